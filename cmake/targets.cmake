@@ -1,0 +1,88 @@
+# The kinds of target in this project. Each takes the sources of its own folder, sub-folders included.
+
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+# Headers that never change are compiled once and shared, so that editing one of our own rebuilds only its users.
+function(wuffet_precompiled_header name)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
+  add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
+  target_link_libraries(${name} PRIVATE fmt::fmt)
+  target_precompile_headers(${name} PRIVATE
+    <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string>
+    <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+endfunction()
+wuffet_precompiled_header(common_headers)
+wuffet_precompiled_header(test_headers <gtest/gtest.h> <gmock/gmock.h>)
+
+# Adds every direct sub-folder of the given folders that has a CMakeLists.txt.
+function(wuffet_add_folders)
+  foreach(parent ${ARGN})
+    file(GLOB lists CONFIGURE_DEPENDS ${parent}/*/CMakeLists.txt)
+    foreach(list ${lists})
+      cmake_path(GET list PARENT_PATH folder)
+      add_subdirectory(${folder})
+    endforeach()
+  endforeach()
+endfunction()
+
+# USES names our own targets; PACKAGES names pkg-config packages, which stay private to the target.
+function(wuffet_link name headers)
+  cmake_parse_arguments(arg "" "" "USES;PACKAGES" ${ARGN})
+  target_link_libraries(${name} PUBLIC ${arg_USES} fmt::fmt)
+  if(arg_PACKAGES)
+    pkg_check_modules(${name}_packages REQUIRED QUIET IMPORTED_TARGET GLOBAL ${arg_PACKAGES})
+    target_link_libraries(${name} PRIVATE PkgConfig::${name}_packages)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${headers})
+endfunction()
+
+# wuffet_library(name USES ... PACKAGES ...): every source but main.cpp.
+function(wuffet_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} STATIC ${sources})
+  wuffet_link(${name} common_headers ${ARGN})
+endfunction()
+
+# wuffet_program(name USES ... PACKAGES ...): main.cpp alone.
+function(wuffet_program name)
+  add_executable(${name} main.cpp)
+  wuffet_link(${name} common_headers ${ARGN})
+endfunction()
+
+# wuffet_tests(name USES ... PACKAGES ...): *_test.cpp and the fixtures beside them become <name>_tests, and each
+# *_benchmark.cpp and *_fuzz.cpp a program of its own. LABELS are CTest's: "threads" also runs under the thread
+# sanitizer, "long" only in the release build.
+function(wuffet_tests name)
+  cmake_parse_arguments(arg "" "" "USES;PACKAGES;LABELS" ${ARGN})
+  set(links USES test_support ${arg_USES} PACKAGES ${arg_PACKAGES})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  set(programs ${sources})
+  list(FILTER programs INCLUDE REGEX "_(benchmark|fuzz)\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "_(benchmark|fuzz)\\.cpp$")
+
+  add_executable(${name}_tests ${sources})
+  wuffet_link(${name}_tests test_headers ${links})
+  target_link_libraries(${name}_tests PRIVATE test_main)
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       TEST_PREFIX ${name}. PROPERTIES TIMEOUT 600 LABELS "${name} ${arg_LABELS}")
+
+  foreach(source ${programs})
+    cmake_path(GET source STEM program)
+    if(program MATCHES "_benchmark$")
+      add_executable(${program} ${source})
+      target_link_libraries(${program} PRIVATE benchmark::benchmark)
+    elseif(WUFFET_FUZZ)
+      add_executable(${program} ${source})
+      target_link_options(${program} PRIVATE -fsanitize=fuzzer)
+    else()
+      # Still compiled, so that it cannot rot.
+      add_library(${program} OBJECT ${source})
+    endif()
+    wuffet_link(${program} test_headers ${links})
+  endforeach()
+endfunction()
