@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+/// One texture of an atlas.
+struct AtlasPage {
+  /// The packaged file that holds its pixels, for DecodeAtlasPage.
+  std::string path;
+  int width = 0;
+  int height = 0;
+  /// Holds one picture from edge to edge, to be sampled with wrap-around.
+  bool repeats = false;
+};
+
+/// Where one picture lies in its atlas. Positions are in units (world or canvas) from the pivot, with y up.
+/// Pictures lie 8 pixels apart in cells aligned to 4, so mipmap levels up to 2 do not bleed.
+struct AtlasPicture {
+  std::string name;
+  int page = 0;
+  float pixelsPerUnit = 1;
+  /// The picture's own rectangle: what a UI image stretches and what gives its size.
+  glm::vec2 frameMin{};
+  glm::vec2 frameMax{};
+  /// The part of the frame that has pixels, and the texture coordinates (v up) of the same two corners.
+  /// For a nine-slice or repeating picture it is the whole frame.
+  glm::vec2 trimMin{};
+  glm::vec2 trimMax{};
+  glm::vec2 uvMin{};
+  glm::vec2 uvMax{};
+  /// Nine-slice borders in units: left, bottom, right, top. All zero for an ordinary picture.
+  glm::vec4 borders{};
+  /// A convex, counter-clockwise outline of 3 to 8 points round every visible pixel, inside the trimmed rectangle.
+  std::vector<glm::vec2> outline;
+
+  glm::vec2 UvAt(glm::vec2 position) const {
+    return uvMin + (position - trimMin) / (trimMax - trimMin) * (uvMax - uvMin);
+  }
+};
+
+/// The index of the pictures that were baked together: those of one folder, or of one file.
+struct Atlas {
+  std::vector<AtlasPage> pages;
+  /// Sorted by name.
+  std::vector<AtlasPicture> pictures;
+
+  const AtlasPicture* Find(std::string_view name) const;
+};
+
+/// A picture with the page that it lies on. Both stay valid for the rest of the run.
+struct AtlasEntry {
+  const AtlasPicture* picture = nullptr;
+  const AtlasPage* page = nullptr;
+
+  explicit operator bool() const { return picture != nullptr; }
+};
+
+/// Finds a packaged picture ("houses/zebra", "babies/zebra/head"); false if there is none. Reads only the small index
+/// of its atlas, once, and no pixels.
+AtlasEntry FindAtlasEntry(std::string_view name);
+
+/// The packaged path of the index of the atlas named after a folder or file ("houses", "babies/zebra").
+std::string AtlasPath(std::string_view atlasName);
+
+std::string EncodeAtlas(const Atlas& atlas);
+/// Throws std::runtime_error on damaged bytes.
+Atlas DecodeAtlas(std::string_view bytes);
+
+/// Gives the page's RGBA bytes, with premultiplied alpha and the bottom row first, from the bytes of its file.
+/// Throws std::runtime_error on damaged bytes.
+std::vector<std::uint8_t> DecodeAtlasPage(const AtlasPage& page, std::string_view bytes);
+
+}  // namespace engine
