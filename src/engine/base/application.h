@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/event.h"
+
+namespace engine {
+
+/// The running program as the game sees it: in front or in the background, and about to end or not.
+class Application {
+ public:
+  static std::string_view Version();
+
+  /// Asks the host to close the game after this frame, as closing its window does.
+  static void Quit();
+  static bool IsQuitRequested();
+
+  static bool IsPaused();
+
+  /// For the host. Pausing tells the active components first, then OnPauseChanged.
+  static void SetPaused(bool isPaused);
+  static void SetFocused(bool isFocused);
+  /// Pauses, tells the components, destroys every object and raises OnClosed.
+  static void Close();
+
+  /// For the scene module, which passes them on to components.
+  static inline Event<bool> OnPauseChanging;
+  static inline Event<> OnClosing;
+
+  static inline Event<bool> OnPauseChanged;
+  static inline Event<bool> OnFocusChanged;
+  /// The last thing that happens; the place to flush files.
+  static inline Event<> OnClosed;
+};
+
+}  // namespace engine
