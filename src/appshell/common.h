@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace appshell {
+
+using namespace engine;
+
+}  // namespace appshell

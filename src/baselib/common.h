@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace baselib {
+
+using namespace engine;
+
+}  // namespace baselib

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace core {
+
+using namespace engine;
+
+}  // namespace core

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/foundation/singleton.h"
+#include "engine/base/type_name.h"
+#include "engine/scene/scenes.h"
+
+namespace core {
+
+/// A singleton that is found in the loaded scenes, or else made on first use.
+template <class T>
+class MonoSingleton : public Singleton<T> {
+ public:
+  /// Once any T has been destroyed no new one is made, so that a late request cannot bring it back during teardown.
+  static Ref<T> Instance() {
+    Ref<T>& instance = Singleton<T>::s_instance;
+    if (instance) return instance;
+    instance = Scenes::FindComponent<T>();
+    if (!instance && s_canCreateInstance) instance = Object::Create(TypeName<T>()).template AddComponent<T>();
+    return instance;
+  }
+
+  void Destroyed() override { s_canCreateInstance = false; }
+
+ private:
+  static inline bool s_canCreateInstance = true;
+};
+
+}  // namespace core

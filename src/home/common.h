@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace home {
+
+using namespace engine;
+
+}  // namespace home

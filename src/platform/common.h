@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace platform {
+
+using namespace engine;
+
+}  // namespace platform

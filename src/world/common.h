@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace world {
+
+using namespace engine;
+
+}  // namespace world
