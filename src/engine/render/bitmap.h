@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// Pixels in memory: RGBA bytes with straight alpha, row 0 at the bottom.
+class Bitmap {
+ public:
+  static constexpr int CHANNELS = 4;
+
+  Bitmap() = default;
+  Bitmap(int width, int height, Color fill = CLEAR);
+  Bitmap(int width, int height, std::vector<std::uint8_t> bytes);
+
+  /// Reads a PNG or JPEG file's bytes; none when they are neither.
+  static std::optional<Bitmap> Decode(std::string_view file);
+  std::string EncodePng() const;
+
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+  std::span<std::uint8_t> Bytes() { return m_bytes; }
+  std::span<const std::uint8_t> Bytes() const { return m_bytes; }
+
+  /// A position outside reads the nearest edge pixel, and is not written.
+  Color Pixel(int x, int y) const;
+  void SetPixel(int x, int y, Color color);
+
+  /// A copy of a rectangle; what lies outside this bitmap is transparent.
+  Bitmap Cropped(int x, int y, int width, int height) const;
+  void MakeOpaque();
+  void Premultiply();
+  void Unpremultiply();
+  /// Half as wide and high, for the next mip level.
+  Bitmap Halved() const;
+
+ private:
+  std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * m_width + x) * CHANNELS; }
+
+  int m_width = 0;
+  int m_height = 0;
+  std::vector<std::uint8_t> m_bytes;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "engine/base/math.h"
+#include "engine/render/vertex.h"
+
+namespace engine {
+
+class Batcher;
+class Camera;
+class Material;
+class Picture;
+class Texture;
+
+/// What triangles are filled with. The texture must live until the list has been drawn.
+struct Paint {
+  /// None for the vertices' colours alone.
+  const Texture* texture = nullptr;
+  /// None, or an empty one, for plain alpha blending.
+  const Material* material = nullptr;
+  /// Adds light in place of covering. It batches with ordinary drawing.
+  bool isAdditive = false;
+  /// A number for the material's shader that does not break the batch; text keeps its weight here.
+  float parameter = 0;
+};
+
+/// Takes everything that is drawn, back to front, and turns it into few draw calls. There is no depth buffer and no
+/// back-face culling. Triangles out of view are dropped, and what does not overlap may be reordered to share a call.
+class DrawList {
+ public:
+  /// Draws in pixels from the bottom left of a target of this size, until told otherwise.
+  explicit DrawList(Vec2 targetSize);
+  ~DrawList();
+
+  Vec2 TargetSize() const { return m_targetSize; }
+  /// The camera being drawn; none in an overlay or in immediate drawing.
+  const Camera* CurrentCamera() const { return m_camera; }
+  /// Draws what follows in world units as `camera` sees it, or with none in pixels. Resets the transform.
+  void SetCamera(const Camera* camera);
+  /// From the vertices that follow to the world (or to pixels).
+  void SetTransform(const Mat4& transform);
+  const Mat4& Transform() const { return m_transform; }
+
+  void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, const Paint& paint = {});
+  /// Four vertices to a quad, in order round it.
+  void AddQuads(std::span<const Vertex> vertices, const Paint& paint = {});
+  /// The picture with its pivot at the origin of `placement`, in its own units, cut close to its outline.
+  void AddPicture(const Picture& picture, const Mat4& placement, Color tint, const Material* material = nullptr);
+  /// The part `source` of the picture (0..1 of its whole size, y up) stretched over `target`. An empty picture fills
+  /// `target` with the tint.
+  void AddPicture(const Picture& picture, const Rect& target, const Rect& source, Color tint,
+                  const Material* material = nullptr);
+  /// The picture over `target` with its border unstretched, one unit of the picture being `borderScale` long.
+  void AddSlicedPicture(const Picture& picture, const Rect& target, float borderScale, Color tint,
+                        const Material* material = nullptr);
+
+  /// Until the matching PopClip, draws only inside `area` (under the current transform, taken upright on the screen).
+  void PushClip(const Rect& area);
+  void PopClip();
+  /// Until the matching PopMask, draws only where `addShape` draws something half opaque or more, or only where it
+  /// does not. The shape itself is not shown. Masks nest.
+  void PushMask(const std::function<void()>& addShape, bool isInverted = false);
+  void PopMask();
+
+  /// Covers the whole target, and with it all that was added before, as cheaply as can be.
+  void Fill(Color color);
+
+  /// Draws into the current OpenGL target and starts afresh. Returns the number of draw calls.
+  int Submit();
+
+ private:
+  Vec2 m_targetSize;
+  const Camera* m_camera = nullptr;
+  Mat4 m_projection{1};
+  Mat4 m_transform{1};
+  Mat4 m_toClip{1};
+  std::unique_ptr<Batcher> m_batcher;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/node.h"
+#include "engine/base/math.h"
+
+namespace engine {
+
+struct AtlasPicture;
+class Texture;
+
+/// A baked picture, such as "houses/zebra", or a whole texture: a small value, written in scenes as its name. Its
+/// measures are in units (world or canvas) from its pivot, y up, and cost no decoding. Its atlas is loaded when first
+/// drawn and freed with the last Picture of it. An empty picture tests false and measures nothing.
+class Picture {
+ public:
+  Picture() = default;
+  /// All of the texture, with the pivot in the middle.
+  explicit Picture(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100);
+
+  /// Empty when there is no such picture.
+  static Picture Find(std::string_view name);
+  static Picture FromNode(const Node& node);
+
+  explicit operator bool() const { return m_texture != nullptr; }
+  bool operator==(const Picture& other) const { return m_place == other.m_place; }
+
+  const std::string& Name() const;
+  Rect Frame() const;
+  Vec2 Size() const { return Frame().Size(); }
+  Vec2 PixelSize() const { return Size() * PixelsPerUnit(); }
+  float PixelsPerUnit() const;
+  /// Where the pivot lies in the frame, from 0 to 1.
+  Vec2 Pivot() const;
+  /// Nine-slice borders: left, bottom, right, top.
+  Vec4 Borders() const;
+  bool IsSliced() const { return Borders() != Vec4(0); }
+
+  /// The part of the frame that has pixels. Only this may be sampled.
+  Rect Trimmed() const;
+  /// A convex outline round every visible pixel, of at most MAX_OUTLINE points; none for a blank picture.
+  std::span<const Vec2> Outline() const;
+  static constexpr std::size_t MAX_OUTLINE = 8;
+  Vec2 UvAt(Vec2 position) const;
+  const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
+
+  /// The same picture on a repeating texture of its own, whose coordinates 0 to 1 span the frame. Keep the result.
+  Picture Repeating() const;
+
+ private:
+  const AtlasPicture& Place() const;
+
+  std::shared_ptr<const AtlasPicture> m_place;
+  std::shared_ptr<Texture> m_texture;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// Draws the game as it stands. Nothing here changes the game, and the frame loop never calls it: its host does.
+class Rendering {
+ public:
+  /// Draws every camera in use, then the overlays, and shows the result in the window.
+  static void DrawFrame();
+  /// The screen as the player would see it now.
+  static Bitmap Screenshot();
+  /// Of the last frame drawn.
+  static int DrawCalls();
+
+  /// Adds what one camera sees to a list.
+  static void AddView(const Camera& camera, DrawList& list);
+
+  /// Raised after the cameras, with the list set to screen pixels. A handler may call SetCamera on it to draw in the
+  /// world's units, over the world. (To be sorted among the world's renderers, be a Renderer.)
+  static inline Event<DrawList&> OnOverlay;
+};
+
+}  // namespace engine
