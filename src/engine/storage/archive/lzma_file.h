@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// Single files in the LZMA-alone layout. Neither direction holds the file in memory, and a failure (FormatError or
+// std::system_error) leaves the target as it was.
+
+/// Uses a 4 MiB dictionary and states the real length in the header.
+void CompressLzmaFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
+/// Also reads files that state no length and end with a marker.
+void DecompressLzmaFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/storage/file.h"
+
+struct zip;
+
+namespace engine {
+
+/// An open zip archive. Damage, also a wrong CRC or length, is a FormatError.
+class ZipReader {
+ public:
+  static ZipReader FromFile(const std::filesystem::path& path);
+  static ZipReader FromBytes(std::string bytes);
+
+  /// The entries' names as stored and in their order; a folder's ends in "/".
+  const std::vector<std::string>& Names() const { return m_names; }
+
+  /// Hands over the content of the entry with that place in Names(), piece by piece.
+  void Read(size_t entry, const ByteSink& sink) const;
+  std::string Read(size_t entry) const;
+
+  /// Unpacks everything as plain files and folders. If any entry would land outside the folder nothing is written, and
+  /// a damaged entry leaves no file.
+  void ExtractTo(const std::filesystem::path& folder) const;
+
+ private:
+  struct Closer {
+    void operator()(zip* archive) const;
+  };
+
+  ZipReader(std::unique_ptr<const std::string> bytes, zip* archive);
+
+  std::unique_ptr<const std::string> m_bytes;
+  std::unique_ptr<zip, Closer> m_archive;
+  std::vector<std::string> m_names;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Receives a stream of bytes piece by piece. Throughout storage, bytes are held in strings.
+using ByteSink = std::function<void(std::string_view bytes)>;
+
+/// An open file without a buffer of its own. Every failure is a std::system_error that names the path.
+class File {
+ public:
+  enum class Mode {
+    Read,
+    Create,  ///< Empties or creates the file.
+    Update,  ///< Reads and writes an existing file.
+  };
+
+  File(std::filesystem::path path, Mode mode);
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File();
+
+  /// Fills the buffer and gives the count, which falls short only at the end of the file.
+  size_t Read(std::span<char> buffer);
+  /// Hands over the rest of the file without holding it in memory.
+  void ReadToEnd(const ByteSink& sink);
+  void Write(std::string_view bytes);
+  void Seek(int64_t position);
+  /// Cuts the file to that length and continues from there.
+  void Truncate(int64_t length);
+  int64_t Size() const;
+  /// Waits until the storage device has what was written.
+  void Sync();
+
+ private:
+  int64_t Checked(int64_t result, const char* action) const;
+
+  std::filesystem::path m_path;
+  int m_descriptor;
+};
+
+/// The whole file. Throws std::system_error.
+std::string ReadFile(const std::filesystem::path& path);
+
+/// Writes in place, in a folder that exists, and throws std::system_error. Saves go through SafeFile instead.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Creates the folder that a file is to lie in, if its path names one.
+void CreateParentFolder(const std::filesystem::path& file);
+
+/// Whether a name from outside may be joined to a folder: it is not empty or absolute and has no ".." segment.
+bool StaysInsideFolder(std::string_view name);
+
+}  // namespace engine

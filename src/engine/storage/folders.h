@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+/// The three folders of an app. The host chooses the two writable ones at start-up; asking for one before that throws,
+/// so that a tool or a test can never touch the player's saves by accident. Paths are absolute, with no trailing "/".
+class Folders {
+ public:
+  /// The app's folders in $XDG_DATA_HOME (~/.local/share) and $XDG_CACHE_HOME (~/.cache).
+  static void UseUserFolders(std::string_view appName);
+  /// Keeps everything in one folder of the caller's choice; the temporary one is "cache" inside it.
+  static void UseFolder(const std::filesystem::path& folder);
+  static void SetPackaged(const std::filesystem::path& folder);
+
+  /// For saves and downloads. It is created when asked for, if that can be done.
+  static std::filesystem::path Persistent();
+  /// For what can be made again. It is created when asked for, if that can be done.
+  static std::filesystem::path Temporary();
+  /// What the app ships with, to be read only: "data" beside the program.
+  static std::filesystem::path Packaged();
+};
+
+}  // namespace engine

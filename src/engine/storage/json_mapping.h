@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/assets/fields.h"
+#include "engine/storage/json.h"
+
+// Records as JSON, by the fields that their Describe declares.
+//
+//     SafeFile::Write(path, ToJson(record));
+//     const Island island = FromJson<Island>(text);   // throws FormatError
+//
+// Keys are written in the order declared, on one line; an enumeration is its number, a vector {"x":1.0,"y":2.0} and a
+// map an object. Reading ignores unknown keys, and a field whose key is missing keeps what it had. So a std::optional
+// or std::shared_ptr field tells a missing key (it stays empty) from one that holds default values.
+namespace engine {
+
+/// What is written for an empty std::optional or std::shared_ptr.
+enum class JsonAbsence {
+  /// 0, false, "", [] or an object of those: a save file always has every key.
+  Zeros,
+  Null,
+};
+
+Json MapToJson(const Type& type, const void* value, JsonAbsence absence);
+/// Throws FormatError, naming the key, at the first value that does not fit its field.
+void MapFromJson(const Type& type, void* value, const Json& json);
+
+template <class T>
+std::string ToJson(const T& record, JsonAbsence absence = JsonAbsence::Zeros) {
+  return MapToJson(TypeOf<T>(), &record, absence).ToText();
+}
+
+template <class T>
+T FromJson(std::string_view text) {
+  T record{};
+  MapFromJson(TypeOf<T>(), &record, Json::Parse(text));
+  return record;
+}
+
+/// Overwrites only the fields whose keys are present; lists and maps are replaced whole. If it throws, the record is
+/// unchanged.
+template <class T>
+void OverlayJson(T& record, std::string_view text) {
+  const Json json = Json::Parse(text);
+  T trial{};
+  MapFromJson(TypeOf<T>(), &trial, json);
+  MapFromJson(TypeOf<T>(), &record, json);
+}
+
+}  // namespace engine
