@@ -13,10 +13,11 @@ function(wuffet_precompiled_header name)
   target_link_libraries(${name} PRIVATE fmt::fmt)
   target_precompile_headers(${name} PRIVATE
     <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string>
-    <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+    <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
 endfunction()
 wuffet_precompiled_header(common_headers)
 wuffet_precompiled_header(test_headers <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(test_headers PRIVATE GTest::gmock GTest::gtest)
 
 # Adds every direct sub-folder of the given folders that has a CMakeLists.txt.
 function(wuffet_add_folders)

@@ -103,12 +103,12 @@ class Fields {
     Add(std::move(name), member, false);
   }
 
-  /// An operation with no argument, or one of any field type.
+  /// An operation with no argument, or one of any field type. One that is a routine is started.
   template <class Result, class Class>
   void Action(std::string name, Result (Class::*method)()) {
     m_type.actions.push_back({std::move(name), [method](const Node& argument, LoadContext&) {
                                 if (!argument.IsNull()) argument.Fail("this operation takes no argument");
-                                return [method](void* record) { (static_cast<T*>(record)->*method)(); };
+                                return [method](void* record) { Call(record, method); };
                               }});
   }
   template <class Result, class Class, class Argument>
@@ -116,7 +116,7 @@ class Fields {
     m_type.actions.push_back({std::move(name), [method](const Node& argument, LoadContext& context) {
                                 std::remove_cvref_t<Argument> value{};
                                 TypeOf<decltype(value)>().Load(&value, argument, context);
-                                return [method, value](void* record) { (static_cast<T*>(record)->*method)(value); };
+                                return [method, value](void* record) { Call(record, method, value); };
                               }});
   }
 
@@ -124,6 +124,16 @@ class Fields {
   void Note(std::any note) { m_type.notes.push_back(std::move(note)); }
 
  private:
+  template <class Method, class... Args>
+  static void Call(void* record, Method method, const Args&... args) {
+    T& self = *static_cast<T*>(record);
+    if constexpr (requires { self.StartRoutine((self.*method)(args...)); }) {
+      self.StartRoutine((self.*method)(args...));
+    } else {
+      (self.*method)(args...);
+    }
+  }
+
   template <class Value, class Class>
   void Add(std::string name, Value Class::*member, bool isRequired) {
     m_type.fields.push_back({std::move(name), &TypeOf<Value>, isRequired,

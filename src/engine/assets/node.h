@@ -45,6 +45,10 @@ class Node {
   /// A map's values in file order, each with its Key; none for a null.
   const std::vector<Node>& Entries() const;
   const std::string& Key() const { return m_key; }
+  /// The key as a scalar of its own, to be read as a name or a number.
+  Node KeyNode() const { return WithText(m_key); }
+  /// A scalar that counts as written in the same place.
+  Node WithText(std::string text) const;
   /// The value under this key of a map, or null.
   const Node* Find(std::string_view key) const;
   /// The value under a key that must be there.

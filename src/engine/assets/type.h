@@ -120,8 +120,8 @@ struct Type {
   /// Reads the value from YAML, strictly: an unknown or missing field or name is a LoadError. Containers are replaced;
   /// a record keeps the fields that the node leaves out. A list of one may be written as its item alone.
   void Load(void* value, const Node& node, LoadContext& context) const;
-  /// As Load for a record, without asking for the required fields.
-  void LoadFields(void* record, const Node& node, LoadContext& context) const;
+  /// The field of this name, or else a LoadError at that node.
+  const Field& FieldNamed(std::string_view fieldName, const Node& where) const;
   /// Copies everything that is declared.
   void Copy(void* to, const void* from, const Retarget& retarget) const;
 };

@@ -55,7 +55,7 @@ class Component : public Entity {
   virtual void LayerChanged() {}
   virtual void ChildrenChanged() {}
   /// Its object moved, turned or was scaled, itself or with an ancestor; not told again until someone has read the
-  /// object's world placement. For engine components that mirror it: only set a flag here.
+  /// object's WorldMatrix or Position. For engine components that mirror it: only set a flag here.
   virtual void PlacementChanged() {}
 
   /// The object that it is on.
@@ -103,7 +103,6 @@ class Component : public Entity {
 
  private:
   friend class Lifecycle;
-  friend class RoutineScheduler;
 
   Object* m_owner = nullptr;
   const ComponentType* m_type = nullptr;

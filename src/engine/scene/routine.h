@@ -33,8 +33,6 @@ struct Until {
   std::function<bool()> isOver;
 };
 
-class Component;
-
 namespace detail {
 class RoutinePromise;
 struct RoutineState;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -15,6 +16,8 @@ class Scene final : public Entity {
   explicit Scene(std::string name) : m_name(std::move(name)) {}
 
   const std::string& Name() const { return m_name; }
+  /// The object at a path that begins with the name of a root, active or not.
+  Ref<Object> Find(std::string_view path) const;
   /// Active or not, in order.
   std::vector<Ref<Object>> Roots() const;
 

@@ -1,0 +1,186 @@
+#include "engine/assets/node.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/yaml.h>
+
+namespace engine {
+namespace {
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  if (text.starts_with('+')) text.remove_prefix(1);
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size()) return {};
+  return number;
+}
+
+}  // namespace
+
+/// Turns the parser's events into nodes, without the library's own, much heavier tree in between.
+class Node::Builder final : public YAML::EventHandler {
+ public:
+  explicit Builder(std::string_view fileName) : m_file(std::make_shared<const std::string>(fileName)) {
+    m_document.m_file = m_file;
+  }
+
+  Node TakeDocument() { return std::move(m_document); }
+
+  void OnDocumentStart(const YAML::Mark&) override {}
+  void OnDocumentEnd() override {}
+  void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Place(Make(Kind::Null, mark), anchor); }
+  void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+    if (!m_anchors.contains(anchor)) Make(Kind::Null, mark).Fail("an alias stands inside its own anchor");
+    Place(m_anchors.at(anchor), YAML::NullAnchor);
+  }
+  void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
+    Node scalar = Make(Kind::Scalar, mark);
+    scalar.m_text = text;
+    Place(std::move(scalar), anchor);
+  }
+  void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                       YAML::EmitterStyle::value) override {
+    m_open.push_back({Make(Kind::List, mark), anchor});
+  }
+  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                  YAML::EmitterStyle::value) override {
+    m_open.push_back({Make(Kind::Map, mark), anchor});
+  }
+  void OnSequenceEnd() override { CloseContainer(); }
+  void OnMapEnd() override { CloseContainer(); }
+
+ private:
+  struct OpenContainer {
+    Node node;
+    YAML::anchor_t anchor;
+    std::optional<Node> key;
+  };
+
+  Node Make(Kind kind, const YAML::Mark& mark) const {
+    Node node;
+    node.m_kind = kind;
+    node.m_line = mark.line + 1;
+    node.m_file = m_file;
+    return node;
+  }
+
+  void CloseContainer() {
+    OpenContainer closed = std::move(m_open.back());
+    m_open.pop_back();
+    Place(std::move(closed.node), closed.anchor);
+  }
+
+  void Place(Node node, YAML::anchor_t anchor) {
+    if (anchor != YAML::NullAnchor) m_anchors[anchor] = node;
+    if (m_open.empty()) {
+      m_document = std::move(node);
+      return;
+    }
+    OpenContainer& parent = m_open.back();
+    if (parent.node.IsMap()) {
+      if (!parent.key) {
+        if (parent.node.Find(node.Text())) node.Fail(fmt::format("the key '{}' stands twice", node.Text()));
+        parent.key = std::move(node);
+        return;
+      }
+      // The parser puts a missing value on the line of whatever follows it.
+      node.m_line = parent.key->m_line;
+      node.m_key = std::move(parent.key->m_text);
+      parent.key.reset();
+    }
+    parent.node.m_children.push_back(std::move(node));
+  }
+
+  std::shared_ptr<const std::string> m_file;
+  std::vector<OpenContainer> m_open;
+  std::map<YAML::anchor_t, Node> m_anchors;
+  Node m_document;
+};
+
+LoadError::LoadError(std::string_view file, int line, std::string_view reason)
+    : std::runtime_error(line > 0 ? fmt::format("{}:{}: {}", file, line, reason)
+                                  : fmt::format("{}: {}", file, reason)) {}
+
+Node Node::Parse(std::string_view yaml, std::string_view fileName) {
+  std::istringstream stream{std::string(yaml)};
+  Builder builder(fileName);
+  try {
+    YAML::Parser(stream).HandleNextDocument(builder);
+  } catch (const YAML::Exception& error) {
+    throw LoadError(fileName, error.mark.line + 1, error.msg);
+  }
+  return builder.TakeDocument();
+}
+
+const std::string& Node::Text() const {
+  if (IsNull()) Fail("a value is missing (one that begins with # needs quotes)");
+  if (!IsScalar()) Fail("expected a single value");
+  return m_text;
+}
+
+bool Node::Bool() const {
+  if (Text() != "true" && Text() != "false") Fail(fmt::format("expected true or false, not '{}'", m_text));
+  return m_text == "true";
+}
+
+std::int64_t Node::Integer() const {
+  const auto number = ParseNumber<std::int64_t>(Text());
+  if (!number) Fail(fmt::format("expected a whole number, not '{}'", m_text));
+  return *number;
+}
+
+double Node::Number() const {
+  const auto number = ParseNumber<double>(Text());
+  if (!number) Fail(fmt::format("expected a number, not '{}'", m_text));
+  return *number;
+}
+
+bool Node::IsNumber() const { return IsScalar() && ParseNumber<double>(m_text).has_value(); }
+
+const std::vector<Node>& Node::Items() const {
+  if (!IsList() && !IsNull()) Fail("expected a list");
+  return m_children;
+}
+
+const std::vector<Node>& Node::Entries() const {
+  if (!IsMap() && !IsNull()) Fail("expected a map of keys and values");
+  return m_children;
+}
+
+Node Node::WithText(std::string text) const {
+  Node scalar(std::move(text));
+  scalar.m_line = m_line;
+  scalar.m_file = m_file;
+  return scalar;
+}
+
+const Node* Node::Find(std::string_view key) const {
+  for (const Node& entry : Entries()) {
+    if (entry.m_key == key) return &entry;
+  }
+  return nullptr;
+}
+
+const Node& Node::At(std::string_view key) const {
+  const Node* entry = Find(key);
+  if (!entry) Fail(fmt::format("'{}' is missing", key));
+  return *entry;
+}
+
+void Node::AllowKeys(std::initializer_list<std::string_view> keys) const {
+  for (const Node& entry : Entries()) {
+    if (std::find(keys.begin(), keys.end(), entry.m_key) != keys.end()) continue;
+    entry.Fail(fmt::format("unknown key '{}' (known: {})", entry.m_key, fmt::join(keys, ", ")));
+  }
+}
+
+void Node::Fail(std::string_view reason) const { throw LoadError(File(), m_line, reason); }
+
+}  // namespace engine
