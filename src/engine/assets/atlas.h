@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,7 @@ std::string EncodeAtlas(const Atlas& atlas);
 /// Throws std::runtime_error on damaged bytes.
 Atlas DecodeAtlas(std::string_view bytes);
 
+std::string EncodeAtlasPage(std::span<const std::byte> pixels);
 /// Gives the page's RGBA bytes, with premultiplied alpha and the bottom row first, from the bytes of its file.
 /// Throws std::runtime_error on damaged bytes.
 std::vector<std::uint8_t> DecodeAtlasPage(const AtlasPage& page, std::string_view bytes);

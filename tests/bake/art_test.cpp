@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "bake/art/art_library.h"
+#include "bake/art/geometry.h"
+#include "bake/art/packer.h"
+
+namespace bake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Texts = std::map<std::string, std::string>;
+
+constexpr std::uint32_t RED = 0xffff0000;
+constexpr std::uint32_t GREEN = 0xff00ff00;
+constexpr std::uint32_t BLUE = 0xff0000ff;
+
+std::vector<PaintedPicture> Paint(Texts texts, std::string_view drawing = "a") {
+  texts["art/_folder.svg"] = R"(<svg unit="1" pixels="1"/>)";
+  const Sources sources(texts);
+  return ArtLibrary(sources).Paint(drawing);
+}
+
+/// The pixel whose top left corner is at these source coordinates, for a picture whose pivot is their origin.
+std::uint32_t PixelAt(const PaintedPicture& picture, int x, int y) {
+  const int column = x - static_cast<int>(std::lround(picture.layout.trimMin.x));
+  const int row = y + static_cast<int>(std::lround(picture.layout.trimMax.y));
+  const bool inside = column >= 0 && row >= 0 && column < picture.image.width && row < picture.image.height;
+  return inside ? picture.image.At(column, row) : 0;
+}
+
+TEST(Painter, PaintsLightShadeAndLineTheSameWayOnAMirroredCopy) {
+  const auto picture =
+      Paint({{"art/a.svg", R"(<svg><rect x="20" width="100" height="100" fill="#f00" mirror="0"/></svg>)"}})[0];
+  for (const int left : {20, -120}) {
+    EXPECT_EQ(PixelAt(picture, left + 2, 70), RED);
+    EXPECT_NEAR(PixelAt(picture, left + 50, 0) >> 8 & 0xff, 0.3 * 0xfb, 2);
+    EXPECT_EQ(PixelAt(picture, left + 97, 70), 0xffde091b);
+    EXPECT_EQ(PixelAt(picture, left - 3, 70), 0xff8d122c);
+    EXPECT_EQ(PixelAt(picture, left - 8, 70), 0U);
+  }
+}
+
+TEST(Painter, MergesClipsAndCuts) {
+  const auto picture = Paint({{"art/a.svg", R"(<svg><merge fill="#f00" shade="0" light="0" stroke="#00f">
+      <path d="M0,0 V60 H60 V0Z M10,10 h20 v20 h-20z"/>
+      <rect x="50" width="70" height="60"/>
+      <marks><rect x="100" y="-50" width="90" height="70" fill="#0f0"/></marks>
+      <cut><circle cx="80" cy="60" r="20"/></cut>
+    </merge></svg>)"}})[0];
+  EXPECT_EQ(PixelAt(picture, 48, 20), RED) << "no line between the pieces";
+  EXPECT_EQ(PixelAt(picture, 55, 20), RED) << "pieces wound opposite ways do not cancel";
+  EXPECT_EQ(PixelAt(picture, 20, 20), 0U) << "the hole";
+  EXPECT_EQ(PixelAt(picture, 110, 10), GREEN);
+  EXPECT_EQ(PixelAt(picture, 110, -3), BLUE) << "the marking stays inside";
+  EXPECT_EQ(PixelAt(picture, 80, 42), BLUE) << "the line follows the bite";
+  EXPECT_EQ(PixelAt(picture, 80, 55), 0U);
+}
+
+TEST(Painter, SkinsShareShapesAndPartsShareThePivot) {
+  const auto parts =
+      Paint({{"art/_body.svg", R"(<svg><colors fur="#f00" paw="fur"/><g paint="flat">
+                               <circle id="ear" part="left" twin="right" mirror="0" cx="-50" r="10" fill="paw"/>
+                               <circle id="tail" part="tail" r="5" fill="fur"/>
+                               <circle part="head" r="20" fill="fur"><g id="spot" part="spot"/></circle></g></svg>)"},
+             {"art/a.svg", R"(<svg base="_body"><colors fur="#00f"/><circle id="ear" cy="-30"/><remove id="tail"/>
+                               <g id="spot"><circle cx="20" r="10" fill="#0f0"/></g></svg>)"}});
+  std::vector<std::string> names;
+  for (const PaintedPicture& part : parts) names.push_back(part.layout.name);
+  ASSERT_THAT(names, ElementsAre("a/left", "a/right", "a/tail", "a/head", "a/spot"));
+  EXPECT_EQ(PixelAt(parts[0], -50, -30), BLUE);
+  EXPECT_EQ(PixelAt(parts[1], 50, -30), BLUE);
+  EXPECT_EQ(PixelAt(parts[2], 0, 0), 0U);
+  EXPECT_EQ(PixelAt(parts[3], 15, 0), BLUE);
+  EXPECT_EQ(PixelAt(parts[4], 15, 0), GREEN);
+  EXPECT_EQ(PixelAt(parts[4], 25, 0), 0U);
+}
+
+TEST(Painter, ABadSourceGivesFileLineAndReason) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"(<circle r="5" fill="mauve"/>)", R"(fill: unknown colour "mauve")"},
+      {R"(<circle r="5" fil="#fff"/>)", "fil: <circle> has no such attribute"},
+      {R"(<circle r="5"/>)", "<circle> needs a fill or a stroke"},
+      {R"(<path d="M0,0 Q1,2 3" fill="#fff"/>)", "d: expected a number at the end"},
+      {R"(<use href="_missing#leaf"/>)", R"(href: no drawing "_missing")"},
+      {R"(<g id="loop"><use href="#loop"/></g>)", "href: the element uses itself"},
+      {R"(<colors a="a+5"/><circle r="5" fill="a"/>)", "a: the colour is defined by itself"},
+      {R"(<g></circle>)", "Start-end tags mismatch"},
+  };
+  for (const auto& [element, reason] : cases) {
+    const Texts texts{{"art/a.svg", "<svg>\n\n" + element + "</svg>"}};
+    EXPECT_THAT([&] { Paint(texts); }, ThrowsMessage<SourceError>(HasSubstr("art/a.svg:3: " + reason)));
+  }
+}
+
+TEST(Packer, EveryVisiblePixelIsInsideTheOutlineAndWhereTheIndexSays) {
+  const auto pictures = Paint({{"art/a.svg", R"(<svg>
+      <star part="star" cx="300" r="90" fill="#f80"/>
+      <path part="stick" d="M0,0 L200,-150" tube="20" fill="#08f"/>
+      <shadow part="shadow" rx="80" ry="30"/></svg>)"}});
+  const Files files = PackAtlas("a", pictures);
+  const engine::Atlas atlas = engine::DecodeAtlas(files.at(engine::AtlasPath("a")));
+  ASSERT_EQ(atlas.pages.size(), 1U);
+  const engine::AtlasPage& page = atlas.pages[0];
+  const std::vector<std::uint8_t> rgba = engine::DecodeAtlasPage(page, files.at(page.path));
+
+  for (const auto& [layout, image, repeats] : pictures) {
+    const engine::AtlasPicture& packed = *atlas.Find(layout.name);
+    const std::vector<Point>& outline = packed.outline;
+    EXPECT_LE(outline.size(), 8U);
+    EXPECT_LT(SignedArea(outline), 0.9 * image.width * image.height);
+    for (int i = 0; i < image.width * image.height; ++i) {
+      const Point position(packed.trimMin.x + i % image.width + 0.5, packed.trimMax.y - i / image.width - 0.5);
+      const glm::ivec2 texel(packed.UvAt(position) * Point(page.width, page.height));
+      const std::uint8_t* c = &rgba[4 * (texel.y * page.width + texel.x)];
+      ASSERT_EQ(static_cast<std::uint32_t>(c[3] << 24 | c[0] << 16 | c[1] << 8 | c[2]), image.pixels[i]);
+      for (std::size_t k = 0; k < outline.size() && image.pixels[i] != 0; ++k) {
+        ASSERT_GT(Cross(outline[(k + 1) % outline.size()] - outline[k], position - outline[k]), 0);
+      }
+    }
+  }
+  const std::string& index = files.at(engine::AtlasPath("a"));
+  for (std::size_t size = 0; size < index.size(); ++size) EXPECT_ANY_THROW(engine::DecodeAtlas(index.substr(0, size)));
+}
+
+}  // namespace
+}  // namespace bake

@@ -1,0 +1,80 @@
+#include "bake/art/cutout.h"
+
+#include <algorithm>
+
+namespace bake {
+namespace {
+
+constexpr std::size_t MAX_OUTLINE_POINTS = 8;
+/// A further triangle has to save this share of the picture's area.
+constexpr float WORTHWHILE_SAVING = 0.01f;
+
+/// The corners of each row's visible run, a pixel wider on every side.
+std::vector<Point> RunCorners(const Image& image) {
+  std::vector<Point> corners;
+  const Point size(image.width, image.height);
+  for (int y = 0; y < image.height; ++y) {
+    int left = 0;
+    int right = image.width;
+    while (left < right && image.At(left, y) == 0) ++left;
+    while (left < right && image.At(right - 1, y) == 0) --right;
+    if (left == right) continue;
+    for (const Point& corner :
+         {Point(left - 1, y - 1), Point(right + 1, y - 1), Point(left - 1, y + 2), Point(right + 1, y + 2)}) {
+      corners.push_back(glm::clamp(corner, Point(0), size));
+    }
+  }
+  return corners;
+}
+
+/// What lies on the inner side of the hull's edge from `a` to `b`.
+std::vector<Point> Clipped(const std::vector<Point>& polygon, Point a, Point b) {
+  constexpr float ON_THE_LINE = 0.01f;
+  const auto side = [&](Point point) {
+    const float distance = Cross(glm::normalize(b - a), point - a);
+    return std::abs(distance) < ON_THE_LINE ? 0 : distance;
+  };
+  std::vector<Point> kept;
+  Point from = polygon.back();
+  for (const Point& to : polygon) {
+    if (side(from) * side(to) < 0) kept.push_back(glm::mix(from, to, side(from) / (side(from) - side(to))));
+    if (side(to) >= 0) kept.push_back(to);
+    from = to;
+  }
+  return kept;
+}
+
+}  // namespace
+
+Box VisiblePixels(const Image& image) {
+  const Box box = BoundsOf({{RunCorners(image)}});
+  return box.IsEmpty() ? Box{Point(0), Point(1)} : box;
+}
+
+Image Cropped(const Image& image, const Box& pixels) {
+  const glm::ivec2 start(pixels.min);
+  const glm::ivec2 size(pixels.Size());
+  Image cropped(size.x, size.y);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) cropped.At(x, y) = image.At(start.x + x, start.y + y);
+  }
+  return cropped;
+}
+
+std::vector<Point> TightOutline(const Image& image) {
+  const std::vector<Point> hull = ConvexHull(RunCorners(image));
+  std::vector<Point> outline{{0, 0}, {image.width, 0}, {image.width, image.height}, {0, image.height}};
+  const float worthwhile = SignedArea(outline) * WORTHWHILE_SAVING;
+  // Starting from the rectangle, cut along whichever edge of the hull takes most away.
+  while (true) {
+    std::vector<Point> best = outline;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+      std::vector<Point> cut = Clipped(outline, hull[i], hull[(i + 1) % hull.size()]);
+      if (cut.size() <= MAX_OUTLINE_POINTS && SignedArea(cut) < SignedArea(best)) best = std::move(cut);
+    }
+    if (SignedArea(outline) - SignedArea(best) < worthwhile) return outline;
+    outline = std::move(best);
+  }
+}
+
+}  // namespace bake

@@ -1,0 +1,80 @@
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "bake/art/contact_sheet.h"
+#include "bake/art/plan_art.h"
+#include "bake/driver/copies.h"
+#include "bake/driver/run_plan.h"
+
+namespace {
+
+void FailOn(const std::set<std::string>& errors) {
+  for (const std::string& error : errors) fmt::print(stderr, "{}\n", error);
+  if (!errors.empty()) throw CLI::RuntimeError(EXIT_FAILURE);
+}
+
+void AddAllCommand(CLI::App& app, const std::string& assetsFolder) {
+  struct Options {
+    std::string out;
+    std::string cache = "build/bake-cache";
+    bool noFonts = false;
+  };
+  const auto options = std::make_shared<Options>();
+  CLI::App* command = app.add_subcommand("all", "Bring a packaged folder up to date");
+  command->add_option("--out", options->out, "The packaged folder")->required();
+  command->add_option("--cache", options->cache, "Where results are kept")->envname("WUFFET_BAKE_CACHE");
+  command->add_flag("--no-fonts", options->noFonts, "Leave the fonts out");
+  command->callback([options, &assetsFolder] {
+    const bake::Sources assets(assetsFolder);
+    bake::Plan plan(assets, ".");
+    bake::PlanArt(plan);
+    bake::PlanCopies(plan);
+    if (!options->noFonts) bake::PlanFonts(plan);
+    const bake::BakeReport report = bake::RunPlan(plan, bake::Cache(options->cache), options->out);
+    FailOn(report.errors);
+    if (report.jobsRun > 0) fmt::print("-- Baked {}: {} jobs\n", assetsFolder, report.jobsRun);
+  });
+}
+
+void AddSheetCommand(CLI::App& app, const std::string& assetsFolder) {
+  const auto options = std::make_shared<bake::ContactSheetOptions>();
+  CLI::App* command = app.add_subcommand("sheet", "Draw a contact sheet straight from the sources");
+  command->add_option("names", options->names, "Folders or drawings under art/, then the PNG file to write")
+      ->required()
+      ->expected(2, -1);
+  command->add_option("--cell", options->cellSize, "A cell's size in pixels")->check(CLI::Range(32, 4096));
+  command->add_option("--columns", options->columns)->check(CLI::PositiveNumber);
+  command->add_option("--background", options->background, "A colour such as #88d961");
+  command->add_flag("!--no-labels", options->labels, "Number the cells in place of naming them");
+  command->add_flag("--silhouette", options->silhouette, "Show outlines alone");
+  command->add_flag("--shuffle", options->shuffle,
+                    "Mix the order, and write the names to a .txt file beside the sheet");
+  command->add_flag("--parts", options->parts, "Show each part on its own, as baked");
+  command->add_flag("--same-scale", options->sameScale, "Keep the pictures' relative sizes");
+  command->callback([options, &assetsFolder] {
+    options->file = options->names.back();
+    options->names.pop_back();
+    FailOn(bake::WriteContactSheet(bake::Sources(assetsFolder, "art"), *options));
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Turns asset sources into what the game loads. Run it from the project's folder.");
+  std::string assetsFolder = "assets";
+  app.add_option("--assets", assetsFolder, "The folder of sources")->capture_default_str();
+  app.require_subcommand(1)->fallthrough();
+  AddAllCommand(app, assetsFolder);
+  AddSheetCommand(app, assetsFolder);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Error& error) {
+    return app.exit(error);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
