@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/node.h"
-#include "engine/tween/easing.h"
+#include "engine/base/easing.h"
 
 namespace engine {
 

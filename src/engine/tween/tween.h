@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/easing.h"
 #include "engine/scene/component.h"
 #include "engine/tween/curve.h"
-#include "engine/tween/easing.h"
 #include "engine/tween/tween_target.h"
 
 namespace engine {
