@@ -7,6 +7,7 @@
 #include "engine/base/wall_clock.h"
 #include "engine/scene/install.h"
 #include "engine/scene/object_builder.h"
+#include "engine/storage/folders.h"
 
 namespace test {
 namespace {
@@ -106,6 +107,8 @@ void SetUpEngine() {
   WallClock::Simulate(*DateTime::Parse("06/15/2026 10:00:00"));
   Assets::MountFolder(Assets::ProgramFolder() / "data");
   Assets::MountFolder(Assets::ProgramFolder() / "test-data");
+  static const ScratchFolder saves;
+  Folders::UseFolder(saves.path);
   InstallScene();
 }
 

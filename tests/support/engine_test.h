@@ -12,7 +12,8 @@
 #include "engine/scene/scenes.h"
 
 /// Every test runs in a process of its own, in which "data" and "test-data" are mounted, the scene module is installed,
-/// the wall clock is simulated and a logged exception fails the test. A test installs the other modules that it needs.
+/// the wall clock is simulated, the persistent folder is a fresh one and a logged exception fails the test. A test
+/// installs the other modules that it needs.
 namespace test {
 
 void StepFrames(int count = 1);

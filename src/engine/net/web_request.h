@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/net/http.h"
+#include "engine/scene/routine.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ class HttpStream;
 ///
 ///     WebRequest request({.url = url, .timeout = 5s});
 ///     request.Send();
-///     co_await Until([&] { return request.IsDone(); });
+///     co_await request;
 ///     if (!request.Failed()) Use(request.Body());
 class WebRequest {
  public:
@@ -40,6 +41,9 @@ class WebRequest {
   const std::string& Url() const { return m_request.url; }
   bool IsSent() const { return m_outcome.valid(); }
   bool IsDone() const { return WaitFor({}); }
+  operator Until() const {
+    return Until([this] { return IsDone(); });
+  }
   /// From 0 to 1; it stays 0 until the end if the server states no length.
   float Progress() const { return IsDone() ? 1.0f : m_progress.load(); }
 

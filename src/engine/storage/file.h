@@ -45,6 +45,9 @@ class File {
   int m_descriptor;
 };
 
+/// Whether there is a file, and not a folder, at that path. It never throws.
+bool IsFile(const std::filesystem::path& path);
+
 /// The whole file. Throws std::system_error.
 std::string ReadFile(const std::filesystem::path& path);
 

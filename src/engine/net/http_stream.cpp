@@ -1,0 +1,209 @@
+#include "engine/net/http_stream.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include "engine/net/network.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int POLL_MILLISECONDS = 100;
+constexpr long RECEIVE_BUFFER_SIZE = 64 * 1024;
+constexpr long FIRST_REDIRECT_STATUS = 300;
+constexpr const char* PROTOCOLS = "http,https";
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+void CheckUrl(const std::string& url) {
+  const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+  if (!IsHttpUrl(url) || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+    throw HttpError(fmt::format("Not an HTTP address: {}", url));
+  }
+}
+
+/// Addresses are often made by appending a file's name, which may have spaces.
+std::string EscapeSpaces(std::string url) {
+  for (size_t at = url.find(' '); at != std::string::npos; at = url.find(' ', at)) url.replace(at, 1, "%20");
+  return url;
+}
+
+}  // namespace
+
+/// Drives the library's non-blocking interface just far enough to answer each call.
+class HttpStream::Transfer {
+ public:
+  explicit Transfer(HttpRequest request) : m_request(std::move(request)) {
+    static const CURLcode INITIALISED = curl_global_init(CURL_GLOBAL_DEFAULT);
+    m_request.url = EscapeSpaces(m_request.url);
+    CheckUrl(m_request.url);
+    m_easy.reset(curl_easy_init());
+    m_multi.reset(curl_multi_init());
+    if (INITIALISED != CURLE_OK || !m_easy || !m_multi) throw HttpError("The HTTP client cannot start");
+    ConfigureConnection();
+    ConfigureContent();
+    curl_multi_add_handle(m_multi.get(), m_easy.get());
+  }
+
+  ~Transfer() { curl_multi_remove_handle(m_multi.get(), m_easy.get()); }
+
+  const HttpResponse& Response() {
+    RunUntil([&] { return m_hasHead; });
+    if (!m_hasHead) ThrowFailure();
+    return m_response;
+  }
+
+  size_t Read(std::span<char> buffer) {
+    if (m_readSize == m_received.size()) {
+      m_received.clear();
+      m_readSize = 0;
+    }
+    RunUntil([&] { return !m_received.empty(); });
+    if (m_received.empty() && m_result != CURLE_OK) ThrowFailure();
+    const size_t count = m_received.copy(buffer.data(), buffer.size(), m_readSize);
+    m_readSize += count;
+    return count;
+  }
+
+  void Abort() {
+    m_isAborted = true;
+    curl_multi_wakeup(m_multi.get());
+  }
+
+ private:
+  template <class T>
+  void Set(CURLoption option, T value) {
+    if (curl_easy_setopt(m_easy.get(), option, value) != CURLE_OK) throw HttpError("The HTTP client refuses a setting");
+  }
+
+  template <class T>
+  T Info(CURLINFO info) const {
+    T value{};
+    curl_easy_getinfo(m_easy.get(), info, &value);
+    return value;
+  }
+
+  void ConfigureConnection() {
+    Set(CURLOPT_URL, m_request.url.c_str());
+    Set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, long{m_request.redirectLimit});
+    Set(CURLOPT_TIMEOUT_MS, static_cast<long>(m_request.timeout.count()));
+    Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
+    Set(CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_SIZE);
+    Set(CURLOPT_ERRORBUFFER, m_errorText.data());
+    Set(CURLOPT_NOSIGNAL, 1L);
+    // Whoever aborts must not be kept waiting for a slow name look-up.
+    Set(CURLOPT_QUICK_EXIT, 1L);
+    if (const std::string roots = Network::TrustedRoots(); !roots.empty()) Set(CURLOPT_CAINFO, roots.c_str());
+  }
+
+  void ConfigureContent() {
+    for (const auto& [name, value] : m_request.headers) {
+      const std::string line = fmt::format("{}: {}", name, value);
+      if (HasLineBreak(line)) throw HttpError(fmt::format("The header {} holds a line break", name));
+      m_headers.reset(curl_slist_append(m_headers.release(), line.c_str()));
+    }
+    Set(CURLOPT_HTTPHEADER, m_headers.get());
+    if (m_request.body) {
+      Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body->size()));
+      Set(CURLOPT_POSTFIELDS, m_request.body->data());
+    }
+    Set(CURLOPT_FILETIME, 1L);
+    Set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    Set(CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+    Set(CURLOPT_HEADERDATA, this);
+    Set(CURLOPT_WRITEFUNCTION, &ReceiveBody);
+    Set(CURLOPT_WRITEDATA, this);
+  }
+
+  static size_t ReceiveHeader(char* line, size_t, size_t size, void* transfer) {
+    if (size > 0 && HasLineBreak({line, 1})) static_cast<Transfer*>(transfer)->HeadEnded();
+    return size;
+  }
+
+  static size_t ReceiveBody(char* bytes, size_t, size_t size, void* transfer) {
+    static_cast<Transfer*>(transfer)->m_received.append(bytes, size);
+    return size;
+  }
+
+  /// Interim answers and redirects have heads of their own, which come before the one that counts.
+  void HeadEnded() {
+    const long status = Info<long>(CURLINFO_RESPONSE_CODE);
+    curl_header* location = nullptr;
+    const bool isRedirect = status >= FIRST_REDIRECT_STATUS && status < HttpStatus::FIRST_ERROR &&
+                            curl_easy_header(m_easy.get(), "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK;
+    if (m_hasHead || status < HttpStatus::OK || isRedirect) return;
+
+    m_response.status = static_cast<int>(status);
+    m_response.contentLength = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+    if (const auto modified = Info<curl_off_t>(CURLINFO_FILETIME_T); modified >= 0) {
+      m_response.lastModified = std::chrono::sys_seconds(std::chrono::seconds(modified));
+    }
+    m_hasHead = true;
+  }
+
+  template <class Condition>
+  void RunUntil(const Condition& isMet) {
+    for (bool mustWait = false;; mustWait = true) {
+      if (m_isAborted) throw HttpError("Request aborted");
+      if (isMet() || m_isOver) return;
+      if (!m_hasHead && m_request.responseTimeout.count() > 0 && Clock::now() - m_start >= m_request.responseTimeout) {
+        throw HttpError("The server did not answer in time", true);
+      }
+      if (mustWait) curl_multi_poll(m_multi.get(), nullptr, 0, POLL_MILLISECONDS, nullptr);
+      Advance();
+    }
+  }
+
+  void Advance() {
+    int count = 0;
+    const CURLMcode code = curl_multi_perform(m_multi.get(), &count);
+    if (code != CURLM_OK) throw HttpError(curl_multi_strerror(code));
+    if (const CURLMsg* message = curl_multi_info_read(m_multi.get(), &count)) {
+      m_result = message->data.result;
+      m_isOver = true;
+    }
+  }
+
+  [[noreturn]] void ThrowFailure() const {
+    const CURLcode code = m_result == CURLE_OK ? CURLE_GOT_NOTHING : m_result;
+    throw HttpError(m_errorText[0] ? m_errorText.data() : curl_easy_strerror(code), code == CURLE_OPERATION_TIMEDOUT);
+  }
+
+  HttpRequest m_request;
+  HttpResponse m_response;
+  std::string m_received;
+  size_t m_readSize = 0;
+  std::array<char, CURL_ERROR_SIZE> m_errorText{};
+  Clock::time_point m_start = Clock::now();
+  CURLcode m_result = CURLE_OK;
+  bool m_hasHead = false;
+  bool m_isOver = false;
+  std::atomic<bool> m_isAborted = false;
+  Owned<curl_slist, curl_slist_free_all> m_headers;
+  Owned<CURL, curl_easy_cleanup> m_easy;
+  Owned<CURLM, curl_multi_cleanup> m_multi;
+};
+
+HttpStream::HttpStream(HttpRequest request) : m_transfer(std::make_unique<Transfer>(std::move(request))) {}
+
+HttpStream::~HttpStream() = default;
+
+const HttpResponse& HttpStream::Response() { return m_transfer->Response(); }
+
+size_t HttpStream::Read(std::span<char> buffer) { return m_transfer->Read(buffer); }
+
+void HttpStream::Abort() { m_transfer->Abort(); }
+
+}  // namespace engine

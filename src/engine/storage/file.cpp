@@ -1,0 +1,105 @@
+#include "engine/storage/file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+constexpr size_t CHUNK_SIZE = 64 * 1024;
+constexpr mode_t NEW_FILE_PERMISSIONS = 0666;
+
+int OpenFlags(File::Mode mode) {
+  if (mode == File::Mode::Read) return O_RDONLY;
+  return mode == File::Mode::Create ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR;
+}
+
+}  // namespace
+
+File::File(std::filesystem::path path, Mode mode)
+    : m_path(std::move(path)), m_descriptor(open(m_path.c_str(), OpenFlags(mode) | O_CLOEXEC, NEW_FILE_PERMISSIONS)) {
+  Checked(m_descriptor, "open");
+}
+
+File::~File() { close(m_descriptor); }
+
+size_t File::Read(std::span<char> buffer) {
+  size_t filled = 0;
+  while (filled < buffer.size()) {
+    const ssize_t count = read(m_descriptor, buffer.data() + filled, buffer.size() - filled);
+    if (count == 0) break;
+    if (count < 0 && errno == EINTR) continue;
+    filled += Checked(count, "read");
+  }
+  return filled;
+}
+
+void File::ReadToEnd(const ByteSink& sink) {
+  std::vector<char> chunk(CHUNK_SIZE);
+  while (const size_t count = Read(chunk)) sink({chunk.data(), count});
+}
+
+void File::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(m_descriptor, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    bytes.remove_prefix(Checked(count, "write"));
+  }
+}
+
+void File::Seek(int64_t position) { Checked(lseek(m_descriptor, position, SEEK_SET), "seek in"); }
+
+void File::Truncate(int64_t length) {
+  Checked(ftruncate(m_descriptor, length), "cut");
+  Seek(length);
+}
+
+int64_t File::Size() const {
+  struct stat status {};
+  Checked(fstat(m_descriptor, &status), "measure");
+  return status.st_size;
+}
+
+void File::Sync() { Checked(fsync(m_descriptor), "sync"); }
+
+int64_t File::Checked(int64_t result, const char* action) const {
+  if (result >= 0) return result;
+  const int error = errno;
+  throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", action, m_path.string()));
+}
+
+bool IsFile(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(path, ignored);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::string content;
+  File(path, File::Mode::Read).ReadToEnd([&](std::string_view bytes) { content += bytes; });
+  return content;
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  File(path, File::Mode::Create).Write(bytes);
+}
+
+void CreateParentFolder(const std::filesystem::path& file) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+}
+
+bool StaysInsideFolder(std::string_view name) {
+  // Backslashes count as separators, since some callers turn them into slashes later.
+  std::string path(name);
+  std::ranges::replace(path, '\\', '/');
+  return !path.empty() && path.front() != '/' && path.find('\0') == std::string::npos &&
+         ("/" + path + "/").find("/../") == std::string::npos;
+}
+
+}  // namespace engine

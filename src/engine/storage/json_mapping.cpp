@@ -1,0 +1,162 @@
+#include "engine/storage/json_mapping.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+using Kind = Type::Kind;
+
+bool IsStored(const Field& field) { return field.type().kind != Kind::Custom; }
+
+/// `enclosing` holds the records that this one lies in, since one that may hold itself would never end.
+Json Zeros(const Type& type, std::vector<const Type*> enclosing = {}) {
+  switch (type.kind) {
+    case Kind::Bool:
+      return false;
+    case Kind::Integer:
+    case Kind::Enum:
+      return 0;
+    case Kind::Float:
+    case Kind::Double:
+      return 0.0;
+    case Kind::Text:
+      return "";
+    case Kind::List:
+      return Json::Array();
+    case Kind::Map:
+      return Json::Object();
+    case Kind::Optional:
+      return Zeros(type.element(), enclosing);
+    case Kind::Record:
+    case Kind::Custom:
+      break;
+  }
+  if (std::ranges::count(enclosing, &type) > 0) return {};
+  enclosing.push_back(&type);
+  Json::Object members;
+  for (const Field& field : type.fields) {
+    if (IsStored(field)) members.emplace_back(field.name, Zeros(field.type(), enclosing));
+  }
+  return members;
+}
+
+Json WriteContainer(const Type& type, const void* container, JsonAbsence absence) {
+  Json::Array items;
+  Json::Object members;
+  type.forEach(container, [&](const void* key, const void* element) {
+    Json value = MapToJson(type.element(), element, absence);
+    if (!key) return items.push_back(std::move(value));
+    const Json name = MapToJson(type.key(), key, absence);
+    members.emplace_back(name.IsText() ? name.AsText() : name.ToText(), std::move(value));
+  });
+  if (type.kind == Kind::Map) return members;
+  if (type.kind == Kind::List) return items;
+  if (!items.empty()) return std::move(items.front());
+  return absence == JsonAbsence::Zeros ? Zeros(type) : Json();
+}
+
+Json WriteRecord(const Type& type, const void* record, JsonAbsence absence) {
+  Json::Object members;
+  for (const Field& field : type.fields) {
+    if (IsStored(field)) members.emplace_back(field.name, MapToJson(field.type(), field.In(record), absence));
+  }
+  return members;
+}
+
+/// Inside a document, null stands for an absent text, list, map or record.
+void ReadMember(const Type& type, void* value, const Json& json) {
+  if (json.IsNull()) {
+    if (type.kind == Kind::Record) return;
+    if (type.kind == Kind::Text) return static_cast<std::string*>(value)->clear();
+    if (type.clear) return type.clear(value);
+  }
+  MapFromJson(type, value, json);
+}
+
+void ReadRecord(const Type& type, void* record, const Json& json) {
+  for (const auto& [key, value] : json.Members()) {
+    const Field* field = type.FindField(key);
+    try {
+      if (field) ReadMember(field->type(), field->In(record), value);
+    } catch (const FormatError& error) {
+      throw FormatError(fmt::format("{}: {}", key, error.what()));
+    }
+  }
+}
+
+void ReadMap(const Type& type, void* map, const Json& json) {
+  type.clear(map);
+  for (const auto& member : json.Members()) {
+    const auto fillKey = [&](void* key) {
+      MapFromJson(type.key(), key, type.key().kind == Kind::Text ? Json(member.first) : Json::Parse(member.first));
+    };
+    ReadMember(type.element(), type.add(map, fillKey), member.second);
+  }
+}
+
+void CheckRange(bool fits) {
+  if (!fits) throw FormatError("the number is out of range");
+}
+
+}  // namespace
+
+Json MapToJson(const Type& type, const void* value, JsonAbsence absence) {
+  switch (type.kind) {
+    case Kind::Bool:
+      return *static_cast<const bool*>(value);
+    case Kind::Integer:
+    case Kind::Enum:
+      return type.getInteger(value);
+    case Kind::Float:
+      return *static_cast<const float*>(value);
+    case Kind::Double:
+      return *static_cast<const double*>(value);
+    case Kind::Text:
+      return *static_cast<const std::string*>(value);
+    case Kind::List:
+    case Kind::Map:
+    case Kind::Optional:
+      return WriteContainer(type, value, absence);
+    case Kind::Record:
+      return WriteRecord(type, value, absence);
+    case Kind::Custom:
+      break;
+  }
+  return {};
+}
+
+void MapFromJson(const Type& type, void* value, const Json& json) {
+  switch (type.kind) {
+    case Kind::Bool:
+      *static_cast<bool*>(value) = json.AsBool();
+      return;
+    case Kind::Integer:
+    case Kind::Enum:
+      return CheckRange(type.setInteger(value, json.AsInteger()));
+    case Kind::Float:
+      return CheckRange(std::isfinite(*static_cast<float*>(value) = static_cast<float>(json.AsNumber())));
+    case Kind::Double:
+      *static_cast<double*>(value) = json.AsNumber();
+      return;
+    case Kind::Text:
+      *static_cast<std::string*>(value) = json.AsText();
+      return;
+    case Kind::List:
+      type.clear(value);
+      for (const Json& item : json.Items()) ReadMember(type.element(), type.add(value, {}), item);
+      return;
+    case Kind::Map:
+      return ReadMap(type, value, json);
+    case Kind::Optional:
+      return MapFromJson(type.element(), type.add(value, {}), json);
+    case Kind::Record:
+      return ReadRecord(type, value, json);
+    case Kind::Custom:
+      return;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/storage/safe_file.h"
+
+#include "engine/base/log.h"
+#include "engine/storage/pending_file.h"
+
+namespace engine {
+namespace {
+
+SafeFile::Watcher currentWatcher;
+
+void Reached(const std::filesystem::path& path, SafeFile::Step step) {
+  if (currentWatcher) currentWatcher(path, step);
+}
+
+}  // namespace
+
+std::optional<std::string> SafeFile::Read(const std::filesystem::path& path) {
+  try {
+    return ReadFile(path);
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+}
+
+bool SafeFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+  try {
+    WriteOrThrow(path, bytes);
+    return true;
+  } catch (const std::exception& failure) {
+    Log::Error("Could not save {}: {}", path.string(), failure.what());
+    return false;
+  }
+}
+
+void SafeFile::WriteOrThrow(const std::filesystem::path& path, std::string_view bytes) {
+  if (Read(path) == bytes) return;
+  CreateParentFolder(path);
+  PendingFile file(path);
+  Reached(path, Step::Opened);
+  file.Write(bytes);
+  // The folder is not synced: a rename lost to a power cut only brings back the old file, whole.
+  file.Sync();
+  Reached(path, Step::Written);
+  file.Commit();
+  Reached(path, Step::Renamed);
+}
+
+void SafeFile::Watch(Watcher watcher) { currentWatcher = std::move(watcher); }
+
+}  // namespace engine

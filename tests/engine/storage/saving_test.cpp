@@ -1,0 +1,106 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/application.h"
+#include "engine/storage/file.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/install.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/safe_file.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Step = SafeFile::Step;
+
+TEST(SafeFile, DoesNotWriteEqualBytesAgain) {
+  const fs::path path = test::TemporaryFolder() / "new/save";
+  int writes = 0;
+  SafeFile::Watch([&](const fs::path&, Step step) { writes += step == Step::Renamed; });
+  for (const char* bytes : {"one", "one", "", "", "two"}) EXPECT_TRUE(SafeFile::Write(path, bytes));
+  EXPECT_EQ(writes, 3);
+  EXPECT_EQ(SafeFile::Read(path), "two");
+}
+
+TEST(SafeFile, AFailedWriteKeepsTheOldFileAndSaysWhy) {
+  const fs::path path = test::TemporaryFolder() / "save";
+  SafeFile::Write(path, "old");
+  fs::create_symlink("/dev/full", test::TemporaryFolder() / "save.pending");
+  EXPECT_FALSE(SafeFile::Write(path, "new"));
+  EXPECT_EQ(SafeFile::Read(path), "old");
+  EXPECT_THAT(test::LoggedLines().back(), testing::HasSubstr("No space left"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(test::TemporaryFolder()), {}), 1);
+}
+
+TEST(SafeFile, AKilledProcessLeavesTheOldFileOrTheNew) {
+  const fs::path path = test::TemporaryFolder() / "save";
+  for (const Step fatal : {Step::Opened, Step::Written, Step::Renamed}) {
+    SafeFile::Write(path, "old");
+    const pid_t child = fork();
+    if (child == 0) {
+      SafeFile::Watch([&](const fs::path&, Step step) {
+        if (step == fatal) _exit(0);
+      });
+      SafeFile::Write(path, "new");
+      _exit(1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(SafeFile::Read(path), fatal == Step::Renamed ? "new" : "old");
+  }
+}
+
+TEST(Folders, FollowTheXdgConvention) {
+  const fs::path home = test::TemporaryFolder();
+  setenv("HOME", home.c_str(), true);
+  setenv("XDG_DATA_HOME", "relative/is/ignored", true);
+  setenv("XDG_CACHE_HOME", (home / "fast/").c_str(), true);
+  Folders::UseUserFolders("game");
+  EXPECT_EQ(Folders::Persistent(), home / ".local/share/game");
+  EXPECT_EQ(Folders::Temporary(), home / "fast/game");
+  EXPECT_TRUE(fs::is_directory(home / "fast/game"));
+}
+
+TEST(Preferences, AreReadByTypeAndSavedAtPauseAndExit) {
+  const fs::path file = Folders::Persistent() / "preferences.json";
+  WriteFile(file, R"({"count":3,"volume":1.0,"lines":"a\nb"})");
+  InstallStorage();
+  EXPECT_EQ(Preferences::GetInt("count"), 3);
+  EXPECT_EQ(Preferences::GetFloat("volume"), 1);
+  EXPECT_EQ(Preferences::GetString("lines"), "a\nb");
+  EXPECT_EQ(Preferences::GetInt("volume", 7), 7);
+  EXPECT_EQ(Preferences::GetString("missing", "none"), "none");
+
+  Preferences::Remove("lines");
+  Preferences::SetFloat("volume", 2);
+  Application::SetPaused(true);
+  EXPECT_EQ(ReadFile(file), R"({"count":3,"volume":2.0})");
+  Preferences::Clear();
+  Application::Close();
+  EXPECT_EQ(ReadFile(file), "{}");
+}
+
+TEST(Preferences, SurviveADamagedFileAndRetryAFailedSave) {
+  const fs::path file = Folders::Persistent() / "preferences.json";
+  WriteFile(file, R"({"count":)");
+  EXPECT_FALSE(Preferences::Has("count"));
+  Preferences::SetInt("count", 1);
+  SafeFile::Watch([](const fs::path&, Step) { throw std::runtime_error("disk full"); });
+  Preferences::Save();
+  SafeFile::Watch({});
+  Preferences::Save();
+  EXPECT_EQ(ReadFile(file), R"({"count":1})");
+}
+
+TEST(File, TellsNamesThatLeaveAFolder) {
+  for (const char* name : {"a", "a/b.7z", "a..b/..c", "./a"}) EXPECT_TRUE(StaysInsideFolder(name)) << name;
+  for (const char* name : {"", "/a", "..", "../a", "a/../b", "a/..", "a\\..\\b", "\\a"}) {
+    EXPECT_FALSE(StaysInsideFolder(name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace engine
