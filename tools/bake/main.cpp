@@ -7,6 +7,9 @@
 #include "bake/art/plan_art.h"
 #include "bake/driver/copies.h"
 #include "bake/driver/run_plan.h"
+#include "bake/rig/film_strip.h"
+#include "bake/rig/plan_rigs.h"
+#include "engine/assets/fields.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ void AddAllCommand(CLI::App& app, const std::string& assetsFolder) {
     bake::Plan plan(assets, ".");
     bake::PlanArt(plan);
     bake::PlanCopies(plan);
+    bake::PlanRigs(plan);
     if (!options->noFonts) bake::PlanFonts(plan);
     const bake::BakeReport report = bake::RunPlan(plan, bake::Cache(options->cache), options->out);
     FailOn(report.errors);
@@ -60,6 +64,33 @@ void AddSheetCommand(CLI::App& app, const std::string& assetsFolder) {
   });
 }
 
+void AddStripCommand(CLI::App& app, const std::string& assetsFolder) {
+  const auto options = std::make_shared<bake::StripOptions>();
+  CLI::App* command = app.add_subcommand("strip", "Draw film strips of a rig's animations straight from the sources");
+  command->add_option("rig", options->rig, "A rig under rigs/")->required();
+  command->add_option("names", options->animations, "Animations (none for all), then the PNG file to write")
+      ->required();
+  command->add_option("--skin", options->skins, "Given again, it is merged in")->allow_extra_args(false);
+  command->add_option("--over", options->over, "An animation to loop on a lower track")->allow_extra_args(false);
+  command->add_flag("--skins", options->isAcrossSkins, "Show one moment in every skin");
+  command->add_option("--at", options->at, "That moment, in seconds")->check(CLI::Range(0.0f, 600.0f));
+  command->add_option("--frames", options->frames, "Frames in a row")->check(CLI::Range(1, 120));
+  command->add_option("--cell", options->cell, "A frame's size in pixels")->check(CLI::Range(32, 4096));
+  command->add_flag("--bones", options->showsBones, "Mark the joints");
+  command->add_option_function<std::string>(
+      "--background",
+      [options](const std::string& text) {
+        const auto color = engine::LoadValue<engine::Color>(engine::Node(text));
+        options->background = {color.r, color.g, color.b, color.a};
+      },
+      "A colour such as #88d961");
+  command->callback([options, &assetsFolder] {
+    const std::string file = options->animations.back();
+    options->animations.pop_back();
+    bake::DrawFilmStrip(bake::Sources(assetsFolder), *options).SavePng(file);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +100,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1)->fallthrough();
   AddAllCommand(app, assetsFolder);
   AddSheetCommand(app, assetsFolder);
+  AddStripCommand(app, assetsFolder);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Error& error) {

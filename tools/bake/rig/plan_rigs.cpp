@@ -1,0 +1,25 @@
+#include "bake/rig/plan_rigs.h"
+
+#include "bake/rig/rig_library.h"
+
+namespace bake {
+
+void PlanRigs(Plan& plan) {
+  constexpr std::string_view FOLDER = "rigs/";
+  constexpr std::string_view ENDING = ".yaml";
+  const Sources& assets = plan.Assets();
+
+  // A check paints nothing and is quick, so any change to a drawing may redo them all.
+  Digest shared = plan.CodeDigest("src/engine/skeleton/format");
+  for (const Source* drawing : assets.Under("art", ".svg")) shared.Add(drawing->path).Add(drawing->text);
+
+  for (const Source* source : assets.Under("rigs", ENDING)) {
+    const std::string name = source->path.substr(FOLDER.size(), source->path.size() - FOLDER.size() - ENDING.size());
+    plan.Add({"check " + source->path, Digest(shared).Add(source->text), [&assets, name](const std::vector<Files>&) {
+                RigLibrary(assets).Read(name);
+                return Files();
+              }});
+  }
+}
+
+}  // namespace bake
