@@ -24,6 +24,8 @@ class Component : public Entity {
  public:
   /// Subclasses may hide this with their own.
   static constexpr int ORDER = 0;
+  /// Subclasses may name a component here that is added with them wherever it is missing.
+  using Companion = void;
   /// For the engine's components, so that they are ready when the game's hooks use them.
   static constexpr int ENGINE_ORDER = -1000;
 

@@ -16,6 +16,7 @@ struct ComponentType {
   const std::type_info* id;
   TypeGetter fields;
   std::unique_ptr<Component> (*make)();
+  const ComponentType* companion;
   int order;
   bool hasFixedUpdate, hasUpdate, hasLateUpdate;
 
@@ -28,20 +29,43 @@ struct ComponentType {
 };
 
 template <class T>
+const ComponentType& ComponentTypeOf();
+
+namespace detail {
+
+/// A hook that T leaves alone is still a member of Component, and is then never called.
+using InheritedHook = void (Component::*)();
+template <class T>
+concept InheritsFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), InheritedHook>;
+template <class T>
+concept InheritsUpdate = std::is_same_v<decltype(&T::Update), InheritedHook>;
+template <class T>
+concept InheritsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), InheritedHook>;
+
+template <class T>
+const ComponentType* CompanionOf() {
+  if constexpr (std::is_void_v<typename T::Companion>) {
+    return nullptr;
+  } else {
+    return &ComponentTypeOf<typename T::Companion>();
+  }
+}
+
+}  // namespace detail
+
+template <class T>
 const ComponentType& ComponentTypeOf() {
-  // A hook that T leaves alone is still a member of Component, and is then never called.
-  using Inherited = void (Component::*)();
   static const ComponentType type{
       .id = &typeid(T),
       .fields = &TypeOf<T>,
       .make = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+      .companion = detail::CompanionOf<T>(),
       .order = T::ORDER,
-      .hasFixedUpdate = !requires {requires std::is_same_v<decltype(&T::FixedUpdate), Inherited>;
-}
-, .hasUpdate = !requires { requires std::is_same_v<decltype(&T::Update), Inherited>; },
-  .hasLateUpdate = !requires { requires std::is_same_v<decltype(&T::LateUpdate), Inherited>; },
-};  // namespace engine
-return type;
+      .hasFixedUpdate = !detail::InheritsFixedUpdate<T>,
+      .hasUpdate = !detail::InheritsUpdate<T>,
+      .hasLateUpdate = !detail::InheritsLateUpdate<T>,
+  };
+  return type;
 }
 
 /// Lets scenes name these components by their class names. Each module's Install lists its own.

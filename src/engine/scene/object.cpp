@@ -153,7 +153,7 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
   if (keep == Keep::World) {
     SetPosition(position);
     SetRotation(rotation);
-    SetLocalScale(m_parent ? DivideOrZero(scale, m_parent->WorldScale()) : scale);
+    SetLocalScale(Basis() ? DivideOrZero(scale, Basis()->WorldScale()) : scale);
   }
 
   Lifecycle::Notify(*this, &Component::ParentChanged);
@@ -203,7 +203,8 @@ void Object::SetLocalPosition(Vec3 position) {
 
 void Object::SetLocalRotation(Quat rotation) {
   if (rotation == m_localRotation) return;
-  m_localRotation = glm::normalize(rotation);
+  rotation = glm::normalize(rotation);
+  if (std::exchange(m_localRotation, rotation) == rotation) return;
   m_localEuler = ToEuler(m_localRotation);
   Moved();
 }
@@ -218,42 +219,53 @@ void Object::SetLocalScale(Vec3 scale) {
   if (std::exchange(m_localScale, scale) != scale) Moved();
 }
 
-Quat Object::Rotation() const { return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation; }
+Quat Object::Rotation() const { return Basis() ? Basis()->Rotation() * m_localRotation : m_localRotation; }
 
-Vec3 Object::WorldScale() const { return m_parent ? m_parent->WorldScale() * m_localScale : m_localScale; }
+Vec3 Object::WorldScale() const { return Basis() ? Basis()->WorldScale() * m_localScale : m_localScale; }
 
-void Object::SetPosition(Vec3 position) { SetLocalPosition(m_parent ? m_parent->ToLocal(position) : position); }
+void Object::SetPosition(Vec3 position) { SetLocalPosition(Basis() ? Basis()->ToLocal(position) : position); }
 
 void Object::SetRotation(Quat rotation) {
-  SetLocalRotation(m_parent ? glm::conjugate(m_parent->Rotation()) * rotation : rotation);
+  SetLocalRotation(Basis() ? glm::conjugate(Basis()->Rotation()) * rotation : rotation);
 }
 
 Vec3 Object::ToLocal(Vec3 worldPoint) const {
-  const Vec3 inParent = m_parent ? m_parent->ToLocal(worldPoint) : worldPoint;
+  const Vec3 inParent = Basis() ? Basis()->ToLocal(worldPoint) : worldPoint;
   return DivideOrZero(glm::conjugate(m_localRotation) * (inParent - m_localPosition), m_localScale);
+}
+
+void Object::SetIgnoresParent(bool ignoresParent) {
+  if (std::exchange(m_ignoresParent, ignoresParent) != ignoresParent) Moved();
 }
 
 void Object::Moved() {
   // A stale object's descendants are all stale already.
   if (std::exchange(m_isMatrixStale, true)) return;
   for (Component* component : m_components) component->PlacementChanged();
-  for (Object* child : m_children) child->Moved();
+  for (Object* child : m_children) {
+    if (!child->m_ignoresParent) child->Moved();
+  }
 }
 
 void Object::RefreshMatrix() const {
   Mat4 local = glm::mat4_cast(m_localRotation);
   for (int axis = 0; axis < 3; ++axis) local[axis] *= m_localScale[axis];
   local[3] = Vec4(m_localPosition, 1);
-  m_worldMatrix = m_parent ? m_parent->WorldMatrix() * local : local;
+  m_worldMatrix = Basis() ? Basis()->WorldMatrix() * local : local;
   m_isMatrixStale = false;
 }
 
 Component& Object::AddComponent(const ComponentType& type) {
   if (!IsAlive()) ThrowDeadReference(typeid(Object*));
+  if (type.companion && !HasComponent(*type.companion)) AddComponent(*type.companion);
   Component& component = Lifecycle::Attach(*this, type);
   component.Loaded();
   Lifecycle::Refresh(component);
   return component;
+}
+
+bool Object::HasComponent(const ComponentType& type) const {
+  return std::ranges::any_of(m_components, [&](const Component* component) { return &component->GetType() == &type; });
 }
 
 bool Object::SendMessage(std::string_view action, const Node& argument) {

@@ -106,6 +106,9 @@ class Object final : public Entity {
   Vec3 Up() const { return Rotation() * UP; }
   Vec3 Forward() const { return Rotation() * FORWARD; }
 
+  /// Makes its local placement count as its place in the world, whatever its ancestors do.
+  void SetIgnoresParent(bool ignoresParent);
+
   const Mat4& WorldMatrix() const {
     if (m_isMatrixStale) RefreshMatrix();
     return m_worldMatrix;
@@ -120,6 +123,7 @@ class Object final : public Entity {
     return static_cast<T&>(AddComponent(ComponentTypeOf<T>()));
   }
   Component& AddComponent(const ComponentType& type);
+  bool HasComponent(const ComponentType& type) const;
   /// In the order they were added.
   const std::vector<Component*>& Components() const { return m_components; }
 
@@ -159,6 +163,8 @@ class Object final : public Entity {
   void CollectInChildren(std::vector<Ref<T>>& found, Search search) const;
 
   std::vector<Object*>& Siblings() const;
+  /// What its local placement is relative to.
+  const Object* Basis() const { return m_ignoresParent ? nullptr : m_parent; }
   void Moved();
   void RefreshMatrix() const;
 
@@ -175,6 +181,7 @@ class Object final : public Entity {
   Vec3 m_localScale{1};
   mutable Mat4 m_worldMatrix{1};
   mutable bool m_isMatrixStale = true;
+  bool m_ignoresParent = false;
 
   bool m_isActiveSelf = true;
   bool m_isActive = false;

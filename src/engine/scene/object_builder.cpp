@@ -231,7 +231,16 @@ void ObjectBuilder::Assign(Assignment& assignment) {
   type->Load(address, value, assignment.place);
 }
 
+void ObjectBuilder::AddCompanions() {
+  for (const Ref<Component>& component : Lifecycle::ComponentsBeneath(m_tops)) {
+    const ComponentType* companion = component->GetType().companion;
+    if (!companion || component->Owner().HasComponent(*companion)) continue;
+    m_declarations[Lifecycle::Attach(component->Owner(), *companion).Id()] = {m_declarations.at(component.Id()).node};
+  }
+}
+
 void ObjectBuilder::Complete() {
+  AddCompanions();
   for (Assignment& assignment : m_assignments) Assign(assignment);
 
   std::vector<Ref<Component>> components = Lifecycle::ComponentsBeneath(m_tops);

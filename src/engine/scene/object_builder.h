@@ -69,6 +69,7 @@ class ObjectBuilder {
   void ApplyProperty(Object& object, std::string_view key, const Node& value, const WrittenAt& place);
   void ApplyOverride(Object& object, const Node& entry, const WrittenAt& place);
   Component& ComponentFor(Object& object, const ComponentType& type, std::string_view key, const Node& value);
+  void AddCompanions();
   void Assign(Assignment& assignment);
   void Complete();
   void Release();
