@@ -9,6 +9,7 @@
 #include "bake/driver/run_plan.h"
 #include "bake/rig/film_strip.h"
 #include "bake/rig/plan_rigs.h"
+#include "bake/sound/plan_sounds.h"
 #include "engine/assets/fields.h"
 
 namespace {
@@ -32,6 +33,7 @@ void AddAllCommand(CLI::App& app, const std::string& assetsFolder) {
   command->callback([options, &assetsFolder] {
     const bake::Sources assets(assetsFolder);
     bake::Plan plan(assets, ".");
+    bake::PlanSounds(plan);
     bake::PlanArt(plan);
     bake::PlanCopies(plan);
     bake::PlanRigs(plan);
