@@ -18,7 +18,8 @@ std::span<const Node> EntriesOf(const Node& map, std::string_view key) {
 }
 
 std::string NameOn(const Sided& side, const Node& written) {
-  return side.isMirrored ? OtherSide(written.Text()) : written.Text();
+  const std::string left = SidesOf(written.Text()).front().name;
+  return side.isMirrored ? OtherSide(left) : left;
 }
 
 Vec2 PointOn(const Sided& side, const Node& x, const Node& y) {
