@@ -11,7 +11,7 @@ namespace {
 /// Long enough for a device to have ramped a cut voice down, so that it does not click.
 constexpr int FADE_FRAMES = 4;
 /// Decoding all the pieces at once would hold up the frame in which music starts.
-constexpr int PIECES_PER_FRAME = 2;
+constexpr int PIECES_PER_FRAME = 4;
 /// OpenAL's filter is set by how much it leaves of this frequency.
 constexpr float FILTER_HERTZ = 5000;
 /// The sine of the angle at which OpenAL's stereo speakers stand.

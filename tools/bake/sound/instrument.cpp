@@ -12,6 +12,9 @@ namespace bake {
 namespace {
 
 constexpr int DRUM_BANK = 128;
+constexpr int HARP = 46;
+// In cents of time. Undamped, the font's harp rings for seconds and smears one chord into the next.
+constexpr float HARP_DAMPING = -1800;
 constexpr size_t BLOCK_FRAMES = 1024;
 constexpr double LONGEST_RING_SECONDS = 3;
 
@@ -19,7 +22,7 @@ const std::map<std::string_view, int> PROGRAMS = {
     {"piano", 0},       {"celesta", 8},     {"glockenspiel", 9}, {"musicbox", 10},
     {"vibraphone", 11}, {"marimba", 12},    {"xylophone", 13},   {"bells", 14},
     {"dulcimer", 15},   {"accordion", 21},  {"guitar", 24},      {"bass", 32},
-    {"pizzicato", 45},  {"harp", 46},       {"timpani", 47},     {"strings", 48},
+    {"pizzicato", 45},  {"harp", HARP},     {"timpani", 47},     {"strings", 48},
     {"trumpet", 56},    {"tuba", 58},       {"horn", 60},        {"oboe", 68},
     {"bassoon", 70},    {"clarinet", 71},   {"piccolo", 72},     {"flute", 73},
     {"panflute", 75},   {"ocarina", 79},    {"banjo", 105},      {"koto", 107},
@@ -59,6 +62,7 @@ class Synthesiser {
     if (font == FLUID_FAILED) throw std::runtime_error("cannot read the sound font " SOUND_FONT_PATH);
     const std::lock_guard lock(sharedState);
     fluid_synth_program_select(m_synth, 0, font, bank, program);
+    if (program == HARP) fluid_synth_set_gen(m_synth, 0, GEN_VOLENVRELEASE, HARP_DAMPING);
   }
 
   void Press(int key, int velocity) { fluid_synth_noteon(m_synth, 0, key, velocity); }
