@@ -45,7 +45,9 @@ void MixerChannel::Follow(const Voice& voice) {
   alSource3f(m_source, AL_POSITION, side, 0, -std::sqrt(1 - side * side));
   alFilterf(m_filter, AL_LOWPASS_GAINHF, passed * passed);
   alSourcei(m_source, AL_DIRECT_FILTER, static_cast<ALint>(m_filter));
-  m_isEnding = voice.isEnding;
+  // A loop that was switched off has its next round queued already, and must not play that out.
+  m_wasLooping |= voice.isLooping;
+  m_isEnding = voice.isEnding && !m_wasLooping;
   if (voice.isPaused) {
     Pause();
   } else {

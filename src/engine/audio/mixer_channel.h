@@ -38,6 +38,7 @@ class MixerChannel {
   ALuint m_filter = 0;
   std::array<ALuint, PIECES> m_buffers{};
   std::vector<ALuint> m_idleBuffers;
+  bool m_wasLooping = false;
   bool m_isEnding = false;
   int m_fadedFrames = 0;
 };
