@@ -78,6 +78,15 @@ TEST(Painter, SkinsShareShapesAndPartsShareThePivot) {
   EXPECT_EQ(PixelAt(parts[4], 25, 0), 0U);
 }
 
+TEST(Painter, AFinishedDrawingIsPlacedWholeAndInItsOwnColours) {
+  const auto parts = Paint({{"art/cat.svg", R"(<svg><colors fur="#f00"/><g paint="flat">
+                               <circle part="head" r="20" fill="fur"/>
+                               <circle part="asleep" hidden="yes" r="10" fill="#00f"/></g></svg>)"},
+                            {"art/a.svg", R"(<svg><colors fur="#0f0"/><use part="rider" href="cat"/></svg>)"}});
+  ASSERT_EQ(parts.size(), 1U);
+  EXPECT_EQ(PixelAt(parts[0], 0, 0), RED);
+}
+
 TEST(Painter, ABadSourceGivesFileLineAndReason) {
   const std::pair<std::string, std::string> cases[] = {
       {R"(<circle r="5" fill="mauve"/>)", R"(fill: unknown colour "mauve")"},

@@ -55,31 +55,39 @@ std::string ShortName(const std::string& name, const std::vector<PaintedPicture>
   return name;
 }
 
+/// How much each picture is shrunk to fit its cell.
+std::vector<float> Scales(const std::vector<PaintedPicture>& pictures, int room, bool sameScale) {
+  std::vector<float> scales;
+  float pixelsPerUnit = std::numeric_limits<float>::max();
+  for (const auto& [layout, image, repeats] : pictures) {
+    scales.push_back(
+        std::min(1.0f, static_cast<float>(room) / static_cast<float>(std::max(image.width, image.height))));
+    pixelsPerUnit = std::min(pixelsPerUnit, scales.back() * layout.pixelsPerUnit);
+  }
+  for (std::size_t i = 0; sameScale && i < pictures.size(); ++i)
+    scales[i] = pixelsPerUnit / pictures[i].layout.pixelsPerUnit;
+  return scales;
+}
+
 void LayOut(const std::vector<PaintedPicture>& pictures, const ContactSheetOptions& options) {
   const std::optional<Rgba> background = options.background.empty() ? Sheet::PAPER : ParseHexColor(options.background);
   if (!background) throw std::runtime_error("the background is a colour such as #88d961");
   const Grid grid(options, pictures.size());
+  const std::vector<float> scales = Scales(pictures, grid.Room() + MARGIN, options.sameScale);
+  const auto sizeOf = [&](int i) { return Point(pictures[i].image.width, pictures[i].image.height) * scales[i]; };
   const int count = static_cast<int>(pictures.size());
-  const Point pitch(grid.cell, grid.cell + LABEL_HEIGHT);
-  Sheet sheet(grid.columns * grid.cell, (count + grid.columns - 1) / grid.columns * (grid.cell + LABEL_HEIGHT),
-              *background);
-
-  const auto fit = [&](const Image& image) {
-    return std::min(1.0f,
-                    static_cast<float>(grid.Room() + MARGIN) / static_cast<float>(std::max(image.width, image.height)));
-  };
-  float sharedScale = std::numeric_limits<float>::max();
-  for (const PaintedPicture& p : pictures) sharedScale = std::min(sharedScale, fit(p.image) * p.layout.pixelsPerUnit);
+  float tallest = 0;
+  for (int i = 0; i < count; ++i) tallest = std::max(tallest, sizeOf(i).y);
+  const Point cell(grid.cell, std::ceil(tallest) + MARGIN);
+  const Point pitch = cell + Point(0, LABEL_HEIGHT);
+  const int rows = (count + grid.columns - 1) / grid.columns;
+  Sheet sheet(grid.columns * grid.cell, rows * static_cast<int>(pitch.y), *background);
 
   for (int i = 0; i < count; ++i) {
-    const PaintedPicture& picture = pictures[i];
-    const float scale = options.sameScale ? sharedScale / picture.layout.pixelsPerUnit : fit(picture.image);
-    const Point size = Point(picture.image.width, picture.image.height) * scale;
     const Point corner = Point(i % grid.columns, i / grid.columns) * pitch;
-    const Point place = glm::round(corner + (Point(static_cast<float>(grid.cell)) - size) / 2.0f);
-    sheet.Draw(picture.image, Translation(place) * Scaling(Point(scale)),
-               options.silhouette ? Rgba(0, 0, 0, 1) : Rgba(1));
-    sheet.Label(options.labels ? ShortName(picture.layout.name, pictures) : std::to_string(i + 1),
+    const glm::mat3 place = Translation(glm::round(corner + (cell - sizeOf(i)) / 2.0f)) * Scaling(Point(scales[i]));
+    sheet.Draw(pictures[i].image, place, options.silhouette ? Rgba(0, 0, 0, 1) : Rgba(1));
+    sheet.Label(options.labels ? ShortName(pictures[i].layout.name, pictures) : std::to_string(i + 1),
                 corner + Point(pitch.x / 2, pitch.y - MARGIN));
   }
   sheet.SavePng(options.file);

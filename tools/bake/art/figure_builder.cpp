@@ -1,5 +1,6 @@
 #include "bake/art/figure_builder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -64,6 +65,12 @@ std::vector<glm::mat3> RepeatedTransforms(const Element& element) {
   return transforms;
 }
 
+/// Whether any of the figure belongs to another part than this.
+bool LeavesPart(const Figure& figure, const std::string& part) {
+  return figure.part != part ||
+         std::ranges::any_of(figure.children, [&](const Figure& child) { return LeavesPart(child, part); });
+}
+
 }  // namespace
 
 Figure FigureBuilder::Build(const Drawing& drawing, const Palette& palette) {
@@ -83,8 +90,8 @@ void FigureBuilder::AddChildren(const Element& element, const Context& context, 
 void FigureBuilder::AddElement(const Element& element, const Context& outer, Figure& parent) {
   Context context = outer;
   if (element.tag == "marks") {
-    if (!outer.piecesOf) element.Fail("<marks> belongs in a <merge>");
-    context = outer.ForMarkings(*outer.piecesOf);
+    if (!outer.piecesOf && !outer.marked) element.Fail("<marks> belongs in a shape or a <merge>");
+    if (outer.piecesOf) context = outer.ForMarkings(*outer.piecesOf);
   }
   context.style.Apply(element, *context.palette, outer.Scale());
 
@@ -124,7 +131,7 @@ void FigureBuilder::AddCopy(const Element& element, const Context& context, Figu
   } else {
     AddBody(element, context, figure);
   }
-  parent.children.push_back(std::move(figure));
+  if (!figure.hidden || LeavesPart(figure, parent.part)) parent.children.push_back(std::move(figure));
 }
 
 void FigureBuilder::AddBody(const Element& element, const Context& context, Figure& figure) {
