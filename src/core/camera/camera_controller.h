@@ -1,0 +1,87 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "core/camera/zoom_factors.h"
+#include "core/foundation/singleton.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace core {
+
+enum class CameraFollowState { Locked, Following_Character, Focusing_Target };
+
+/// Follows the creature, and on request looks at something else for a while. Until its first focus has ended it does
+/// not move by itself, so scenes make it the creature's child. A focus time of ENDLESS never runs out.
+class CameraController final : public Singleton<CameraController> {
+ public:
+  /// Ahead of the creature, whose start may already move or focus it.
+  static constexpr int ORDER = -90;
+  static void Describe(Fields<CameraController>& fields);
+
+  /// What a form leaves out stays as the last focus had it.
+  void FocusOnTarget(Ref<Object> target, bool lockMovement = false);
+  void FocusOnTarget(Ref<Object> target, float timeToFocus, ZoomFactors zoomFactor, bool lockMovement);
+  void FocusOnTarget(Ref<Object> target, bool releaseOnClick, float timeToFocus, ZoomFactors zoomFactor,
+                     bool lockMovement);
+  /// The zoom is a share of the ordinary field of view.
+  void FocusOnTarget(Ref<Object> target, bool releaseOnClick, float timeToFocus, float zoom, bool lockMovement);
+  /// Visits them in turn, the first for twice as long. There must be at least one.
+  void FocusOnTargets(const std::vector<Ref<Object>>& targets, float timeToFocusOnEachTarget, bool releaseOnClick,
+                      ZoomFactors zoomFactor, bool lockMovement);
+  template <std::derived_from<Component> T, class... Rest>
+  void FocusOnTargets(const std::vector<Ref<T>>& targets, Rest... rest) {
+    std::vector<Ref<Object>> objects;
+    for (const Ref<T>& target : targets) objects.emplace_back(target->Owner());
+    FocusOnTargets(objects, rest...);
+  }
+  /// A cut, with no glide.
+  void FocusInstantly(Ref<Object> target, float fovMultiplier);
+
+  /// Goes on to the next queued target, or else back to the creature, which it frees once the camera has settled.
+  void TryStopFocusing(bool unlockMovement);
+  /// Only if it is looking at that target.
+  void TryStopFocusing(Ref<Object> target, bool unlockMovement);
+  void ResetFocusValues();
+  /// Lets go of its target and its parent, and stays where it was heading.
+  void LockCamera();
+  /// Whether the creature stands still.
+  void SetCameraState(bool idle) { m_isIdle = idle; }
+
+  bool IsFocusingOnTarget() const { return m_currentState == CameraFollowState::Focusing_Target; }
+  Ref<Object> CurrentFocusTarget() const { return m_followTarget; }
+  /// The degrees by which the creature's speed widens the view.
+  float CurrentCharVelocity() const;
+  Vec2 ScreenBounds() const;
+
+  void Created() override;
+
+ private:
+  void Enabled() override;
+  void Update() override;
+
+  void Follow();
+  void StepFocus();
+  void StepZoom();
+  static Routine UnlockWhenSettled(Ref<CameraController> camera);
+
+  Ref<Object> m_followTarget;
+  Ref<Camera> m_mainCamera;
+  CameraFollowState m_currentState = CameraFollowState::Locked;
+  Vec3 m_targetOffset{0};
+  Vec3 m_targetCameraPos{0};
+  Vec3 m_velocity{0};
+  std::deque<Ref<Object>> m_focusTargets;
+  float m_currentFocusTime = 0;
+  float m_focusTime = ENDLESS;
+  float m_initFov = 0;
+  float m_targetFov = 0;
+  float m_zoomVelocity = 0;
+  bool m_releaseOnClickFocus = false;
+  bool m_isIdle = false;
+};
+
+}  // namespace core

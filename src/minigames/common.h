@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace minigames {
+
+using namespace engine;
+
+}  // namespace minigames
