@@ -35,6 +35,7 @@ class Bitmap {
 
   /// A copy of a rectangle; what lies outside this bitmap is transparent.
   Bitmap Cropped(int x, int y, int width, int height) const;
+  Bitmap UpsideDown() const;
   void MakeOpaque();
   void Premultiply();
   void Unpremultiply();

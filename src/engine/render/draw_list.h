@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/base/math.h"
+#include "engine/render/frustum.h"
 #include "engine/render/vertex.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ class DrawList {
   /// From the vertices that follow to the world (or to pixels).
   void SetTransform(const Mat4& transform);
   const Mat4& Transform() const { return m_transform; }
+  /// What is in view, in the coordinates of the vertices that follow.
+  Frustum LocalView() const { return Frustum(m_toClip); }
 
   void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, const Paint& paint = {});
   /// Four vertices to a quad, in order round it.

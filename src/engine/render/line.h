@@ -32,7 +32,7 @@ class Line final : public Renderer {
 
  private:
   Vec3 FlatSide(const Camera* camera) const;
-  Vec3 WorldPoint(std::size_t index) const;
+  std::vector<Vec3> WorldPoints() const;
 
   Tiling m_tiling;
 };

@@ -32,7 +32,7 @@ class Mesh final : public Renderer {
 
  private:
   void Loaded() override;
-  bool IsWellFormed() const;
+  void Check() const;
 
   Tiling m_tiling;
 };

@@ -49,6 +49,7 @@ class Picture {
   const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
 
   /// The same picture on a repeating texture of its own, whose coordinates 0 to 1 span the frame. Keep the result.
+  /// A picture of a whole texture stays as it is, and wraps as that texture does.
   Picture Repeating() const;
 
  private:

@@ -17,6 +17,8 @@ using Segment = std::array<Vec2, 2>;
 inline Vec3 OnGround(Vec2 point, float height = 0) { return {point.x, height, point.y}; }
 inline Vec2 GroundPoint(Vec3 point) { return {point.x, point.z}; }
 
+/// Twice the triangle's area; positive when the way through its corners turns left.
+inline float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 /// Positive for a counter-clockwise polygon.
 float SignedArea(std::span<const Vec2> polygon);
 Rect BoundsOf(std::span<const Vec2> points);

@@ -34,6 +34,8 @@ class Renderer : public Component {
   struct Piece {
     int index;
     Vec3 position;
+    /// Added to the renderer's sorting order.
+    int order = 0;
   };
 
   ~Renderer() override;
@@ -80,6 +82,9 @@ class Renderer : public Component {
 
  protected:
   Renderer();
+
+  /// Turns a placement as `facing` says; what faces the camera is tipped about `foot`.
+  Mat4 Faced(const Mat4& placement, Vec3 foot, const Camera* camera) const;
 
  private:
   std::size_t m_index;

@@ -1,0 +1,1 @@
+vec4 Shade() { return Sample(v_uv) * v_color; }

@@ -1,0 +1,138 @@
+#include "engine/render/bitmap.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace engine {
+namespace {
+
+constexpr int FULL = 255;
+constexpr int ALPHA = 3;
+/// No graphics card takes more, so a file that claims to be larger is not worth the memory.
+constexpr int LARGEST_SIDE = 16384;
+
+bool IsPngOrJpeg(std::string_view file) { return file.starts_with("\x89PNG") || file.starts_with("\xff\xd8"); }
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color fill)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_bytes(Offset(0, m_height)) {
+  if (fill == CLEAR) return;
+  for (int y = 0; y < m_height; ++y) {
+    for (int x = 0; x < m_width; ++x) SetPixel(x, y, fill);
+  }
+}
+
+Bitmap::Bitmap(int width, int height, std::vector<std::uint8_t> bytes)
+    : m_width(width), m_height(height), m_bytes(std::move(bytes)) {
+  if (width < 0 || height < 0 || m_bytes.size() != Offset(0, height)) {
+    throw std::invalid_argument("The bytes do not fill the bitmap");
+  }
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
+  const auto* data = reinterpret_cast<const stbi_uc*>(file.data());
+  const int length = static_cast<int>(file.size());
+  int width = 0, height = 0;
+  if (!IsPngOrJpeg(file) || !stbi_info_from_memory(data, length, &width, &height, nullptr)) return {};
+  if (std::max(width, height) > LARGEST_SIDE) return {};
+  stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, nullptr, CHANNELS);
+  if (!pixels) return {};
+  Bitmap topFirst(width, height);
+  std::memcpy(topFirst.m_bytes.data(), pixels, topFirst.m_bytes.size());
+  stbi_image_free(pixels);
+  return topFirst.UpsideDown();
+}
+
+std::string Bitmap::EncodePng() const {
+  std::string file;
+  const auto append = [](void* text, void* data, int size) {
+    static_cast<std::string*>(text)->append(static_cast<const char*>(data), size);
+  };
+  stbi_write_png_to_func(append, &file, m_width, m_height, CHANNELS, UpsideDown().m_bytes.data(), 0);
+  return file;
+}
+
+Color Bitmap::Pixel(int x, int y) const {
+  if (m_bytes.empty()) return CLEAR;
+  const std::uint8_t* pixel = &m_bytes[Offset(std::clamp(x, 0, m_width - 1), std::clamp(y, 0, m_height - 1))];
+  const Vec4 channels = Vec4(pixel[0], pixel[1], pixel[2], pixel[ALPHA]) / float(FULL);
+  return {channels.r, channels.g, channels.b, channels.a};
+}
+
+void Bitmap::SetPixel(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+  std::uint8_t* byte = &m_bytes[Offset(x, y)];
+  for (const float channel : {color.r, color.g, color.b, color.a}) *byte++ = std::lround(Clamp01(channel) * FULL);
+}
+
+Bitmap Bitmap::Cropped(int x, int y, int width, int height) const {
+  Bitmap part(width, height);
+  const int left = std::max(x, 0);
+  const int right = std::min(x + width, m_width);
+  if (right <= left) return part;
+  for (int row = std::max(y, 0); row < std::min(y + height, m_height); ++row) {
+    std::memcpy(&part.m_bytes[part.Offset(left - x, row - y)], &m_bytes[Offset(left, row)], Offset(right - left, 0));
+  }
+  return part;
+}
+
+Bitmap Bitmap::UpsideDown() const {
+  Bitmap turned(m_width, m_height);
+  for (int row = 0; row < m_height; ++row) {
+    std::copy_n(m_bytes.data() + Offset(0, row), Offset(0, 1), turned.m_bytes.data() + Offset(0, m_height - 1 - row));
+  }
+  return turned;
+}
+
+void Bitmap::MakeOpaque() {
+  for (std::size_t at = ALPHA; at < m_bytes.size(); at += CHANNELS) m_bytes[at] = FULL;
+}
+
+void Bitmap::Premultiply() {
+  for (std::size_t at = 0; at < m_bytes.size(); at += CHANNELS) {
+    for (int channel = 0; channel < ALPHA; ++channel) {
+      m_bytes[at + channel] = (m_bytes[at + channel] * m_bytes[at + ALPHA] + FULL / 2) / FULL;
+    }
+  }
+}
+
+void Bitmap::Unpremultiply() {
+  for (std::size_t at = 0; at < m_bytes.size(); at += CHANNELS) {
+    const int alpha = m_bytes[at + ALPHA];
+    if (alpha == 0 || alpha == FULL) continue;
+    for (int channel = 0; channel < ALPHA; ++channel) {
+      m_bytes[at + channel] = std::min((m_bytes[at + channel] * FULL + alpha / 2) / alpha, FULL);
+    }
+  }
+}
+
+Bitmap Bitmap::Halved() const {
+  // Two channels are averaged at a time, each in its own half of a word: atlases are halved while the child waits.
+  constexpr std::uint32_t EVEN_BYTES = 0x00ff00ff;
+  constexpr std::uint32_t ROUNDING = 0x00020002;
+  Bitmap half(std::max(m_width / 2, 1), std::max(m_height / 2, 1));
+  if (m_bytes.empty()) return half;
+  const std::size_t right = m_width > 1 ? Offset(1, 0) : 0;
+  const std::size_t up = m_height > 1 ? Offset(0, 1) : 0;
+  for (int y = 0; y < half.m_height; ++y) {
+    const std::uint8_t* from = &m_bytes[Offset(0, y * 2)];
+    std::uint8_t* to = &half.m_bytes[half.Offset(0, y)];
+    for (int x = half.m_width; x > 0; --x, from += 2 * CHANNELS, to += CHANNELS) {
+      std::uint32_t even = ROUNDING, odd = ROUNDING, pixel;
+      for (const std::size_t step : {std::size_t{0}, right, up, up + right}) {
+        std::memcpy(&pixel, from + step, CHANNELS);
+        even += pixel & EVEN_BYTES;
+        odd += pixel >> 8 & EVEN_BYTES;
+      }
+      pixel = (even >> 2 & EVEN_BYTES) | (odd >> 2 & EVEN_BYTES) << 8;
+      std::memcpy(to, &pixel, CHANNELS);
+    }
+  }
+  return half;
+}
+
+}  // namespace engine

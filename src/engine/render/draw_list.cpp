@@ -1,0 +1,146 @@
+#include "engine/render/draw_list.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/batcher.h"
+#include "engine/render/picture.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t QUAD_CORNERS = 4;
+constexpr std::size_t MOST_QUADS_AT_ONCE = 1024;
+constexpr std::array<std::uint16_t, 3 * (Picture::MAX_OUTLINE - 2)> FAN_INDICES{0, 1, 2, 0, 2, 3, 0, 3, 4,
+                                                                                0, 4, 5, 0, 5, 6, 0, 6, 7};
+
+std::span<const std::uint16_t> IndicesOfQuads(std::size_t count) {
+  static const std::vector<std::uint16_t> indices = [] {
+    std::vector<std::uint16_t> all;
+    for (std::size_t quad = 0; quad < MOST_QUADS_AT_ONCE; ++quad) {
+      for (const std::uint16_t corner : QUAD_INDICES) all.push_back(quad * QUAD_CORNERS + corner);
+    }
+    return all;
+  }();
+  return std::span(indices).first(count * QUAD_INDICES.size());
+}
+
+/// Where the four lines of a nine-slice grid lie along one axis. Borders too wide to fit shrink alike.
+std::array<float, 4> SliceLines(float low, float high, float lowBorder, float highBorder) {
+  const float borders = lowBorder + highBorder;
+  const float scale = borders > 0 ? std::clamp((high - low) / borders, -1.0f, 1.0f) : 0;
+  return {low, low + lowBorder * scale, high - highBorder * scale, high};
+}
+
+}  // namespace
+
+DrawList::DrawList(Vec2 targetSize) : m_targetSize(targetSize), m_batcher(std::make_unique<Batcher>(targetSize)) {
+  SetCamera(nullptr);
+}
+
+DrawList::~DrawList() = default;
+
+void DrawList::SetCamera(const Camera* camera) {
+  m_camera = camera;
+  if (camera) {
+    m_projection = camera->WorldToClip(m_targetSize.x / m_targetSize.y);
+  } else {
+    m_projection = glm::ortho(0.0f, m_targetSize.x, 0.0f, m_targetSize.y);
+    // In pixels nothing is too near or too far.
+    m_projection[2][2] = 0;
+  }
+  SetTransform(Mat4(1));
+}
+
+void DrawList::SetTransform(const Mat4& transform) {
+  m_transform = transform;
+  m_toClip = m_projection * transform;
+}
+
+void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                            const Paint& paint) {
+  m_batcher->Add(vertices, indices, m_toClip, paint);
+}
+
+void DrawList::AddQuads(std::span<const Vertex> vertices, const Paint& paint) {
+  while (const std::size_t count = std::min(vertices.size() / QUAD_CORNERS, MOST_QUADS_AT_ONCE)) {
+    AddTriangles(vertices.first(count * QUAD_CORNERS), IndicesOfQuads(count), paint);
+    vertices = vertices.subspan(count * QUAD_CORNERS);
+  }
+}
+
+void DrawList::AddPicture(const Picture& picture, const Mat4& placement, Color tint, const Material* material) {
+  const std::span<const Vec2> outline = picture.Outline();
+  const std::size_t count = std::min(outline.size(), Picture::MAX_OUTLINE);
+  if (count < 3) return;
+  std::array<Vertex, Picture::MAX_OUTLINE> vertices;
+  for (std::size_t i = 0; i < count; ++i) {
+    vertices[i] = {placement * Vec4(outline[i], 0, 1), picture.UvAt(outline[i]), tint};
+  }
+  AddTriangles(std::span(vertices).first(count), std::span(FAN_INDICES).first(3 * (count - 2)),
+               {picture.GetTexture().get(), material});
+}
+
+void DrawList::AddPicture(const Picture& picture, const Rect& target, const Rect& source, Color tint,
+                          const Material* material) {
+  if (!picture) return AddQuads(RectangleQuad(target, source, tint), {.material = material});
+
+  const Rect frame = picture.Frame();
+  const Rect wanted{frame.min + source.min * frame.Size(), frame.min + source.max * frame.Size()};
+  if (wanted.Width() == 0 || wanted.Height() == 0) return;
+  const Vec2 scale = target.Size() / wanted.Size();
+  const Vec2 origin = target.min - wanted.min * scale;
+  if (source == Rect{Vec2(0), Vec2(1)}) {
+    return AddPicture(picture, glm::scale(glm::translate(Mat4(1), Vec3(origin, 0)), Vec3(scale, 1)), tint, material);
+  }
+  const Rect trimmed = picture.Trimmed();
+  if (picture.Outline().empty()) return;
+  const Rect shown{glm::clamp(wanted.min, trimmed.min, trimmed.max), glm::clamp(wanted.max, trimmed.min, trimmed.max)};
+  AddQuads(RectangleQuad({origin + shown.min * scale, origin + shown.max * scale},
+                         {picture.UvAt(shown.min), picture.UvAt(shown.max)}, tint),
+           {picture.GetTexture().get(), material});
+}
+
+void DrawList::AddSlicedPicture(const Picture& picture, const Rect& target, float borderScale, Color tint,
+                                const Material* material) {
+  if (!picture.IsSliced()) return AddPicture(picture, target, {Vec2(0), Vec2(1)}, tint, material);
+
+  const Rect frame = picture.Frame();
+  const Vec4 own = picture.Borders();
+  const Vec4 drawn = own * borderScale;
+  const auto xs = SliceLines(target.min.x, target.max.x, drawn[0], drawn[2]);
+  const auto ys = SliceLines(target.min.y, target.max.y, drawn[1], drawn[3]);
+  const auto us = SliceLines(frame.min.x, frame.max.x, own[0], own[2]);
+  const auto vs = SliceLines(frame.min.y, frame.max.y, own[1], own[3]);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Rect uv{picture.UvAt({us[column], vs[row]}), picture.UvAt({us[column + 1], vs[row + 1]})};
+      AddQuads(RectangleQuad({{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}}, uv, tint),
+               {picture.GetTexture().get(), material});
+    }
+  }
+}
+
+void DrawList::PushClip(const Rect& area) {
+  Rect pixels{Vec2(ENDLESS), Vec2(-ENDLESS)};
+  for (const Vertex& corner : RectangleQuad(area, {}, WHITE)) {
+    const Vec4 clip = m_toClip * Vec4(corner.position, 1);
+    const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * m_targetSize;
+    pixels = {glm::min(pixels.min, pixel), glm::max(pixels.max, pixel)};
+  }
+  m_batcher->PushClip(pixels);
+}
+
+void DrawList::PopClip() { m_batcher->PopClip(); }
+
+void DrawList::PushMask(const std::function<void()>& addShape, bool isInverted) {
+  m_batcher->PushMask(addShape, isInverted);
+}
+
+void DrawList::PopMask() { m_batcher->PopMask(); }
+
+void DrawList::Fill(Color color) { m_batcher->Fill(color); }
+
+int DrawList::Submit() { return m_batcher->Submit(); }
+
+}  // namespace engine

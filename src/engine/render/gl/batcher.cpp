@@ -1,0 +1,181 @@
+#include "engine/render/gl/batcher.h"
+
+#include <stdexcept>
+
+#include "engine/render/gl/shader.h"
+#include "engine/render/polygon.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr unsigned BEHIND = 1 << 4;
+constexpr std::size_t DEEPEST_MASK = 8;
+constexpr Rect NOWHERE{Vec2(ENDLESS), Vec2(-ENDLESS)};
+/// A texture is drawn from its next smaller level once this many of its pixels fall on one of the target's. Choosing
+/// here is both sharper and, under software drawing, cheaper than leaving it to the sampler.
+constexpr float MOST_TEXELS_PER_PIXEL = 3;
+
+bool IsEmpty(const Rect& area) { return !(area.min.x < area.max.x && area.min.y < area.max.y); }
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+glm::u8vec4 Pack(Color color, bool isAdditive) {
+  const Vec4 straight = glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
+  return Vec4(Vec3(straight) * straight.a, isAdditive ? 0 : straight.a) * 255.0f + 0.5f;
+}
+
+}  // namespace
+
+Batcher::Batcher(Vec2 targetSize)
+    : m_targetSize(targetSize),
+      m_defaultShader(&Shader::Named(Material::DEFAULT_SHADER)),
+      m_flatShader(&Shader::Named("Shapes/Flat")),
+      m_clips{{Vec2(0), targetSize}} {}
+
+void Batcher::Add(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, const Mat4& toClip,
+                  const Paint& paint) {
+  static const Material::Settings plain;
+  const Material::Settings& material = paint.material && *paint.material ? *paint.material->operator->() : plain;
+  const auto isUnseen = [&](const Vertex& vertex) { return vertex.color.a * material.color.a <= 0; };
+  if (material.blend != Blend::Replace && std::all_of(vertices.begin(), vertices.end(), isUnseen)) return;
+
+  Project(vertices, toClip);
+  const Rect area = Intersection(Cull(indices), m_clips.back());
+  if (IsEmpty(area)) return;
+  if (m_stencil.isWriting) m_masks.back().shapeArea = Union(m_masks.back().shapeArea, area);
+
+  const float mipLevel = paint.texture ? MipLevel(vertices, *paint.texture) : 0;
+  const bool isAdditive = paint.isAdditive || material.blend == Blend::Additive;
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    if (!m_projected[i].isUsed) continue;
+    m_projected[i].index = static_cast<std::uint32_t>(m_vertices.size());
+    m_vertices.push_back({m_projected[i].clip, vertices[i].uv, mipLevel, paint.parameter,
+                          Pack(vertices[i].color * material.color, isAdditive)});
+  }
+
+  const Shader* shader = material.shader ? material.shader : m_defaultShader;
+  // Sampling is most of the cost of a pixel, so what has no texture does without.
+  if (shader == m_defaultShader && !paint.texture) shader = m_flatShader;
+  const DrawState state{shader, paint.texture, material.blend != Blend::Replace, m_stencil, m_clips.back()};
+  Batch& batch = BatchFor(state, material.floats, area);
+  for (const std::uint16_t index : m_kept) batch.indices.push_back(m_projected[index].index);
+}
+
+void Batcher::Project(std::span<const Vertex> vertices, const Mat4& toClip) {
+  m_projected.resize(std::max(m_projected.size(), vertices.size()));
+  Projected* projected = m_projected.data();
+  for (const Vertex& vertex : vertices) {
+    const Vec4 clip = toClip * Vec4(vertex.position, 1);
+    const unsigned outside = (clip.x < -clip.w) | (clip.x > clip.w) << 1 | (clip.y < -clip.w) << 2 |
+                             (clip.y > clip.w) << 3 | (clip.w > 0 ? 0 : BEHIND);
+    *projected++ = {clip, (Vec2(clip) * (0.5f / clip.w) + 0.5f) * m_targetSize, outside};
+  }
+}
+
+Rect Batcher::Cull(std::span<const std::uint16_t> indices) {
+  m_kept.clear();
+  Rect area = NOWHERE;
+  for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+    const std::span<const std::uint16_t> corners = indices.subspan(first, 3);
+    if (m_projected[corners[0]].outside & m_projected[corners[1]].outside & m_projected[corners[2]].outside) continue;
+    for (const std::uint16_t index : corners) {
+      m_kept.push_back(index);
+      Projected& corner = m_projected[index];
+      if (std::exchange(corner.isUsed, true)) continue;
+      area = Union(area, corner.outside & BEHIND ? m_clips.front() : Rect{corner.pixel, corner.pixel});
+    }
+  }
+  return area;
+}
+
+float Batcher::MipLevel(std::span<const Vertex> vertices, const Texture& texture) const {
+  float texels = 0, pixels = 0;
+  for (std::size_t first = 0; first < m_kept.size(); first += 3) {
+    const std::uint16_t a = m_kept[first], b = m_kept[first + 1], c = m_kept[first + 2];
+    texels += std::abs(Turn(vertices[a].uv, vertices[b].uv, vertices[c].uv));
+    pixels += std::abs(Turn(m_projected[a].pixel, m_projected[b].pixel, m_projected[c].pixel));
+  }
+  texels *= texture.Size().x * texture.Size().y;
+  int level = 0;
+  for (; level + 1 < Texture::MIP_LEVELS && texels > pixels * MOST_TEXELS_PER_PIXEL; texels /= 4) ++level;
+  return static_cast<float>(level);
+}
+
+Batch& Batcher::BatchFor(const DrawState& state, const Material::Floats& floats, const Rect& area) {
+  const Vec2 cellsPerPixel = Vec2(COLUMNS, ROWS) / m_targetSize;
+  const glm::ivec2 last = glm::min(glm::ivec2(area.max * cellsPerPixel), glm::ivec2(COLUMNS - 1, ROWS - 1));
+  const glm::ivec2 first = glm::min(glm::ivec2(area.min * cellsPerPixel), last);
+  const auto cellsOf = [&](int row) { return std::span(&m_topBatch[row * COLUMNS + first.x], last.x - first.x + 1); };
+
+  std::uint16_t index = 0;
+  for (int row = first.y; row <= last.y; ++row) {
+    for (const std::uint16_t top : cellsOf(row)) index = std::max(index, top);
+  }
+  while (index < m_batchCount && (m_batches[index].state != state || m_batches[index].floats != floats)) ++index;
+  for (int row = first.y; row <= last.y; ++row) std::ranges::fill(cellsOf(row), index);
+
+  if (index == m_batchCount) {
+    if (++m_batchCount > m_batches.size()) m_batches.emplace_back();
+    m_batches[index].state = state;
+    m_batches[index].floats = floats;
+    m_batches[index].indices.clear();
+  }
+  return m_batches[index];
+}
+
+void Batcher::PushClip(const Rect& area) {
+  m_clips.push_back(Intersection({glm::round(area.min), glm::round(area.max)}, m_clips.back()));
+}
+
+void Batcher::PopClip() {
+  if (m_clips.size() == 1) throw std::logic_error("No clip to pop");
+  m_clips.pop_back();
+}
+
+void Batcher::PushMask(const std::function<void()>& addShape, bool isInverted) {
+  if (m_masks.size() == DEEPEST_MASK) throw std::logic_error("Masks are nested too deeply");
+  const auto bit = static_cast<std::uint8_t>(1 << m_masks.size());
+  const StencilUse outer = m_stencil;
+  m_masks.push_back({outer, NOWHERE});
+  m_stencil = {bit, bit, true};
+  addShape();
+  m_stencil = {static_cast<std::uint8_t>(outer.bits | bit),
+               static_cast<std::uint8_t>(isInverted ? outer.value : outer.value | bit)};
+}
+
+void Batcher::PopMask() {
+  if (m_masks.empty()) throw std::logic_error("No mask to pop");
+  const Mask mask = m_masks.back();
+  if (!IsEmpty(mask.shapeArea)) {
+    const Vec2 low = glm::floor(mask.shapeArea.min) / m_targetSize * 2.0f - 1.0f;
+    const Vec2 high = glm::ceil(mask.shapeArea.max) / m_targetSize * 2.0f - 1.0f;
+    m_stencil = {static_cast<std::uint8_t>(1 << (m_masks.size() - 1)), 0, true};
+    Add(RectangleQuad({low, high}, {}, WHITE), QUAD_INDICES, Mat4(1), {});
+  }
+  m_stencil = mask.outer;
+  m_masks.pop_back();
+}
+
+void Batcher::Fill(Color color) {
+  DropBatches();
+  m_fill = color;
+}
+
+int Batcher::Submit() {
+  const std::size_t count = m_batchCount;
+  DrawBatches(m_vertices, std::span(m_batches).first(count), m_targetSize, std::exchange(m_fill, {}));
+  DropBatches();
+  return static_cast<int>(count);
+}
+
+void Batcher::DropBatches() {
+  m_vertices.clear();
+  m_batchCount = 0;
+  m_topBatch.fill(0);
+  m_clips.resize(1);
+  m_masks.clear();
+  m_stencil = {};
+}
+
+}  // namespace engine

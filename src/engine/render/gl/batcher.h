@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/batch.h"
+
+namespace engine {
+
+/// The inside of a DrawList: projects triangles, drops those out of view, and puts the rest into the earliest draw call
+/// that suits them and that nothing beneath them comes after.
+class Batcher {
+ public:
+  explicit Batcher(Vec2 targetSize);
+
+  void Add(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, const Mat4& toClip,
+           const Paint& paint);
+
+  /// The area is in pixels.
+  void PushClip(const Rect& area);
+  void PopClip();
+  void PushMask(const std::function<void()>& addShape, bool isInverted);
+  void PopMask();
+
+  void Fill(Color color);
+  int Submit();
+
+ private:
+  /// A vertex of the Add under way.
+  struct Projected {
+    Vec4 clip;
+    Vec2 pixel;
+    /// A bit for each side of the view that it lies beyond.
+    unsigned outside;
+    bool isUsed;
+    std::uint32_t index;
+  };
+  struct Mask {
+    StencilUse outer;
+    Rect shapeArea;
+  };
+
+  /// What has been drawn where is remembered for this many cells of the target.
+  static constexpr int COLUMNS = 96;
+  static constexpr int ROWS = 54;
+
+  void Project(std::span<const Vertex> vertices, const Mat4& toClip);
+  /// Fills m_kept with the triangles that may be in view, and returns the pixels that they may touch.
+  Rect Cull(std::span<const std::uint16_t> indices);
+  float MipLevel(std::span<const Vertex> vertices, const Texture& texture) const;
+  Batch& BatchFor(const DrawState& state, const Material::Floats& floats, const Rect& area);
+  void DropBatches();
+
+  Vec2 m_targetSize;
+  const Shader* m_defaultShader;
+  const Shader* m_flatShader;
+  std::optional<Color> m_fill;
+  std::vector<ClipVertex> m_vertices;
+  /// Those from m_batchCount on only keep their memory for the next frame.
+  std::vector<Batch> m_batches;
+  std::size_t m_batchCount = 0;
+  /// For each cell, the last batch that draws in it.
+  std::array<std::uint16_t, COLUMNS * ROWS> m_topBatch{};
+
+  std::vector<Rect> m_clips;
+  std::vector<Mask> m_masks;
+  StencilUse m_stencil;
+
+  std::vector<Projected> m_projected;
+  std::vector<std::uint16_t> m_kept;
+};
+
+}  // namespace engine

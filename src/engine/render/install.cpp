@@ -1,0 +1,19 @@
+#include "engine/render/install.h"
+
+#include "engine/base/loop.h"
+#include "engine/render/camera.h"
+#include "engine/render/line.h"
+#include "engine/render/mesh.h"
+#include "engine/render/outline.h"
+#include "engine/render/render_group.h"
+#include "engine/render/sprite.h"
+#include "engine/render/world_text.h"
+
+namespace engine {
+
+void InstallRender() {
+  RegisterComponents<Camera, Line, Mesh, Outline, RenderGroup, Sprite, WorldText>();
+  Loop::Add(Phase::Present, Renderer::NoticeVisibility);
+}
+
+}  // namespace engine

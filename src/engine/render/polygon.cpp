@@ -1,0 +1,182 @@
+#include "engine/render/polygon.h"
+
+#include <numeric>
+
+namespace engine {
+namespace {
+
+constexpr float LONGEST_PIECE = 2;
+constexpr float SHARPEST_BEND = glm::radians(4.0f);
+constexpr int SAMPLES_PER_SPAN = 96;
+
+/// The point at `index`, round a closed line or held at the ends of an open one.
+Vec2 PointAt(std::span<const Vec2> points, std::ptrdiff_t index, bool isClosed) {
+  const std::ptrdiff_t count = std::ssize(points);
+  return points[isClosed ? (index + count) % count : std::clamp<std::ptrdiff_t>(index, 0, count - 1)];
+}
+
+/// The direction of the curve at `point`. It leans towards the nearer neighbour, and each span scales it by its own
+/// length, so that unevenly spaced points give no loops.
+Vec2 Heading(Vec2 before, Vec2 point, Vec2 after) {
+  if (before == point || point == after) return Normalized(after - before);
+  const auto pull = [](Vec2 step) { return step / std::sqrt(glm::length(step)) / glm::length(step); };
+  return Normalized(pull(point - before) + pull(after - point));
+}
+
+/// One span of a curve as a cubic, with handles that make it as near to an arc of a circle as can be.
+class Span {
+ public:
+  Span(Vec2 before, Vec2 from, Vec2 to, Vec2 after) : m_from(from), m_to(to) {
+    const auto handle = [chord = to - from](Vec2 heading) {
+      const float straightness = std::max(glm::dot(heading, Normalized(chord)), 0.0f);
+      return heading * glm::length(chord) * 2.0f / (3 * (1 + straightness));
+    };
+    m_leaving = from + handle(Heading(before, from, to));
+    m_arriving = to - handle(Heading(from, to, after));
+  }
+
+  Vec2 At(int sample) const {
+    const float t = static_cast<float>(sample) / SAMPLES_PER_SPAN, s = 1 - t;
+    return m_from * (s * s * s) + m_leaving * (3 * s * s * t) + m_arriving * (3 * s * t * t) + m_to * (t * t * t);
+  }
+
+ private:
+  Vec2 m_from, m_to, m_leaving, m_arriving;
+};
+
+bool IsEar(std::span<const Vec2> polygon, std::span<const std::uint16_t> left, Vec2 a, Vec2 b, Vec2 c) {
+  if (Turn(a, b, c) < 0) return false;
+  return std::ranges::none_of(left, [&](std::uint16_t index) {
+    const Vec2 p = polygon[index];
+    return p != a && p != b && p != c && Turn(a, b, p) > 0 && Turn(b, c, p) > 0 && Turn(c, a, p) >= 0;
+  });
+}
+
+/// How far along `edge` it crosses the edges of a polygon.
+void AddCrossings(const Segment& edge, const Polygon& polygon, std::vector<float>& shares) {
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    const float start = Turn(a, b, edge[0]), end = Turn(a, b, edge[1]);
+    if (start * end < 0 && Turn(edge[0], edge[1], a) * Turn(edge[0], edge[1], b) <= 0) {
+      shares.push_back(start / (start - end));
+    }
+  }
+}
+
+}  // namespace
+
+float SignedArea(std::span<const Vec2> polygon) {
+  float twice = 0;
+  for (std::size_t i = 2; i < polygon.size(); ++i) twice += Turn(polygon[0], polygon[i - 1], polygon[i]);
+  return twice / 2;
+}
+
+Rect BoundsOf(std::span<const Vec2> points) {
+  if (points.empty()) return {};
+  Rect bounds{points[0], points[0]};
+  for (const Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  return bounds;
+}
+
+bool IsInside(Vec2 point, std::span<const Vec2> polygon) {
+  bool isInside = false;
+  for (std::size_t i = 0, before = polygon.size() - 1; i < polygon.size(); before = i++) {
+    const Vec2 a = polygon[before], b = polygon[i];
+    if ((a.y > point.y) != (b.y > point.y) && (Turn(a, b, point) > 0) == (b.y > a.y)) isInside = !isInside;
+  }
+  return isInside;
+}
+
+float DistanceToLine(Vec2 point, std::span<const Vec2> points, bool isClosed) {
+  if (points.empty()) return ENDLESS;
+  float nearest = ENDLESS;
+  Vec2 from = isClosed ? points.back() : points.front();
+  for (const Vec2 to : points) {
+    const Vec2 step = to - from;
+    const float share = step == Vec2(0) ? 0 : Clamp01(glm::dot(point - from, step) / SquaredLength(step));
+    nearest = std::min(nearest, SquaredLength(from + step * share - point));
+    from = to;
+  }
+  return std::sqrt(nearest);
+}
+
+std::vector<Vec2> SmoothCurve(std::span<const Vec2> points, bool isClosed) {
+  if (points.size() < 2) return {points.begin(), points.end()};
+  const auto at = [&](std::ptrdiff_t index) { return PointAt(points, index, isClosed); };
+  std::vector<Vec2> curve;
+  for (std::ptrdiff_t i = 0; i < std::ssize(points) - (isClosed ? 0 : 1); ++i) {
+    if (at(i) == at(i + 1)) continue;
+    const Span span(at(i - 1), at(i), at(i + 1), at(i + 2));
+    // Each step costs its share of the longest piece or of the sharpest bend; pieces are cut at equal cost.
+    std::array<float, SAMPLES_PER_SPAN> costs{};
+    for (int sample = 1; sample < SAMPLES_PER_SPAN; ++sample) {
+      const Vec2 in = span.At(sample) - span.At(sample - 1), out = span.At(sample + 1) - span.At(sample);
+      const float bend = std::abs(Turn(Vec2(0), Normalized(in), Normalized(out)));
+      costs[sample] = costs[sample - 1] + std::max(glm::length(in) / LONGEST_PIECE, bend / SHARPEST_BEND);
+    }
+    const float costPerPiece = costs.back() / std::ceil(costs.back());
+    for (int sample = 0, cuts = 0; sample < SAMPLES_PER_SPAN - 1; ++sample) {
+      if (costs[sample] < costPerPiece * static_cast<float>(cuts)) continue;
+      curve.push_back(span.At(sample));
+      ++cuts;
+    }
+  }
+  if (!isClosed) curve.push_back(points.back());
+  return curve;
+}
+
+std::vector<Vec2> Normals(std::span<const Vec2> points, bool isClosed) {
+  std::vector<Vec2> normals;
+  for (std::ptrdiff_t i = 0; i < std::ssize(points); ++i) {
+    const Vec2 ahead = Heading(PointAt(points, i - 1, isClosed), points[i], PointAt(points, i + 1, isClosed));
+    normals.emplace_back(ahead.y, -ahead.x);
+  }
+  return normals;
+}
+
+std::vector<std::uint16_t> Triangulate(std::span<const Vec2> polygon) {
+  std::vector<std::uint16_t> left(polygon.size());
+  std::iota(left.begin(), left.end(), 0);
+  const auto corner = [&](std::size_t at) { return left[at % left.size()]; };
+  // The ear with the shortest cut goes first, which leaves a few fat triangles to cover nearly everything.
+  const auto cutAt = [&](std::size_t at) {
+    const Vec2 a = polygon[corner(at + left.size() - 1)], c = polygon[corner(at + 1)];
+    return IsEar(polygon, left, a, polygon[corner(at)], c) ? SquaredLength(c - a) : ENDLESS;
+  };
+  std::vector<float> cuts;
+  for (std::size_t at = 0; at < left.size(); ++at) cuts.push_back(cutAt(at));
+
+  std::vector<std::uint16_t> triangles;
+  while (left.size() >= 3) {
+    const std::ptrdiff_t ear = std::ranges::min_element(cuts) - cuts.begin();
+    triangles.insert(triangles.end(), {corner(ear + left.size() - 1), corner(ear), corner(ear + 1)});
+    left.erase(left.begin() + ear);
+    cuts.erase(cuts.begin() + ear);
+    for (const std::size_t at : {(ear + left.size() - 1) % left.size(), ear % left.size()}) cuts[at] = cutAt(at);
+  }
+  return triangles;
+}
+
+std::vector<Segment> JointRim(std::span<const Polygon> polygons) {
+  std::vector<Segment> rim;
+  for (const Polygon& polygon : polygons) {
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const Segment edge{polygon[i], polygon[(i + 1) % polygon.size()]};
+      std::vector<float> shares{0, 1};
+      for (const Polygon& other : polygons) {
+        if (&other != &polygon) AddCrossings(edge, other, shares);
+      }
+      std::ranges::sort(shares);
+      for (std::size_t cut = 1; cut < shares.size(); ++cut) {
+        const Segment part{glm::mix(edge[0], edge[1], shares[cut - 1]), glm::mix(edge[0], edge[1], shares[cut])};
+        const bool isCovered = std::ranges::any_of(polygons, [&](const Polygon& other) {
+          return &other != &polygon && IsInside((part[0] + part[1]) * 0.5f, other);
+        });
+        if (!isCovered && part[0] != part[1]) rim.push_back(part);
+      }
+    }
+  }
+  return rim;
+}
+
+}  // namespace engine

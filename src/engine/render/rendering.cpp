@@ -1,0 +1,134 @@
+#include "engine/render/rendering.h"
+
+#include <tuple>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/render_group.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
+
+namespace engine {
+namespace {
+
+constexpr int WHOLE = -1;
+
+/// A place in the order of drawing; the lesser is drawn first.
+struct Rank {
+  int layer = 0;
+  int order = 0;
+  float nearness = 0;
+  std::uint32_t serial = 0;
+
+  auto operator<=>(const Rank&) const = default;
+};
+
+/// A renderer in view, or one piece of it.
+struct Entry {
+  Rank rank;
+  Rank rankInGroup;
+  int piece;
+  const Renderer* renderer;
+  /// Into the list of draw matrices, which keeps entries small to sort.
+  std::size_t matrix;
+};
+
+int s_drawCalls = 0;
+
+/// Depth is measured along the ground, so that height does not count, unless the camera looks straight down.
+Vec3 DepthAxis(const Camera& camera) {
+  const Vec3 sight = camera.Owner().Forward();
+  const Vec3 level = Normalized(Vec3(sight.x, 0, sight.z));
+  return level == Vec3(0) ? sight : level;
+}
+
+template <class Sorted>
+Rank RankOf(const Sorted& sorted, const Renderer::Piece& piece, Vec3 depthAxis) {
+  return {sorted.sortingLayer.index, sorted.sortingOrder + piece.order,
+          -(glm::dot(piece.position, depthAxis) + sorted.depthBias), sorted.Id().serial};
+}
+
+std::vector<Entry> SortedEntries(const Camera& camera, const Frustum& view, std::vector<Mat4>& matrices) {
+  const Vec3 depthAxis = DepthAxis(camera);
+  std::vector<Entry> entries;
+  std::vector<Renderer::Piece> pieces;
+  for (const Renderer* renderer : Renderer::All()) {
+    if (!renderer->IsActiveAndEnabled() || !camera.cullingMask.Contains(renderer->Owner().GetLayer())) continue;
+    const Mat4 matrix = renderer->DrawMatrix(&camera);
+    if (!view.Touches(renderer->LocalBounds().Transformed(matrix))) continue;
+
+    pieces.clear();
+    if (!renderer->ListPieces(view, pieces)) pieces.push_back({WHOLE, renderer->Owner().Position()});
+    const RenderGroup* group = RenderGroup::Of(renderer->Owner());
+    for (const Renderer::Piece& piece : pieces) {
+      const Rank own = RankOf(*renderer, piece, depthAxis);
+      const Rank outer = group ? RankOf(*group, {WHOLE, group->Owner().Position()}, depthAxis) : own;
+      entries.push_back({outer, own, piece.index, renderer, matrices.size()});
+    }
+    matrices.push_back(matrix);
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return std::tie(a.rank, a.rankInGroup, a.piece) < std::tie(b.rank, b.rankInGroup, b.piece);
+  });
+  return entries;
+}
+
+void DrawEntry(const Entry& entry, const Mat4& matrix, DrawList& list) {
+  const Renderer* mask = entry.renderer->mask.Get();
+  if (mask) {
+    list.SetTransform(mask->DrawMatrix(list.CurrentCamera()));
+    list.PushMask([&] { mask->Draw(list); });
+  }
+  list.SetTransform(matrix);
+  if (entry.piece == WHOLE) {
+    entry.renderer->Draw(list);
+  } else {
+    entry.renderer->DrawPiece(list, entry.piece);
+  }
+  if (mask) list.PopMask();
+}
+
+void DrawScreen() {
+  Window::PrepareToDraw();
+  // Kept from frame to frame for the sake of its memory.
+  static std::optional<DrawList> list;
+  if (!list || list->TargetSize() != Screen::Size()) list.emplace(Screen::Size());
+
+  list->Fill(BLACK);
+  for (const Ref<Camera>& camera : Camera::InUse()) Rendering::AddView(*camera, *list);
+  list->SetCamera(nullptr);
+  Rendering::OnOverlay.Raise(*list);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  s_drawCalls = list->Submit();
+}
+
+}  // namespace
+
+void Rendering::DrawFrame() {
+  DrawScreen();
+  Window::Present();
+}
+
+Bitmap Rendering::Screenshot() {
+  DrawScreen();
+  Bitmap pixels(Screen::Width(), Screen::Height());
+  glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Bytes().data());
+  pixels.MakeOpaque();
+  return pixels;
+}
+
+int Rendering::DrawCalls() { return s_drawCalls; }
+
+void Rendering::AddView(const Camera& camera, DrawList& list) {
+  if (camera.clear == ClearMode::Color) list.Fill(camera.background);
+  list.SetCamera(&camera);
+  std::vector<Mat4> matrices;
+  for (const Entry& entry : SortedEntries(camera, list.LocalView(), matrices)) {
+    RunGuarded("Renderer::Draw", [&] { DrawEntry(entry, matrices[entry.matrix], list); });
+    if (list.CurrentCamera() != &camera) list.SetCamera(&camera);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+int s_width = 1280;
+int s_height = 720;
+float s_dpi = 0;
+std::optional<Rect> s_safeArea;
+std::optional<Orientation> s_orientation;
+
+}  // namespace
+
+int Screen::Width() { return s_width; }
+int Screen::Height() { return s_height; }
+Vec2 Screen::Size() { return Vec2(s_width, s_height); }
+float Screen::Aspect() { return Size().x / Size().y; }
+
+void Screen::SetSize(int width, int height) {
+  s_width = std::max(width, 1);
+  s_height = std::max(height, 1);
+}
+
+float Screen::Dpi() { return s_dpi; }
+void Screen::SetDpi(float dpi) { s_dpi = dpi; }
+
+Rect Screen::SafeArea() { return s_safeArea.value_or(Rect{Vec2(0), Size()}); }
+void Screen::SetSafeArea(std::optional<Rect> area) { s_safeArea = area; }
+
+Orientation Screen::CurrentOrientation() {
+  return s_orientation.value_or(s_width >= s_height ? Orientation::LandscapeLeft : Orientation::Portrait);
+}
+void Screen::SetOrientation(std::optional<Orientation> orientation) { s_orientation = orientation; }
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// A character with the look that the tags round it give it.
+struct Letter {
+  char32_t code = 0;
+  float size = 1;
+  Color color;
+  bool isBold = false;
+};
+
+/// Decodes UTF-8, in which a damaged byte reads as U+FFFD, and with `hasTags` applies <b>, <color=> and <size=>.
+std::vector<Letter> ReadLetters(std::string_view text, const Letter& plain, bool hasTags);
+
+}  // namespace engine
