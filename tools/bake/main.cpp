@@ -72,7 +72,8 @@ void AddStripCommand(CLI::App& app, const std::string& assetsFolder) {
   command->add_option("rig", options->rig, "A rig under rigs/")->required();
   command->add_option("names", options->animations, "Animations (none for all), then the PNG file to write")
       ->required();
-  command->add_option("--skin", options->skins, "Given again, it is merged in")->allow_extra_args(false);
+  command->add_option("--skin", options->skin);
+  command->add_option("--wear", options->worn, "A drawing whose parts to try on")->allow_extra_args(false);
   command->add_option("--over", options->over, "An animation to loop on a lower track")->allow_extra_args(false);
   command->add_flag("--skins", options->isAcrossSkins, "Show one moment in every skin");
   command->add_option("--at", options->at, "That moment, in seconds")->check(CLI::Range(0.0f, 600.0f));

@@ -67,14 +67,24 @@ void Film(const engine::Rig& rig, const std::shared_ptr<engine::Skin>& skin, con
   }
 }
 
-std::shared_ptr<engine::Skin> ChosenSkin(const engine::Rig& rig, const StripOptions& options) {
-  if (options.skins.empty()) return rig.skins.front()->Entries().empty() ? rig.skins.at(1) : rig.skins.front();
-  auto merged = std::make_shared<engine::Skin>(*rig.SkinNamed(options.skins.front()));
-  for (const std::string& name : options.skins) merged->Merge(*rig.SkinNamed(name));
-  return merged;
+std::shared_ptr<engine::Skin> ChosenSkin(RigLibrary& library, const engine::Rig& rig, const StripOptions& options) {
+  const bool hasOwnArt = !rig.skins.front()->Entries().empty() || rig.skins.size() == 1;
+  const auto base = options.skin.empty() ? rig.skins[hasOwnArt ? 0 : 1] : rig.SkinNamed(options.skin);
+  auto skin = std::make_shared<engine::Skin>(*base);
+  for (const std::string& drawing : options.worn) {
+    const int revision = skin->Revision();
+    for (const engine::Attachment& attachment : rig.attachments) {
+      const std::string picture = drawing + "/" + attachment.name;
+      if (!library.DrawingOf(picture).empty()) skin->Set({attachment.slot, attachment.name, picture});
+    }
+    if (skin->Revision() == revision)
+      throw std::runtime_error(fmt::format("'{}' has no part that a slot shows", drawing));
+  }
+  return skin;
 }
 
-std::vector<Frame> FilmAnimations(const engine::Rig& rig, const StripOptions& options) {
+std::vector<Frame> FilmAnimations(const engine::Rig& rig, const std::shared_ptr<engine::Skin>& skin,
+                                  const StripOptions& options) {
   std::vector<std::string> names = options.animations;
   if (names.empty()) {
     for (const engine::RigAnimation& animation : rig.animations) names.push_back(animation.name);
@@ -90,7 +100,7 @@ std::vector<Frame> FilmAnimations(const engine::Rig& rig, const StripOptions& op
           duration * engine::InverseLerp(0, static_cast<float>(options.frames - 1), static_cast<float>(i));
       shots.emplace_back(time, i == 0 ? name : fmt::format("{:.2f}", time));
     }
-    Film(rig, ChosenSkin(rig, options), name, options, shots, frames);
+    Film(rig, skin, name, options, shots, frames);
   }
   return frames;
 }
@@ -168,7 +178,8 @@ Sheet DrawFilmStrip(const Sources& sources, const StripOptions& options) {
 
   RigLibrary library(sources);
   const engine::Rig rig = library.Read(options.rig);
-  const std::vector<Frame> frames = options.isAcrossSkins ? FilmSkins(rig, options) : FilmAnimations(rig, options);
+  const std::vector<Frame> frames =
+      options.isAcrossSkins ? FilmSkins(rig, options) : FilmAnimations(rig, ChosenSkin(library, rig, options), options);
   const Rect extent = Measure(frames, Paint(library, frames, rig.unit * MEASURING_PIXELS_PER_DRAWING_UNIT));
   const float scale = static_cast<float>(options.cell) / std::max(extent.Width(), extent.Height());
   const Paintings paintings = Paint(library, frames, scale * OVERSAMPLING);

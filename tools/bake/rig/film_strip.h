@@ -12,8 +12,10 @@ struct StripOptions {
   std::string rig;
   /// A row each; all of the rig's when empty.
   std::vector<std::string> animations;
-  /// Merged in order, so that clothes can be tried on. With none, the rig's first skin if it has no art of its own.
-  std::vector<std::string> skins;
+  /// When empty, the rig's own art, or else its first skin.
+  std::string skin;
+  /// Drawings whose parts are tried on over the skin.
+  std::vector<std::string> worn;
   /// Looped on the tracks beneath.
   std::vector<std::string> over;
   /// In place of rows of moments: the first animation at the time `at`, once in every skin.
