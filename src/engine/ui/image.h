@@ -8,8 +8,8 @@ namespace engine {
 /// Where a partly filled image starts. The last two sweep round from the top.
 enum class FillFrom { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
 
-/// A picture stretched over its rectangle, or without one a plain colour: `Image: {picture: ui/home}`. The borders of a
-/// nine-slice picture keep their thickness.
+/// A picture stretched over its rectangle, or without one a plain colour: `Image: {picture: ui/buttons/home}`. The
+/// borders of a nine-slice picture keep their thickness.
 class Image : public Graphic {
  public:
   static void Describe(Fields<Image>& fields);

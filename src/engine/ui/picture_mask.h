@@ -6,7 +6,7 @@
 namespace engine {
 
 /// Shows things only inside a picture's shape, or only outside it:
-/// `PictureMask: {picture: ui/circle, shape: Hole, inverted: true}`.
+/// `PictureMask: {picture: ui/shapes/disc, shape: Hole, inverted: true}`.
 class PictureMask final : public Mask {
  public:
   static void Describe(Fields<PictureMask>& fields);
