@@ -1,0 +1,42 @@
+#include "appshell/app/intro_button_controller.h"
+
+#include "appshell/ads/ad_utils.h"
+#include "appshell/app/maker.h"
+#include "appshell/bridge/ov_native.h"
+#include "appshell/bridge/ov_native_action.h"
+#include "engine/input/input.h"
+
+namespace appshell {
+
+void IntroButtonController::Describe(Fields<IntroButtonController>& fields) {
+  fields.Required("moreExciting", &IntroButtonController::m_moreExciting);
+  fields.Action("ShowPrivacyPolicy", &IntroButtonController::ShowPrivacyPolicy);
+  fields.Action("ShowTermsofUse", &IntroButtonController::ShowTermsofUse);
+  fields.Action("ShowMoreExciting", &IntroButtonController::ShowMoreExciting);
+  fields.Action("ContactUs", &IntroButtonController::ContactUs);
+}
+
+void IntroButtonController::ShowPrivacyPolicy() { OVNative::Instance().OpenURL(Maker::PRIVACY_POLICY_PAGE, true); }
+
+void IntroButtonController::ShowTermsofUse() { OVNative::Instance().OpenURL(Maker::TERMS_OF_USE_PAGE, true); }
+
+void IntroButtonController::ShowMoreExciting() {
+  OVNative::Instance().CallAction_Void(OVNativeAction::_ACTION_VOID_PLATFORM_GAME_PROMO);
+}
+
+void IntroButtonController::ContactUs() {
+  OVNative::Instance().ShowMessageBox(fmt::format("客服邮箱：{}", Maker::SUPPORT_ADDRESS));
+}
+
+void IntroButtonController::Started() {
+  if (OVNative::Instance().GetChannelName() != "OPPO") m_moreExciting->SetActive(false);
+  AdUtils::HideBanner();
+}
+
+void IntroButtonController::Update() {
+  if (Input::WasKeyPressed(Key::Escape) || Input::WasKeyReleased(Key::Menu)) {
+    OVNative::Instance().CallAction_Void(OVNativeAction::ACTION_VOID_CONFIRM_QUIT);
+  }
+}
+
+}  // namespace appshell

@@ -1,0 +1,179 @@
+#include "appshell/bridge/ov_native_android.h"
+
+#include "appshell/bridge/android_layer.h"
+#include "appshell/bridge/bridge_text.h"
+#include "appshell/bridge/ov_native_action.h"
+#include "engine/base/application.h"
+#include "engine/base/wall_clock.h"
+#include "engine/render/bitmap.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/safe_file.h"
+
+namespace appshell {
+
+using namespace OVNativeAction;
+
+namespace {
+
+constexpr const char* NEW_VERSION_PREFERENCE = "IsNewOrvaneAndroidNativeVersion";
+constexpr const char* FIRST_PLAY_PREFERENCE = "isFirstPlay";
+constexpr float PLAY_CLICK_INTERVAL = 3;
+constexpr int NO_TAG = -1;
+
+}  // namespace
+
+void OVNative_Android::CallAction_Void(int actiontype, const std::string& param) {
+  AndroidLayer::Current().android_callaction_void(actiontype, param);
+}
+
+std::string OVNative_Android::CallAction_Retstr(int actiontype, const std::string& param) {
+  return AndroidLayer::Current().android_callaction_retstring(actiontype, param);
+}
+
+void OVNative_Android::CallAction_Void_Callback(int actiontype, int callbackTag, const std::string& param,
+                                                ActionCallback callbackDelegate) {
+  m_lastCallback = std::move(callbackDelegate);
+  AndroidLayer::Current().android_callaction_void_callback(actiontype, callbackTag, param);
+}
+
+void OVNative_Android::Start(const std::string& packageName) {
+  Log::Info("OVNative_Android:Start>packageName:{}", packageName);
+  MarkStarted();
+}
+
+void OVNative_Android::SetOrvaneNativeAndroidVersion(int version) {
+  if (CallAction_Retstr(_ACTION_RETSTR_ORVANE_ANDROID_NATIVE_VERSION, std::to_string(version)) == ACTION_RESULT_YES) {
+    Preferences::SetInt(NEW_VERSION_PREFERENCE, 1);
+  }
+}
+
+bool OVNative_Android::IsUseNewAndroidAdRule() { return Preferences::GetInt(NEW_VERSION_PREFERENCE) == 1; }
+
+std::string OVNative_Android::GetChannelName() { return CallAction_Retstr(_ACTION_RETSTR_GET_ORVANE_CHANNEL_NAME); }
+
+std::string OVNative_Android::GetPlatformStoreName() {
+  if (m_storeName.empty()) m_storeName = CallAction_Retstr(_ACTION_RETSTR_GET_PLATFORM_STORE_NAME);
+  return m_storeName;
+}
+
+std::string OVNative_Android::GetDeviceType() { return CallAction_Retstr(ACTION_RETSTR_GET_DEVICE_TYPE); }
+
+std::string OVNative_Android::GetMeridianStyleDeviceType() {
+  return CallAction_Retstr(_ACTION_RETSTR_GET_MERIDIAN_STYLE_DEVICE);
+}
+
+std::string OVNative_Android::GetDeviceOSFullname() { return CallAction_Retstr(_ACTION_RETSTR_GET_DEVICE_OS_FULLNAME); }
+
+std::string OVNative_Android::GetDeviceUID() {
+  const std::string advertisingId = CallAction_Retstr(ACTION_RETSTR_GET_IDFA_ORIGINAL);
+  return advertisingId.empty() ? CallAction_Retstr(ACTION_RETSTR_GET_IDFV_ORIGINAL) : advertisingId;
+}
+
+int OVNative_Android::GetUserLevel() {
+  const std::string level = CallAction_Retstr(_ACTION_RETSTR_USER_INFO);
+  return level == "1" || level == "2" || level == "3" ? std::stoi(level) : 0;
+}
+
+void OVNative_Android::ShowBanner(const std::string& adsId, char adSize, int x, int y) {
+  if (!m_started) {
+    Log::Error("OVUtils not started, quiting!");
+    Application::Quit();
+    return;
+  }
+  CallAction_Void(_ACTION_VOID_SHOW_BANNER, fmt::format("{},{},{},0,0,{},0,0", adSize, x, y, adsId));
+}
+
+Vec2 OVNative_Android::GetBannerRealSize(char adSize) {
+  // The answer reads "{728,90}".
+  const std::string answer = CallAction_Retstr(_ACTION_RETSTR_GET_BANNER_REAL_SIZE, std::string(1, adSize));
+  if (answer.size() < 2) return Vec2(0);
+  const std::string numbers = answer.substr(1, answer.size() - 2);
+  const std::size_t comma = numbers.find(',');
+  if (comma == numbers.npos) return Vec2(0);
+  return {BridgeText::ToFloat(numbers.substr(0, comma)).value_or(0), BridgeText::ToFloat(numbers.substr(comma + 1)).value_or(0)};
+}
+
+bool OVNative_Android::IsInterstitialReady() { return CallAction_Retstr(ACTION_RETSTR_INTERSTITIAL_READY) == "1"; }
+
+void OVNative_Android::ShowInterstitialOnPlayButton() {
+  if (!CanClick("playClick", PLAY_CLICK_INTERVAL)) return;
+  if (Preferences::GetInt(FIRST_PLAY_PREFERENCE, 1) == 1) {
+    Preferences::SetInt(FIRST_PLAY_PREFERENCE, 0);
+    Preferences::Save();
+  } else if (!m_wasPlayButtonInterstitialShown) {
+    ShowInterstitial(InterstitialLocation::Startup);
+    m_wasPlayButtonInterstitialShown = true;
+  }
+}
+
+bool OVNative_Android::IsRewardedVideoReady(bool, const std::string& rvLockKey) {
+  return CallAction_Retstr(ACTION_RETSTR_REWARDEDVIDEO_IS_READY, rvLockKey) == "1";
+}
+
+void OVNative_Android::ShowRewardedVideo(const std::string& rvLockKey, bool resetItemLocked) {
+  if (CachedChannelName() != "AUDIT" && OnRewardedVideoNotReady) {
+    if (!IsNetworkAvailable()) return OnRewardedVideoNotReady(NO_NETWORK);
+    if (!IsRewardedVideoReady(false, "")) return OnRewardedVideoNotReady(NO_VIDEO);
+  }
+  m_lastRewardedVideoKey = rvLockKey;
+  if (resetItemLocked) SetRewardItemUnlocked(rvLockKey, false);
+  CallAction_Void(ACTION_VOID_REWARDEDVIDEO_PLAY, rvLockKey);
+}
+
+void OVNative_Android::ShowMessageBox(const std::string& titleAndMessage) {
+  CallAction_Void_Callback(ACTION_VOID_CALLBACK_DIALOG_OK, NO_TAG, titleAndMessage, nullptr);
+}
+
+void OVNative_Android::ShowMessageBoxYesNo(const std::string& titleAndMessage, int callbackTag, ActionCallback callback) {
+  CallAction_Void_Callback(ACTION_VOID_CALLBACK_DIALOG_YESNO, callbackTag, titleAndMessage, std::move(callback));
+}
+
+void OVNative_Android::OpenURL(const std::string& url, bool openInApp) {
+  CallAction_Void(ACTION_VOID_OPENURL, openInApp ? url + std::string(IN_APP_SUFFIX) : url);
+}
+
+void OVNative_Android::FirstTimeRating(const std::string& title, const std::string& msg, const std::string& rateUrl) {
+  CallRating(false, title, msg, rateUrl, false);
+}
+
+void OVNative_Android::AddLocalNotification(const std::string& notifiText, float waitSecond, bool clearAllNotifi,
+                                            const std::string& soundFileName) {
+  CallAction_Void(_ACTION_VOID_LOCAL_NOTIFI_ADD,
+                  fmt::format("{}|{}|{}|{}", notifiText, waitSecond, BridgeText::Flag(clearAllNotifi), soundFileName));
+}
+
+void OVNative_Android::SaveTextureToSystemAlbum(const Bitmap& texture, const std::string& folderName) {
+  SaveToAlbum(folderName, [&](const std::filesystem::path& path) {
+    const std::vector<std::uint8_t> png = texture.EncodePng();
+    return SafeFile::Write(path, std::string(png.begin(), png.end()));
+  });
+}
+
+void OVNative_Android::SaveToAlbum(const std::string& folderName,
+                                   const std::function<bool(const std::filesystem::path&)>& write) {
+  const std::filesystem::path album = CallAction_Retstr(ACTION_RETSTR_GET_ALBUM_PATH, folderName);
+  if (album.empty()) {
+    Log::Warning("The platform has no photo album");
+    return;
+  }
+  const auto [year, month, day, hour, minute, second] = WallClock::Now().ToCalendar();
+  const std::filesystem::path path =
+      album / fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}.png", year, month, day, hour, minute, second);
+  if (!write(path)) return;
+  CallAction_Void(ACTION_VOID_RESCAN_MEDIA_FILE, path.string());
+  CallAction_Void(ACTION_IOS_SAVEPHOTO_TO_ALBUM);
+}
+
+void OVNative_Android::PlayUIImpactFeedback(int type) {
+  CallAction_Void(_ACTION_VOID_UI_IMPACT_FEEDBACK, std::to_string(type));
+}
+
+bool OVNative_Android::CheckPermission(const std::string& permission) {
+  return CallAction_Retstr(_ACTION_RETSTR_HAS_PERMISSION, permission) == ACTION_RESULT_YES;
+}
+
+void OVNative_Android::RequestCameraPermission() {
+  CallAction_Void(_ACTION_VOID_REQUEST_PERMISSION, "android.permission.CAMERA");
+}
+
+}  // namespace appshell
