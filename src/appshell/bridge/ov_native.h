@@ -130,7 +130,8 @@ class OVNative : public INative {
   virtual void ShowMessageBox(const std::string& /*titleAndMessage*/) {}
   void ShowMessageBox(const std::string& title, const std::string& message);
   virtual void ShowMessageBoxYesNo(const std::string& /*titleAndMessage*/, int /*callbackTag*/, ActionCallback) {}
-  void ShowMessageBoxYesNo(const std::string& title, const std::string& message, int callbackTag, ActionCallback callback);
+  void ShowMessageBoxYesNo(const std::string& title, const std::string& message, int callbackTag,
+                           ActionCallback callback);
   void ShowAwardDialog(const std::string& thisAppId, const std::string& url);
   void ShowForParentDialog(const std::string& thisAppId, const std::string& url);
   virtual void SendEMail(const std::string& toAddress, const std::string& subject, const std::string& content,
@@ -138,13 +139,16 @@ class OVNative : public INative {
   virtual void SendEMail(const std::string& allInOne);
   virtual void FacebookUploadPhoto(const std::string& photoFileName, const std::string& description,
                                    const std::string& facebookId);
-  virtual void SharePhoto(const std::string& photoFileName, const std::string& description, const std::string& facebookId);
+  virtual void SharePhoto(const std::string& photoFileName, const std::string& description,
+                          const std::string& facebookId);
   virtual void RichSharePhoto(const std::string& photoFileName, const std::string& description, const std::string& url,
                               const std::string& hashTag);
   virtual void CallRating(bool prompt, const std::string& title, const std::string& msg, const std::string& rateUrl,
                           bool newVersionRateAgain);
-  virtual void CheckRatingOnStartup(const std::string& title, const std::string& msg, const std::string& rateUrl, bool again);
-  virtual void PromptForRating(const std::string& title, const std::string& msg, const std::string& rateUrl, bool again);
+  virtual void CheckRatingOnStartup(const std::string& title, const std::string& msg, const std::string& rateUrl,
+                                    bool again);
+  virtual void PromptForRating(const std::string& title, const std::string& msg, const std::string& rateUrl,
+                               bool again);
   virtual void SetRateClickCallbackEnabled(bool enabled);
   virtual void RateDoRating(const std::string& rateUrl);
   ReviewStatus IsInReviewStatus();
@@ -154,7 +158,8 @@ class OVNative : public INative {
   virtual void RegisterNotification();
   virtual void ClearAllLocalNotifications();
   /// A week of reminders. Each argument holds alternatives parted by "|||".
-  void AddCommonLocalNotifications(const std::string& morrowMsg, const std::string& day357Msg, const std::string& day468Msg);
+  void AddCommonLocalNotifications(const std::string& morrowMsg, const std::string& day357Msg,
+                                   const std::string& day468Msg);
   static std::string getRandomString(const std::string& alternatives);
   virtual void GameCenterLogin();
   virtual void GameCenterShowLeaderBoard();

@@ -82,8 +82,12 @@ void OVNative::ShowMoreGameDialog(const std::string& thisAppId, const std::strin
   CallAction_Void(_ACTION_VOID_MOREGAME_SHOW_DIALOG, thisAppId + "," + defUrl);
 }
 
-void OVNative::ReportMoreGameShow(const std::string& param) { CallAction_Void(_ACTION_VOID_MOREGAME_BUTTON_SHOW, param); }
-void OVNative::ReportMoreGameClick(const std::string& param) { CallAction_Void(_ACTION_VOID_MOREGAME_BUTTON_CLICK, param); }
+void OVNative::ReportMoreGameShow(const std::string& param) {
+  CallAction_Void(_ACTION_VOID_MOREGAME_BUTTON_SHOW, param);
+}
+void OVNative::ReportMoreGameClick(const std::string& param) {
+  CallAction_Void(_ACTION_VOID_MOREGAME_BUTTON_CLICK, param);
+}
 void OVNative::NavigateToMiniGame(const std::string& packageId) { CallAction_Void(ACTION_VOID_TO_MINIGAME, packageId); }
 
 }  // namespace appshell

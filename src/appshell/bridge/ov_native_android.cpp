@@ -90,7 +90,8 @@ Vec2 OVNative_Android::GetBannerRealSize(char adSize) {
   const std::string numbers = answer.substr(1, answer.size() - 2);
   const std::size_t comma = numbers.find(',');
   if (comma == numbers.npos) return Vec2(0);
-  return {BridgeText::ToFloat(numbers.substr(0, comma)).value_or(0), BridgeText::ToFloat(numbers.substr(comma + 1)).value_or(0)};
+  return {BridgeText::ToFloat(numbers.substr(0, comma)).value_or(0),
+          BridgeText::ToFloat(numbers.substr(comma + 1)).value_or(0)};
 }
 
 bool OVNative_Android::IsInterstitialReady() { return CallAction_Retstr(ACTION_RETSTR_INTERSTITIAL_READY) == "1"; }
@@ -124,7 +125,8 @@ void OVNative_Android::ShowMessageBox(const std::string& titleAndMessage) {
   CallAction_Void_Callback(ACTION_VOID_CALLBACK_DIALOG_OK, NO_TAG, titleAndMessage, nullptr);
 }
 
-void OVNative_Android::ShowMessageBoxYesNo(const std::string& titleAndMessage, int callbackTag, ActionCallback callback) {
+void OVNative_Android::ShowMessageBoxYesNo(const std::string& titleAndMessage, int callbackTag,
+                                           ActionCallback callback) {
   CallAction_Void_Callback(ACTION_VOID_CALLBACK_DIALOG_YESNO, callbackTag, titleAndMessage, std::move(callback));
 }
 

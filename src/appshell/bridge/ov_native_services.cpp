@@ -51,13 +51,15 @@ void OVNative::FacebookUploadPhoto(const std::string& photoFileName, const std::
   CallAction_Void(ACTION_VOID_UPLOAD_PHOTO_FACEBOOK, fmt::format("{}|{}|{}", facebookId, photoFileName, description));
 }
 
-void OVNative::SharePhoto(const std::string& photoFileName, const std::string& description, const std::string& facebookId) {
+void OVNative::SharePhoto(const std::string& photoFileName, const std::string& description,
+                          const std::string& facebookId) {
   FacebookUploadPhoto(photoFileName, description, facebookId);
 }
 
 void OVNative::RichSharePhoto(const std::string& photoFileName, const std::string& description, const std::string& url,
                               const std::string& hashTag) {
-  CallAction_Void(ACTION_VOID_IOS_RICH_SHARE_PHOTO, fmt::format("{}|{}|{}|{}", photoFileName, description, url, hashTag));
+  CallAction_Void(ACTION_VOID_IOS_RICH_SHARE_PHOTO,
+                  fmt::format("{}|{}|{}|{}", photoFileName, description, url, hashTag));
 }
 
 void OVNative::CallRating(bool prompt, const std::string& title, const std::string& msg, const std::string& rateUrl,
@@ -66,11 +68,13 @@ void OVNative::CallRating(bool prompt, const std::string& title, const std::stri
                   fmt::format("{},{},{},{}", title, msg, rateUrl, BridgeText::Flag(newVersionRateAgain)));
 }
 
-void OVNative::CheckRatingOnStartup(const std::string& title, const std::string& msg, const std::string& rateUrl, bool again) {
+void OVNative::CheckRatingOnStartup(const std::string& title, const std::string& msg, const std::string& rateUrl,
+                                    bool again) {
   CallRating(false, title, msg, rateUrl, again);
 }
 
-void OVNative::PromptForRating(const std::string& title, const std::string& msg, const std::string& rateUrl, bool again) {
+void OVNative::PromptForRating(const std::string& title, const std::string& msg, const std::string& rateUrl,
+                               bool again) {
   CallRating(true, title, msg, rateUrl, again);
 }
 
@@ -78,7 +82,9 @@ void OVNative::SetRateClickCallbackEnabled(bool enabled) {
   CallAction_Void(_ACTION_VOID_RATE_SET_CLICK_CALLBACK, BridgeText::Flag(enabled));
 }
 
-void OVNative::RateDoRating(const std::string& rateUrl) { CallAction_Void(_ACTION_VOID_RATE_DO_RATING, ",," + rateUrl); }
+void OVNative::RateDoRating(const std::string& rateUrl) {
+  CallAction_Void(_ACTION_VOID_RATE_DO_RATING, ",," + rateUrl);
+}
 
 OVNative::ReviewStatus OVNative::IsInReviewStatus() {
   const std::optional<int> status = BridgeText::ToInt(CallAction_Retstr(_ACTION_RETSTR_REVIEW_STATUS));

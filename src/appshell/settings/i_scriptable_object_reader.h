@@ -23,7 +23,8 @@ class IScriptableObjectReader {
     const Reader reader;
     s_asset = LoadDataAsset<Asset>(reader.SubGameScriptableObjectAssetNameInResources());
     if (!s_asset) s_asset = LoadDataAsset<Asset>(reader.ScriptableObjectAssetNameInResources());
-    if (!s_asset) Log::Error("Resources 资源目录中无法找到 配置文件 -> {}", reader.ScriptableObjectAssetNameInResources());
+    if (!s_asset)
+      Log::Error("Resources 资源目录中无法找到 配置文件 -> {}", reader.ScriptableObjectAssetNameInResources());
     return s_asset;
   }
 

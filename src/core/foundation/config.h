@@ -21,6 +21,8 @@ class Config {
   /// What Wallet::Reset gives. A new game starts with nothing.
   static constexpr int STARTING_DIAMONDS = 3;
   static constexpr int STARTING_KEYS = 0;
+  /// Each balance under SHOW_ME_THE_MONEY.
+  static constexpr int FULL_WALLET = 1000;
 
   /// For one, two and three taps.
   static constexpr float WUFFET_WALK_SPEED = 8;

@@ -1,0 +1,75 @@
+#include "core/saves/character/carrying_items_data.h"
+
+namespace core {
+
+void CarryingItemsData::Describe(Fields<CarryingItemsData>& fields) {
+  fields.Optional("totalItems", &CarryingItemsData::totalItems);
+  fields.Optional("eggs", &CarryingItemsData::eggs);
+  fields.Optional("boxes", &CarryingItemsData::boxes);
+  fields.Optional("bombs", &CarryingItemsData::bombs);
+}
+
+std::shared_ptr<PortableItemData_Egg> CarryingItemsData::GetEggData(std::string_view skinName) const {
+  return FindRecord(eggs, &PortableItemData_Egg::skinName, skinName);
+}
+
+bool CarryingItemsData::IsContainingBomb(Island island) const {
+  return FindRecord(bombs, &PortableItemData_Bomb::originIsland, island) != nullptr;
+}
+
+void CarryingItemsData::AddItemsData(std::shared_ptr<PortableItemData_Egg> eggData) {
+  if (GetEggData(eggData->skinName)) {
+    Log::Error("Tried to add already existing egg [{}]", eggData->skinName);
+    return;
+  }
+  eggs.push_back(std::move(eggData));
+  CountTotalItems();
+}
+
+void CarryingItemsData::AddItemsData(std::shared_ptr<PortableItemData_Box> boxData) {
+  boxes.push_back(std::move(boxData));
+  CountTotalItems();
+}
+
+void CarryingItemsData::AddItemsData(std::shared_ptr<PortableItemData_Bomb> bombData) {
+  bombs.push_back(std::move(bombData));
+  CountTotalItems();
+}
+
+void CarryingItemsData::RemoveEggData(std::string_view skinName) { Remove(eggs, GetEggData(skinName)); }
+
+void CarryingItemsData::RemoveBoxData(const std::shared_ptr<PortableItemData_Box>& target) { Remove(boxes, target); }
+
+void CarryingItemsData::RemoveBombData(const std::shared_ptr<PortableItemData_Bomb>& target) { Remove(bombs, target); }
+
+void CarryingItemsData::RemoveFirstBomb() {
+  if (!bombs.empty()) RemoveBombData(bombs.front());
+}
+
+int CarryingItemsData::RemoveAllBombs() {
+  const int count = static_cast<int>(bombs.size());
+  while (!bombs.empty()) RemoveFirstBomb();
+  return count;
+}
+
+template <class Item>
+void CarryingItemsData::Remove(RecordList<Item>& list, std::shared_ptr<Item> item) {
+  if (std::erase(list, item) == 0) return;
+  DecrementOrderNumbers(item->orderNumber);
+  CountTotalItems();
+}
+
+void CarryingItemsData::CountTotalItems() { totalItems = static_cast<int>(eggs.size() + boxes.size() + bombs.size()); }
+
+void CarryingItemsData::DecrementOrderNumbers(int removedIndex) {
+  const auto closeGap = [removedIndex](const auto& list) {
+    for (const auto& item : list) {
+      if (item->orderNumber > removedIndex) --item->orderNumber;
+    }
+  };
+  closeGap(eggs);
+  closeGap(boxes);
+  closeGap(bombs);
+}
+
+}  // namespace core

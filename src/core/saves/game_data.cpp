@@ -1,0 +1,220 @@
+#include "core/saves/game_data.h"
+
+#include <optional>
+#include <utility>
+
+#include "core/saves/character/character_data_transition.h"
+#include "core/saves/clothes/clothes_data.h"
+#include "core/saves/island/islands_data_facade.h"
+#include "core/saves/progress/achievement_data.h"
+#include "core/saves/wallet/character_wallet_data.h"
+
+namespace core {
+
+namespace {
+
+struct Records {
+  HomeIslandData homeIslandData;
+  IslandsDataFacade islandsDataFacade;
+  CharacterWalletData characterWalletData;
+  CharacterData characterData;
+  ClothesData clothesData;
+  AchievementData achievementsData;
+  bool wasMigrationTried = false;
+};
+
+std::optional<Records> records;
+
+/// The wallet's read comes back here for the houses and the islands, so the records exist before any of them loads.
+Records& Loaded() {
+  if (!records) {
+    records.emplace();
+    records->homeIslandData.InitializeData();
+    records->islandsDataFacade.InitializeIslands();
+    records->characterWalletData.InitializeData();
+    records->characterData.InitializeData();
+    records->clothesData.InitializeData();
+    records->achievementsData.InitializeData();
+  }
+  return *records;
+}
+
+CharacterData& Character() { return Loaded().characterData; }
+HomeIslandData& Home() { return Loaded().homeIslandData; }
+IslandsDataFacade& Islands() { return Loaded().islandsDataFacade; }
+ClothesData& Clothes() { return Loaded().clothesData; }
+AchievementData& Progress() { return Loaded().achievementsData; }
+
+/// Only once a run: in a folder that cannot be written, every save would otherwise bring the old balances back.
+void MigrateWallet() {
+  if (std::exchange(Loaded().wasMigrationTried, true) || Loaded().characterWalletData.FileExists()) return;
+  if (auto wallet = CharacterDataTransition::ReadWalletData()) GameData::SetWalletData(std::move(wallet));
+}
+
+}  // namespace
+
+void GameData::SaveAll() {
+  Log::Warning("Used 'SaveAll' method. This might be expensive.");
+  SaveCharacter();
+  SaveHomeIsland();
+  SaveAllIslands();
+  SaveDressUp();
+  SaveAchievements();
+}
+
+void GameData::SaveCharacter() {
+  MigrateWallet();
+  Loaded().characterWalletData.SaveToFile();
+  Character().SaveToFile();
+}
+
+void GameData::SaveHomeIsland() { Home().SaveToFile(); }
+void GameData::SaveIsland(Island targetIsland) { Islands().SaveTargetIslandData(targetIsland); }
+void GameData::SaveAllIslands() { Islands().SaveEveryIslandData(); }
+void GameData::SaveDressUp() { Clothes().SaveToFile(); }
+void GameData::SaveAchievements() { Progress().SaveToFile(); }
+
+void GameData::ResetAll() {
+  ResetCharacter();
+  ResetHome();
+  ResetAllIslands();
+  ResetClothes();
+  ResetAchievements();
+  SaveAll();
+}
+
+void GameData::ResetCharacter() { Character().ResetData(); }
+void GameData::ResetHome() { Home().ResetData(); }
+void GameData::ResetIsland(Island targetIsland) { Islands().ResetIsland(targetIsland); }
+void GameData::ResetAllIslands() { Islands().ResetIslands(); }
+void GameData::ResetClothes() { Clothes().ResetData(); }
+void GameData::ResetAchievements() { Progress().ResetData(); }
+
+std::shared_ptr<PlayerData> GameData::GetPlayerData() { return Character().playerData; }
+void GameData::SetPlayerData(std::shared_ptr<PlayerData> targetData) { Character().playerData = std::move(targetData); }
+
+std::shared_ptr<CarryingItemsData> GameData::GetCarryingItemsData() { return Character().carryingItemsData; }
+
+void GameData::SetCarryingItemsData(std::shared_ptr<CarryingItemsData> targetData) {
+  Character().carryingItemsData = std::move(targetData);
+}
+
+std::shared_ptr<PortableItemData_Egg> GameData::GetCarryingEggData(std::string_view skinName) {
+  return GetCarryingItemsData()->GetEggData(skinName);
+}
+
+std::shared_ptr<CharacterDressUpData> GameData::GetDressUpData() { return Character().dressUpData; }
+
+void GameData::SetDressUpData(std::shared_ptr<CharacterDressUpData> targetData) {
+  Character().dressUpData = std::move(targetData);
+}
+
+void GameData::AddCharacterDressUpData(int mixedCategoryIndex, int standaloneCatIndex, int itemIndex) {
+  GetDressUpData()->AddMixedDressUpData(mixedCategoryIndex, standaloneCatIndex, itemIndex);
+}
+
+std::shared_ptr<home::DailyBonusData> GameData::GetDailyBonusData() { return Character().dailyBonusData; }
+
+void GameData::SetDailyBonusData(std::shared_ptr<home::DailyBonusData> dailyBonusData) {
+  Character().dailyBonusData = std::move(dailyBonusData);
+}
+
+std::shared_ptr<WalletData> GameData::GetWalletData() { return Loaded().characterWalletData.walletData; }
+
+void GameData::SetWalletData(std::shared_ptr<WalletData> targetData) {
+  Loaded().characterWalletData.walletData = std::move(targetData);
+  OnWalletDataReplaced.Raise();
+}
+
+HomeIslandData& GameData::GetHomeIslandData() { return Home(); }
+std::shared_ptr<HouseData> GameData::GetHouseData(int houseID) { return Home().TryGetHouseData(houseID); }
+void GameData::SetHouseData(std::shared_ptr<HouseData> targetData) { Home().SetHouseData(std::move(targetData)); }
+
+std::shared_ptr<ResidentData> GameData::GetResidentData(const std::string& skinName) {
+  return Home().GetResidentData(skinName);
+}
+
+int GameData::GetHatchedBabiesCount() { return Home().GetHatchedBabiesCount(); }
+int GameData::GetFullyUpgradedHousesCount() { return Home().GetFullyUpgradedHousesCount(); }
+bool GameData::WasHomeVisitedBefore() { return Home().visited; }
+void GameData::SetHomeVisited() { Home().visited = true; }
+bool GameData::WasInitialDiamondCollected() { return Home().initialDiamondCollected; }
+void GameData::InitialDiamondCollected() { Home().initialDiamondCollected = true; }
+bool GameData::WasInitialGiftCollected(home::HomeType type) { return Home().WasInitialGiftCollected(type); }
+void GameData::InitialGiftCollected(home::HomeType type) { Home().InitialGiftCollected(type); }
+
+const RecordList<home::HomeGiftBoxData>& GameData::GetHomeIslandBoxes() { return Home().giftsData; }
+
+std::shared_ptr<home::HomeGiftBoxData> GameData::CreateHomeGiftBoxData(std::shared_ptr<home::IslandGiftData> data,
+                                                                       Vec3 pos) {
+  return Home().CreateHomeGiftBoxData(std::move(data), pos);
+}
+
+void GameData::SetHomeGiftBoxData(std::shared_ptr<home::HomeGiftBoxData> data) {
+  Home().SetGiftBoxData(std::move(data));
+}
+void GameData::RemoveHomeGiftBoxData(const home::HomeGiftBoxData& data) { Home().RemoveGiftBoxData(data); }
+
+std::shared_ptr<IslandData> GameData::GetIslandData(Island targetIsland) {
+  return Islands().GetIslandData(targetIsland);
+}
+void GameData::SetIslandData(const IslandData& targetData) { Islands().SetIslandData(targetData); }
+
+void GameData::SetActivityData(Island island, IslandZoneId islandZone, const IslandActivityData& targetData) {
+  Islands().SetIslandActivityData(island, islandZone, targetData);
+}
+
+void GameData::SetSideActivityData(Island island, IslandZoneId islandZone, const IslandSideActivityData& targetData) {
+  Islands().SetIslandSideActivityData(island, islandZone, targetData);
+}
+
+void GameData::IncrementGiftBoxesFoundOnIsland(Island targetIsland, int giftIndex) {
+  Islands().IncGiftBoxesCount(targetIsland, giftIndex);
+}
+
+int GameData::GetUnlockedEntrancesPriceSum() { return Islands().GetUnlockedEntrancesTotalPriceSum(); }
+
+std::shared_ptr<DressUpCategoryData> GameData::TryGetDressUpCategoryData(ClothingCategory categoryIndex) {
+  return Clothes().TryGetDressUpCategoryData(static_cast<int>(categoryIndex));
+}
+
+void GameData::SetCategoryData(std::shared_ptr<DressUpCategoryData> categoryData) {
+  Clothes().OverwriteDressUpCategoryData(std::move(categoryData));
+}
+
+void GameData::SetAdLockData(int categoryIndex, int itemIndex, bool isLocked) {
+  if (const auto category = Clothes().TryGetDressUpCategoryData(categoryIndex))
+    category->SetAdLockValue(isLocked, itemIndex);
+}
+
+void GameData::SetBoxLockData(int categoryIndex, int itemIndex, bool isLocked) {
+  const auto category = Clothes().TryGetDressUpCategoryData(categoryIndex);
+  if (!category) {
+    Log::Error("Category not found: {}", categoryIndex);
+    return;
+  }
+  category->SetBoxLockValue(isLocked, itemIndex);
+  SaveDressUp();
+}
+
+void GameData::ResetNewConditionsForClothes() { Clothes().ResetNewConditions(); }
+
+bool GameData::IsTutorialCompleted() { return Progress().tutorialCompleted; }
+void GameData::SetTutorialCompleted(bool isCompleted) { Progress().tutorialCompleted = isCompleted; }
+bool GameData::AllHatchedIsReported() { return Progress().allHatchedIsReported; }
+void GameData::SetAllHatchedIsReported(bool isReported) { Progress().allHatchedIsReported = isReported; }
+bool GameData::AllUpgradedIsReported() { return Progress().allUpgradedIsReported; }
+void GameData::SetAllUpgradedIsReported(bool isReported) { Progress().allUpgradedIsReported = isReported; }
+bool GameData::AllCompletedIsReported() { return Progress().allCompletedIsReported; }
+void GameData::SetAllCompletedIsReported(bool isReported) { Progress().allCompletedIsReported = isReported; }
+
+HomeAreaAccessState GameData::HomeDesertAreaState() { return Progress().homeDesertAreaAccessState; }
+void GameData::SetHomeDesertAreaState(HomeAreaAccessState state) { Progress().homeDesertAreaAccessState = state; }
+HomeAreaAccessState GameData::HomeIceAreaState() { return Progress().homeIceAreaAccessState; }
+void GameData::SetHomeIceAreaState(HomeAreaAccessState state) { Progress().homeIceAreaAccessState = state; }
+HomeAreaAccessState GameData::HomeFairytaleAreaState() { return Progress().homeFairytaleAreaAccessState; }
+void GameData::SetHomeFairytaleAreaState(HomeAreaAccessState state) { Progress().homeFairytaleAreaAccessState = state; }
+HomeAreaAccessState GameData::HomeDesertIceAreaState() { return Progress().homeDesertIceAreaAccessState; }
+void GameData::SetHomeDesertIceAreaState(HomeAreaAccessState state) { Progress().homeDesertIceAreaAccessState = state; }
+
+}  // namespace core

@@ -1,0 +1,111 @@
+#include "core/saves/home/home_island_data.h"
+
+#include "home/houses/home_config.h"
+
+namespace core {
+
+using home::HomeGiftBoxData;
+using home::HomeType;
+
+namespace {
+
+constexpr int LONGEST_GIFT_WAIT = 300;
+constexpr float GIFT_WAIT_FACTOR = 0.3f;
+
+}  // namespace
+
+void HomeIslandData::Describe(Fields<HomeIslandData>& fields) {
+  fields.Optional("housesData", &HomeIslandData::housesData);
+  fields.Optional("giftsData", &HomeIslandData::giftsData);
+  fields.Optional("visited", &HomeIslandData::visited);
+  fields.Optional("initialDiamondCollected", &HomeIslandData::initialDiamondCollected);
+  fields.Optional("initialDesertGiftCollected", &HomeIslandData::m_initialDesertGiftCollected);
+  fields.Optional("initialIceGiftCollected", &HomeIslandData::m_initialIceGiftCollected);
+  fields.Optional("initialFairyTaleGiftCollected", &HomeIslandData::m_initialFairyTaleGiftCollected);
+  fields.Optional("initialDailyBonusGiftCollected", &HomeIslandData::m_initialDailyBonusGiftCollected);
+}
+
+std::shared_ptr<HouseData> HomeIslandData::TryGetHouseData(int houseID) const {
+  return FindRecord(housesData, &HouseData::houseID, houseID);
+}
+
+void HomeIslandData::SetHouseData(std::shared_ptr<HouseData> target) {
+  if (const auto stored = TryGetHouseData(target->houseID)) {
+    stored->OverwriteData(*target);
+  } else {
+    housesData.push_back(std::move(target));
+  }
+}
+
+std::shared_ptr<ResidentData> HomeIslandData::GetResidentData(const std::string& skinName) const {
+  for (const auto& house : housesData) {
+    if (house->residentData->skin == skinName) return house->residentData;
+  }
+  return std::make_shared<ResidentData>(skinName);
+}
+
+int HomeIslandData::GetHatchedBabiesCount() const {
+  const auto isHatched = [](const auto& house) { return house->residentData->IsHatched(); };
+  return static_cast<int>(std::ranges::count_if(housesData, isHatched));
+}
+
+int HomeIslandData::GetFullyUpgradedHousesCount() const {
+  const auto isFullyUpgraded = [](const auto& house) {
+    return house->currentTier >= home::HomeConfig::GetUpgradesCountForHouse(house->houseID);
+  };
+  return static_cast<int>(std::ranges::count_if(housesData, isFullyUpgraded));
+}
+
+void HomeIslandData::AddBabies() {
+  for (const auto& house : housesData) house->residentData->StoreStatus(ResidentData::ResidentStatus::GROWN);
+}
+
+std::shared_ptr<HomeGiftBoxData> HomeIslandData::CreateHomeGiftBoxData(std::shared_ptr<home::IslandGiftData> data,
+                                                                       Vec3 position) {
+  int& wait = data->unlockDuration;
+  wait = wait > LONGEST_GIFT_WAIT ? LONGEST_GIFT_WAIT : static_cast<int>(static_cast<float>(wait) * GIFT_WAIT_FACTOR);
+
+  const int id = giftsData.empty() ? 0 : giftsData.back()->id + 1;
+  const auto box = giftsData.emplace_back(std::make_shared<HomeGiftBoxData>(id, wait));
+  box->position = position;
+  box->boxData = std::move(data);
+  return box;
+}
+
+void HomeIslandData::SetGiftBoxData(std::shared_ptr<HomeGiftBoxData> data) {
+  if (const auto stored = FindRecord(giftsData, &HomeGiftBoxData::id, data->id)) {
+    std::ranges::replace(giftsData, stored, data);
+  } else {
+    giftsData.push_back(std::move(data));
+  }
+}
+
+void HomeIslandData::RemoveGiftBoxData(const HomeGiftBoxData& data) {
+  std::erase(giftsData, FindRecord(giftsData, &HomeGiftBoxData::id, data.id));
+}
+
+bool HomeIslandData::WasInitialGiftCollected(HomeType type) const {
+  const Flag flag = InitialGiftFlag(type);
+  return flag && this->*flag;
+}
+
+void HomeIslandData::InitialGiftCollected(HomeType type) {
+  if (const Flag flag = InitialGiftFlag(type)) this->*flag = true;
+}
+
+HomeIslandData::Flag HomeIslandData::InitialGiftFlag(HomeType type) {
+  switch (type) {
+    case HomeType::Desert:
+      return &HomeIslandData::m_initialDesertGiftCollected;
+    case HomeType::Ice:
+      return &HomeIslandData::m_initialIceGiftCollected;
+    case HomeType::FairyTale:
+      return &HomeIslandData::m_initialFairyTaleGiftCollected;
+    case HomeType::DailyBonus:
+      return &HomeIslandData::m_initialDailyBonusGiftCollected;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace core

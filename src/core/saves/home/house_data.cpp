@@ -1,0 +1,18 @@
+#include "core/saves/home/house_data.h"
+
+namespace core {
+
+void HouseData::Describe(Fields<HouseData>& fields) {
+  fields.Optional("name", &HouseData::name);
+  fields.Optional("houseID", &HouseData::houseID);
+  fields.Optional("currentTier", &HouseData::currentTier);
+  fields.Optional("residentData", &HouseData::residentData);
+}
+
+void HouseData::UpdateData(std::string houseName, int id, int tier) {
+  name = std::move(houseName);
+  houseID = id;
+  currentTier = tier;
+}
+
+}  // namespace core

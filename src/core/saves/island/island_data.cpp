@@ -1,0 +1,68 @@
+#include "core/saves/island/island_data.h"
+
+#include "world/locks/entrances_config.h"
+
+namespace core {
+
+void IslandData::Describe(Fields<IslandData>& fields) {
+  fields.Optional("name", &IslandData::name);
+  fields.Optional("visitCount", &IslandData::visitCount);
+  fields.Optional("giftBoxesFound", &IslandData::m_giftBoxesFound);
+  fields.Optional("isGamePaused", &IslandData::isGamePaused);
+  fields.Optional("islandZonesData", &IslandData::islandZonesData);
+  fields.Optional("foundGiftBoxes", &IslandData::foundGiftBoxes);
+}
+
+void IslandData::ReadFromFile() {
+  std::optional<IslandData> stored = TryReadData(name);
+  if (!stored) return ResetData();
+  visitCount = stored->visitCount;
+  isGamePaused = stored->isGamePaused;
+  islandZonesData = std::move(stored->islandZonesData);
+  foundGiftBoxes = std::move(stored->foundGiftBoxes);
+}
+
+void IslandData::ResetData() {
+  visitCount = 0;
+  isGamePaused = false;
+  islandZonesData.clear();
+  foundGiftBoxes.clear();
+}
+
+std::shared_ptr<IslandZoneData> IslandData::GetIslandZoneData(IslandZoneId zoneId) {
+  if (!FindZone(zoneId)) AddIslandZoneData(std::make_shared<IslandZoneData>(zoneId));
+  return FindZone(zoneId);
+}
+
+int IslandData::GetUnlockedZonesTotalPriceSum() const {
+  int sum = 0;
+  for (const auto& zone : islandZonesData) {
+    if (zone->IsUnlocked()) sum += world::EntrancesConfig::GetEntrancePrice(m_currentIsland, zone->zoneId);
+  }
+  return sum;
+}
+
+void IslandData::OverwriteIslandData(const IslandData& target) {
+  name = target.name;
+  visitCount = target.visitCount;
+  isGamePaused = target.isGamePaused;
+  islandZonesData = target.islandZonesData;
+}
+
+void IslandData::SetZonePrice(IslandZoneId zoneId, int price) {
+  if (const auto zone = FindZone(zoneId)) zone->SetPrice(price);
+}
+
+void IslandData::OverWriteActivityData(IslandZoneId zoneId, const IslandActivityData& target) {
+  if (const auto zone = FindZone(zoneId)) zone->SetActivityData(target);
+}
+
+void IslandData::OverWriteSideActivityData(IslandZoneId zoneId, const IslandSideActivityData& target) {
+  if (const auto zone = FindZone(zoneId)) zone->SetSideActivityData(target);
+}
+
+std::shared_ptr<IslandZoneData> IslandData::FindZone(IslandZoneId zoneId) const {
+  return FindRecord(islandZonesData, &IslandZoneData::zoneId, zoneId);
+}
+
+}  // namespace core

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/foundation/config.h"
+#include "core/saves/save_file.h"
+#include "engine/storage/folders.h"
+
+namespace core {
+
+/// The base of every record that has a file of its own, which is named after the class T.
+template <class T>
+class ObjectDataBase {
+ public:
+  static constexpr std::string_view FILE_NAME_SUFFIX = "_saved.json";
+
+  virtual ~ObjectDataBase() = default;
+
+  /// A missing or damaged file gives the defaults, and stays as it is until the next save.
+  virtual void ReadFromFile() = 0;
+  virtual void SaveToFile() = 0;
+  virtual void ResetData() = 0;
+
+  void InitializeData() {
+    if (Config::START_OVER) {
+      ResetData();
+      SaveToFile();
+    } else {
+      ReadFromFile();
+    }
+  }
+
+  std::filesystem::path DataPath() {
+    if (m_dataPath.empty()) m_dataPath = Folders::Persistent().string();
+    return m_dataPath;
+  }
+
+ protected:
+  void WriteData(const T& target, std::string_view fileNamePrefix = {}) {
+    SaveFile::Write(FilePath(fileNamePrefix), TypeOf<T>(), &target);
+  }
+
+  /// A key that the file lacks keeps the value that a new Record has.
+  template <class Record = T>
+  std::optional<Record> TryReadData(std::string_view fileNamePrefix = {}) {
+    Record record;
+    if (!SaveFile::Read(FilePath(fileNamePrefix), TypeOf<Record>(), &record)) return std::nullopt;
+    return record;
+  }
+
+  std::string m_dataPath;
+
+ private:
+  std::filesystem::path FilePath(std::string_view prefix) {
+    return DataPath() / fmt::format("{}{}{}{}", prefix, prefix.empty() ? "" : "_", TypeName<T>(), FILE_NAME_SUFFIX);
+  }
+};
+
+}  // namespace core

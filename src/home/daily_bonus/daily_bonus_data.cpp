@@ -1,0 +1,26 @@
+#include "home/daily_bonus/daily_bonus_data.h"
+
+#include "core/saves/saved_time.h"
+#include "engine/base/wall_clock.h"
+
+namespace home {
+
+void DailyBonusData::Describe(Fields<DailyBonusData>& fields) {
+  fields.Optional("lastTimeTaken", &DailyBonusData::m_lastTimeTaken);
+  fields.Optional("upcomingIndex", &DailyBonusData::m_upcomingIndex);
+  fields.Optional("allDailyBonusTaken", &DailyBonusData::m_allDailyBonusTaken);
+}
+
+bool DailyBonusData::CanClaimDailyBonus() const {
+  const bool isDayLeft = m_upcomingIndex >= 0 && m_upcomingIndex < maxDailyBonuses;
+  return isDayLeft && core::SavedTime::Read(m_lastTimeTaken).Date() < WallClock::Now().Date();
+}
+
+void DailyBonusData::TakeDailyBonus() {
+  m_lastTimeTaken = core::SavedTime::Now();
+  if (++m_upcomingIndex < maxDailyBonuses) return;
+  m_upcomingIndex = NO_DAY_LEFT;
+  m_allDailyBonusTaken = 1;
+}
+
+}  // namespace home

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "home/gifts/island_gift_data.h"
+
+namespace home {
+
+/// A gift box that stands on the home island and waits, by the device's clock, to be opened.
+struct HomeGiftBoxData {
+  static void Describe(Fields<HomeGiftBoxData>& fields);
+
+  HomeGiftBoxData() = default;
+  /// The wait begins now.
+  HomeGiftBoxData(int boxId, int duration);
+
+  /// In seconds; negative when the clock has been set back.
+  int GetTimePassed() const;
+  /// The box is ready at 0 or less.
+  int GetTimeRemaining() const;
+  void ReduceWaitTime(int seconds);
+
+  Vec3 position{0};
+  std::shared_ptr<IslandGiftData> boxData = std::make_shared<IslandGiftData>();
+  int id = 0;
+  /// When the wait began, and its length in seconds.
+  std::string timestamp;
+  int dur = 0;
+};
+
+}  // namespace home

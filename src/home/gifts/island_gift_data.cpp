@@ -1,0 +1,44 @@
+#include "home/gifts/island_gift_data.h"
+
+#include <charconv>
+
+namespace home {
+
+namespace {
+
+constexpr std::string_view UNSET_SKIN = "default";
+constexpr int LONGEST_SCALED_WAIT = 600;
+constexpr int CAPPED_WAIT = 300;
+
+}  // namespace
+
+void IslandGiftData::Describe(Fields<IslandGiftData>& fields) {
+  fields.Optional("eggSkinName", &IslandGiftData::eggSkinName);
+  fields.Optional("giftSkinName", &IslandGiftData::m_giftSkinName);
+  fields.Optional("acc", &IslandGiftData::m_acc);
+  fields.Optional("dressUpItems", &IslandGiftData::dressUpItems);
+  fields.Optional("initIsland", &IslandGiftData::initIsland);
+  fields.Optional("unlockDuration", &IslandGiftData::unlockDuration);
+}
+
+IslandGiftData::IslandGiftData(std::string giftSkinName, core::Island island, int duration)
+    : initIsland(island),
+      unlockDuration(duration > LONGEST_SCALED_WAIT ? CAPPED_WAIT : duration * 3 / 10),
+      m_giftSkinName(std::move(giftSkinName)) {}
+
+bool IslandGiftData::GiveEgg() const { return !eggSkinName.empty() && eggSkinName != UNSET_SKIN; }
+
+const std::string& IslandGiftData::GiftSkinName() {
+  if (m_giftSkinName == UNSET_SKIN) m_giftSkinName = "General";
+  return m_giftSkinName;
+}
+
+int IslandGiftData::DiamondsCount() const {
+  const char* end = m_acc.data() + m_acc.size();
+  int count = 0;
+  return std::from_chars(m_acc.data(), end, count, 2).ptr == end ? std::max(count, 0) : 0;
+}
+
+void IslandGiftData::SetDiamondsCount(int count) { m_acc = fmt::format("{:b}", count); }
+
+}  // namespace home

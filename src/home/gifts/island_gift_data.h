@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/saves/character/character_dress_up_data.h"
+#include "core/saves/island/island.h"
+#include "home/common.h"
+
+namespace home {
+
+/// What a gift box holds, from the island where it is won until it is opened at home.
+class IslandGiftData {
+ public:
+  static void Describe(Fields<IslandGiftData>& fields);
+
+  IslandGiftData() = default;
+  /// The wait, in seconds, is shortened here and once more when the box is placed.
+  IslandGiftData(std::string giftSkinName, core::Island island, int duration);
+
+  bool GiveEgg() const;
+  /// Replaces "default" by "General", in the record too.
+  const std::string& GiftSkinName();
+
+  /// 0 when the stored text is no number.
+  int DiamondsCount() const;
+  void SetDiamondsCount(int count);
+  void ReduceDiamondAwardCount(int count) { SetDiamondsCount(std::max(0, DiamondsCount() - count)); }
+
+  std::string eggSkinName;
+  std::vector<core::CharacterDressUpData::SlotData> dressUpItems;
+  /// Where it was won, which decides the area that it is delivered to.
+  core::Island initIsland = core::Island::Jungle;
+  /// In seconds.
+  int unlockDuration = 0;
+
+ private:
+  std::string m_giftSkinName;
+  /// The number of diamonds, in binary digits.
+  std::string m_acc;
+};
+
+}  // namespace home

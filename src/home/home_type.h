@@ -1,0 +1,8 @@
+#pragma once
+
+namespace home {
+
+/// An area of the home island.
+enum class HomeType { Any, Jungle, Desert, Ice, DailyBonus, FairyTale };
+
+}  // namespace home

@@ -1,0 +1,265 @@
+#include <csignal>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "core/saves/character/character_data.h"
+#include "core/saves/clothes/clothes_data.h"
+#include "core/saves/game_data.h"
+#include "core/saves/progress/achievement_data.h"
+#include "core/saves/wallet/character_wallet_data.h"
+#include "engine/base/random.h"
+#include "save_folder.h"
+#include "support/engine_test.h"
+
+namespace core {
+namespace {
+
+using namespace test;
+using namespace std::string_literals;
+using Files = std::map<std::string, std::string>;
+
+const std::string GIFT =
+    R"({"eggSkinName":"Panda","giftSkinName":"Ice","acc":"101","dressUpItems":[{"mixedCatIndex":0,"slotIndex":5,)"
+    R"("itemIndexInSlot":2,"isNew":true}],"initIsland":2,"unlockDuration":54})";
+
+/// A game in progress, with every kind of nested record.
+const Files PLAYED = {
+    {CHARACTER_FILE,
+     R"({"playerData":{"lastScene":"Desert","lastSeenPosition":{"x":1.5,"y":0.0,"z":-20.1}},"carryingItemsData":)"
+     R"({"totalItems":3,"eggs":[{"isVisible":true,"orderNumber":0,"skinName":"Zebra"}],"boxes":[{"isVisible":true,)"
+     R"("orderNumber":1,"boxData":)" +
+         GIFT +
+         R"(}],"bombs":[{"isVisible":false,"orderNumber":2,"originIsland":3}]},)"
+         R"("dressUpData":{"currentSkinName":"","slotData":[{"mixedCatIndex":101,"slotIndex":4,"itemIndexInSlot":1,)"
+         R"("isNew":false}],"isFormatted":true},"dailyBonusData":{"lastTimeTaken":"06/14/2026 09:00:00",)"
+         R"("upcomingIndex":2,"allDailyBonusTaken":0}})"},
+    {HOME_FILE,
+     R"({"housesData":[{"name":"小屋","houseID":1,"currentTier":1,"residentData":{"status":4,"skin":"Tiger",)"
+     R"("hatchDuration":2.4,"timestamp":"06/14/2026 09:00:00","feedTS":""}}],"giftsData":[{"position":{"x":1.0,)"
+     R"("y":2.0,"z":3.0},"boxData":)" +
+         GIFT +
+         R"(,"id":7,"timestamp":"06/14/2026 09:30:00","dur":54}],"visited":true,)"
+         R"("initialDiamondCollected":true,"initialDesertGiftCollected":false,"initialIceGiftCollected":true,)"
+         R"("initialFairyTaleGiftCollected":false,"initialDailyBonusGiftCollected":true})"},
+    {JUNGLE_FILE,
+     R"({"name":"Jungle","visitCount":4,"giftBoxesFound":0,"isGamePaused":true,"islandZonesData":[{"zoneId":1,)"
+     R"("lockPrice":1000,"visitCount":2,"activitiesData":[{"identifier":"Jungle_Sub1_Fight","completed":true,)"
+     R"("completedCount":3}],"sideActivityData":[{"activityName":"Melon","duration":60.0,)"
+     R"("timestamp":"06/14/2026 09:00:00","completedThisVisit":false}]}],"foundGiftBoxes":[2,0]})"},
+    {CLOTHES_FILE,
+     R"({"categoryItemsData":[{"categoryName":"Hats","categoryIndex":5,"categoryItemsData":[{"itemIndex":1,)"
+     R"("isLocked":true,"isLockedByBox":false,"isNew":true}]}],"isFormatted":true})"},
+    {PROGRESS_FILE, R"({"tutorialCompleted":true,"allHatchedIsReported":false,"allUpgradedIsReported":true,)"
+                    R"("allCompletedIsReported":false,"homeDesertIceAreaAccessState":0,"homeDesertAreaAccessState":2,)"
+                    R"("homeIceAreaAccessState":1,"homeFairytaleAreaAccessState":0})"},
+};
+
+std::string FreshIsland(const std::string& name) {
+  return R"({"name":")" + name +
+         R"(","visitCount":0,"giftBoxesFound":0,"isGamePaused":false,"islandZonesData":[],"foundGiftBoxes":[]})";
+}
+
+std::string Counted(const std::string& text) { return static_cast<char>(text.size()) + text; }
+
+std::string WalletBytes(char diamonds, char keys) {
+  return "\0\1\0\0\0\xff\xff\xff\xff\1\0\0\0\0\0\0\0"s + "\x0c\2\0\0\0"s + Counted("WuffetHaven") +  //
+         "\5\1\0\0\0"s + Counted("Tuvo.CharacterWalletData") + "\3\0\0\0"s + Counted("walletData") +
+         Counted("dataPath") + Counted("ObjectDataBase`1+dataPath") + "\4\1\1" + Counted("Tuvo.WalletData") +
+         "\2\0\0\0\2\0\0\0"s +                                                                 //
+         "\x09\3\0\0\0"s + "\6\4\0\0\0"s + Counted(Folders::Persistent()) + "\x09\4\0\0\0"s +  //
+         "\5\3\0\0\0"s + Counted("Tuvo.WalletData") + "\2\0\0\0"s + Counted("diamondCount") + Counted("keyCount") +
+         "\0\0\x08\x08\2\0\0\0"s + diamonds + "\0\0\0"s + keys + "\0\0\0"s + "\x0b";
+}
+
+Files FreshFiles() {
+  return {
+      {CHARACTER_FILE,
+       R"({"playerData":{"lastScene":"","lastSeenPosition":{"x":0.0,"y":0.0,"z":0.0}},"carryingItemsData":)"
+       R"({"totalItems":0,"eggs":[],"boxes":[],"bombs":[]},"dressUpData":{"currentSkinName":"","slotData":[],)"
+       R"("isFormatted":true},"dailyBonusData":{"lastTimeTaken":"01/01/0001 00:00:00","upcomingIndex":0,)"
+       R"("allDailyBonusTaken":0}})"},
+      {HOME_FILE,
+       R"({"housesData":[],"giftsData":[],"visited":false,"initialDiamondCollected":false,)"
+       R"("initialDesertGiftCollected":false,"initialIceGiftCollected":false,"initialFairyTaleGiftCollected":false,)"
+       R"("initialDailyBonusGiftCollected":false})"},
+      {JUNGLE_FILE, FreshIsland("Jungle")},
+      {"Desert_IslandData_saved.json", FreshIsland("Desert")},
+      {"Ice_IslandData_saved.json", FreshIsland("Ice")},
+      {"Fairytale_IslandData_saved.json", FreshIsland("Fairytale")},
+      {CLOTHES_FILE, R"({"categoryItemsData":[],"isFormatted":true})"},
+      {PROGRESS_FILE,
+       R"({"tutorialCompleted":false,"allHatchedIsReported":false,"allUpgradedIsReported":false,)"
+       R"("allCompletedIsReported":false,"homeDesertIceAreaAccessState":0,"homeDesertAreaAccessState":0,)"
+       R"("homeIceAreaAccessState":0,"homeFairytaleAreaAccessState":0})"},
+      {WALLET_FILE, WalletBytes(0, 0)},
+  };
+}
+
+Files FilesOnDisk() {
+  Files files;
+  for (const auto& entry : std::filesystem::directory_iterator(Folders::Persistent())) {
+    if (entry.is_regular_file()) files[entry.path().filename()] = ReadFile(entry.path());
+  }
+  return files;
+}
+
+Files WritePlayedGame() {
+  Files files = FreshFiles();
+  for (const auto& [name, text] : PLAYED) files[name] = text;
+  files[WALLET_FILE] = WalletBytes(24, 3);
+  for (const auto& [name, bytes] : files) WriteSave(name, bytes);
+  return files;
+}
+
+/// What a record writes after it has read these bytes.
+template <class Record>
+std::string Rewritten(const std::string& file, const std::string& bytes) {
+  WriteSave(file, bytes);
+  Record record;
+  record.InitializeData();
+  record.SaveToFile();
+  return ReadSave(file);
+}
+
+template <class Record>
+void ExpectDefaultsAfterDamage(const std::string& file, const std::string& sound, std::vector<std::string> damaged) {
+  damaged.insert(damaged.end(), {"[]", "null", "7", "\"text\"", std::string(100000, '[')});
+  for (std::size_t length = 0; length < sound.size(); length += 7) damaged.push_back(sound.substr(0, length));
+  Random random(1);
+  for (int i = 0; i < 10; ++i) {
+    std::string& noise = damaged.emplace_back(200, '\0');
+    std::ranges::generate(noise, [&] { return static_cast<char>(random.Next()); });
+  }
+  for (const std::string& bytes : damaged) {
+    ASSERT_EQ(Rewritten<Record>(file, bytes), FreshFiles().at(file)) << "after " << bytes.substr(0, 200);
+  }
+}
+
+TEST(SaveFiles, AFreshGameWritesNothingUntilAskedAndThenNineFiles) {
+  EXPECT_FALSE(GameData::IsTutorialCompleted());
+  GameData::SaveIsland(Island::Home);
+  EXPECT_THAT(FilesOnDisk(), testing::IsEmpty());
+
+  GameData::SaveCharacter();
+  EXPECT_THAT(FilesOnDisk(), testing::ElementsAre(testing::Key(CHARACTER_FILE), testing::Key(WALLET_FILE)));
+  GameData::SaveAll();
+  EXPECT_EQ(FilesOnDisk(), FreshFiles());
+}
+
+TEST(SaveFiles, APlayedGameComesBackByteForByte) {
+  const Files files = WritePlayedGame();
+  EXPECT_EQ(GameData::GetPlayerData()->lastSeenPosition, Vec3(1.5f, 0, -20.1f));
+  EXPECT_EQ(GameData::GetHomeIslandBoxes().at(0)->boxData->DiamondsCount(), 5);
+  EXPECT_TRUE(GameData::WasInitialGiftCollected(home::HomeType::Ice));
+  EXPECT_FALSE(GameData::WasInitialGiftCollected(home::HomeType::FairyTale));
+  EXPECT_EQ(GameData::HomeDesertAreaState(), HomeAreaAccessState::Open);
+  EXPECT_EQ(GameData::GetWalletData()->diamondCount, 24);
+
+  for (const auto& [name, bytes] : files) std::filesystem::remove(Folders::Persistent() / name);
+  GameData::SaveAll();
+  EXPECT_EQ(FilesOnDisk(), files);
+}
+
+TEST(SaveFiles, EveryKindOfDamageGivesTheDefaults) {
+  ExpectDefaultsAfterDamage<CharacterData>(
+      CHARACTER_FILE, PLAYED.at(CHARACTER_FILE),
+      {R"({"playerData":{"lastScene":"Ice"},"carryingItemsData":3})", R"({"playerData":null,"dressUpData":null})",
+       R"({"carryingItemsData":{"eggs":[null]}})", R"({"playerData":{"lastSeenPosition":{"x":1e300}}})"});
+  ExpectDefaultsAfterDamage<HomeIslandData>(HOME_FILE, PLAYED.at(HOME_FILE), {R"({"visited":true,"housesData":{}})"});
+  ExpectDefaultsAfterDamage<IslandData>(JUNGLE_FILE, PLAYED.at(JUNGLE_FILE),
+                                        {R"({"visitCount":99999999999})", R"({"name":"../x","giftBoxesFound":4})"});
+  ExpectDefaultsAfterDamage<ClothesData>(CLOTHES_FILE, PLAYED.at(CLOTHES_FILE),
+                                         {R"({"categoryItemsData":[{"categoryIndex":5}],"isFormatted":false})"});
+  ExpectDefaultsAfterDamage<AchievementData>(PROGRESS_FILE, PLAYED.at(PROGRESS_FILE),
+                                             {R"({"tutorialCompleted":"yes"})"});
+
+  std::string otherClass = WalletBytes(24, 3);
+  otherClass.replace(otherClass.find("Tuvo"), 4, "Else");
+  ExpectDefaultsAfterDamage<CharacterWalletData>(WALLET_FILE, WalletBytes(24, 3), {otherClass});
+}
+
+TEST(SaveFiles, ABadFileCostsOnlyItsOwnRecordAndStaysUntilThatIsSaved) {
+  Files files = WritePlayedGame();
+  WriteSave(HOME_FILE, "{");
+  EXPECT_FALSE(GameData::WasHomeVisitedBefore());
+  EXPECT_EQ(ReadSave(HOME_FILE), "{");
+
+  GameData::SaveAll();
+  files[HOME_FILE] = FreshFiles().at(HOME_FILE);
+  EXPECT_EQ(FilesOnDisk(), files);
+}
+
+TEST(SaveFiles, MissingKeysTakeDefaultsAndOldClothesAreDropped) {
+  WriteSave(CHARACTER_FILE, R"({"later":[1],"playerData":{"lastScene":"Ice"},"dressUpData":{"slotData":[{}]}})");
+  WriteSave(HOME_FILE, R"({"housesData":[{"houseID":2,"residentData":null}]})");
+  WriteSave(WALLET_FILE, WalletBytes(9, 0) + "the tail of a longer stream");
+
+  EXPECT_EQ(GameData::GetPlayerData()->lastScene, "Ice");
+  EXPECT_THAT(GameData::GetDressUpData()->SlotsList(), testing::IsEmpty());
+  EXPECT_TRUE(GameData::GetDailyBonusData()->CanClaimDailyBonus());
+  EXPECT_EQ(GameData::GetHatchedBabiesCount(), 0);
+  EXPECT_EQ(GameData::GetWalletData()->diamondCount, 9);
+}
+
+TEST(SaveFiles, StartingOverOverwritesEveryFile) {
+  WritePlayedGame();
+  Config::START_OVER = true;
+  EXPECT_FALSE(GameData::IsTutorialCompleted());
+  EXPECT_EQ(FilesOnDisk(), FreshFiles());
+}
+
+TEST(SaveFiles, ResettingSparesTheWallet) {
+  WritePlayedGame();
+  GameData::ResetAll();
+  Files files = FreshFiles();
+  files[WALLET_FILE] = WalletBytes(24, 3);
+  EXPECT_EQ(FilesOnDisk(), files);
+}
+
+TEST(SaveFiles, KeysThatHousesEarnedAreRestored) {
+  WriteSave(HOME_FILE, R"({"housesData":[{"houseID":1,"currentTier":1},{"houseID":2,"currentTier":1},)"
+                       R"({"houseID":3,"currentTier":1},{"houseID":4,"currentTier":1},{"houseID":5}]})");
+  WriteSave(JUNGLE_FILE, R"({"islandZonesData":[{"zoneId":0,"lockPrice":0},{"zoneId":1,"lockPrice":-1}]})");
+  WriteSave(WALLET_FILE, WalletBytes(0, 1));
+  EXPECT_EQ(GameData::GetWalletData()->keyCount, 2);
+  EXPECT_EQ(Rewritten<CharacterWalletData>(WALLET_FILE, WalletBytes(0, 5)), WalletBytes(0, 5));
+}
+
+TEST(SaveFiles, AFullDiskLosesNoEarlierSave) {
+  const Files files = WritePlayedGame();
+  GameData::GetWalletData()->diamondCount = 1;
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit full{.rlim_cur = 20, .rlim_max = before.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  GameData::ResetAll();
+  setrlimit(RLIMIT_FSIZE, &before);
+
+  EXPECT_EQ(FilesOnDisk(), files);
+  GameData::SaveCharacter();
+  EXPECT_EQ(ReadSave(WALLET_FILE), WalletBytes(1, 3));
+}
+
+TEST(SaveFiles, AReadOnlyFolderLosesNoEarlierSave) {
+  using std::filesystem::perms;
+  constexpr uid_t NOBODY = 65534;
+  const Files files = WritePlayedGame();
+  const std::filesystem::path folder = Folders::Persistent();
+  ASSERT_TRUE(GameData::IsTutorialCompleted());
+
+  std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec);
+  // Permissions do not bind the superuser.
+  const bool wasRoot = geteuid() == 0;
+  if (wasRoot && seteuid(NOBODY) != 0) GTEST_SKIP() << "Cannot give up the superuser's rights";
+  GameData::ResetAll();
+  if (wasRoot) ASSERT_EQ(seteuid(0), 0);
+  std::filesystem::permissions(folder, perms::owner_all);
+
+  EXPECT_EQ(FilesOnDisk(), files);
+  EXPECT_FALSE(GameData::IsTutorialCompleted());
+}
+
+}  // namespace
+}  // namespace core
