@@ -41,12 +41,26 @@ function(wuffet_link name headers)
   target_precompile_headers(${name} REUSE_FROM ${headers})
 endfunction()
 
+# Every engine library, and those with every library of the game.
+add_library(engine INTERFACE)
+add_library(game INTERFACE)
+target_link_libraries(game INTERFACE engine)
+
 # wuffet_library(name USES ... PACKAGES ...): every source but main.cpp.
 function(wuffet_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
   wuffet_link(${name} common_headers ${ARGN})
+  if(name MATCHES "^engine_")
+    target_link_libraries(engine INTERFACE ${name})
+  endif()
+endfunction()
+
+# wuffet_game_library(name): a folder of the game or its app libraries. These all see the engine and each other.
+function(wuffet_game_library name)
+  wuffet_library(${name} USES game)
+  target_link_libraries(game INTERFACE ${name})
 endfunction()
 
 # wuffet_program(name USES ... PACKAGES ...): main.cpp alone.
