@@ -1,0 +1,32 @@
+#pragma once
+
+#include "world/common.h"
+#include "world/travel/ship_swim_direction.h"
+
+namespace engine {
+class ParticleEmitter;
+}
+
+namespace world {
+
+/// A wipe that crosses the screen and waits at its centre until the next scene is ready. It is active only meanwhile.
+class FadeTexture final : public Component {
+ public:
+  static void Describe(Fields<FadeTexture>& fields);
+
+  /// The callbacks replace those of an earlier call.
+  void Move(ShipSwimDirection direction, float time, Callback centerReachCallback, Callback endReachCallback);
+  void RevealLoadedScene();
+
+ private:
+  /// `side` is 1 from the right and -1 from the left.
+  Routine CrossToCenter(float side, float time);
+  void EndAction();
+
+  Ref<ParticleEmitter> m_bubbles;
+
+  Callback m_onCenterReached;
+  Callback m_onEndReached;
+};
+
+}  // namespace world
