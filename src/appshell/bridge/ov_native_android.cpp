@@ -145,10 +145,8 @@ void OVNative_Android::AddLocalNotification(const std::string& notifiText, float
 }
 
 void OVNative_Android::SaveTextureToSystemAlbum(const Bitmap& texture, const std::string& folderName) {
-  SaveToAlbum(folderName, [&](const std::filesystem::path& path) {
-    const std::vector<std::uint8_t> png = texture.EncodePng();
-    return SafeFile::Write(path, std::string(png.begin(), png.end()));
-  });
+  SaveToAlbum(folderName,
+              [&](const std::filesystem::path& path) { return SafeFile::Write(path, texture.EncodePng()); });
 }
 
 void OVNative_Android::SaveToAlbum(const std::string& folderName,
