@@ -31,6 +31,7 @@ class Body2D final : public Component {
  private:
   friend class World2D;
 
+  void Loaded() override;
   void Enabled() override;
   void Disabled() override;
 

@@ -9,7 +9,7 @@ class BoxCollider2D final : public Collider2D {
  public:
   static void Describe(Fields<BoxCollider2D>& fields);
 
-  Geometry2D ScaledGeometry(Vec2 scale) const override;
+  Geometry2D WorldGeometry() const override;
 
   Vec2 size{1};
 };

@@ -9,7 +9,7 @@ class CircleCollider2D final : public Collider2D {
  public:
   static void Describe(Fields<CircleCollider2D>& fields);
 
-  Geometry2D ScaledGeometry(Vec2 scale) const override;
+  Geometry2D WorldGeometry() const override;
 
   float radius = 0.5f;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/physics/contact_handlers.h"
 #include "engine/physics/geometry.h"
 #include "engine/scene/component.h"
@@ -17,9 +15,6 @@ class Collider : public Component {
  public:
   static constexpr int ORDER = ENGINE_ORDER;
   static void Describe(Fields<Collider>& fields);
-
-  Collider();
-  ~Collider() override;
 
   /// A trigger reports what overlaps it and stops nothing.
   bool IsTrigger() const { return m_isTrigger; }
@@ -49,11 +44,11 @@ class Collider : public Component {
   void Enabled() override;
   void Disabled() override;
   void PlacementChanged() override { Reshaped(); }
-  void ParentChanged() override;
 
   bool m_isTrigger = false;
   Vec3 m_center{0};
-  std::unique_ptr<ColliderProxy> m_proxy;
+  /// Its entry in the collision world, while it is enabled.
+  ColliderProxy* m_proxy = nullptr;
 };
 
 }  // namespace engine

@@ -9,12 +9,10 @@ namespace engine {
 
 class Body2D;
 
-/// A convex outline in an object's own x and y: a circle about a single point, or a polygon.
+/// A convex outline in the world's x and y: a circle about a single point, or a polygon.
 struct Geometry2D {
   std::vector<Vec2> points;
   float radius = 0;
-
-  bool operator==(const Geometry2D&) const = default;
 };
 
 /// A shape in the world's x-y plane, on its object's layer. It has nothing to do with 3D colliders. Without a body it
@@ -26,8 +24,7 @@ class Collider2D : public Component {
 
   /// The enabled body on its object or the nearest ancestor that has one.
   Ref<Body2D> AttachedBody() const;
-  /// About the object's origin, with its scale applied and its rotation not.
-  virtual Geometry2D ScaledGeometry(Vec2 scale) const = 0;
+  virtual Geometry2D WorldGeometry() const = 0;
 
   /// A trigger reports what overlaps it and stops nothing.
   bool isTrigger = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -26,7 +27,7 @@ class MeshCollider final : public Collider {
  public:
   static void Describe(Fields<MeshCollider>& fields);
 
-  const CollisionMesh& GetMesh() const { return m_mesh; }
+  const CollisionMesh& GetMesh() const;
   /// Throws when an index or the number of texture coordinates does not fit the vertices.
   void SetMesh(CollisionMesh mesh);
   bool IsConvex() const { return m_isConvex; }
@@ -35,7 +36,7 @@ class MeshCollider final : public Collider {
   void Loaded() override;
   Geometry WorldGeometry() const override;
 
-  CollisionMesh m_mesh = CollisionMesh::Quad();
+  std::optional<CollisionMesh> m_mesh;
   bool m_isConvex = false;
 };
 
