@@ -15,7 +15,7 @@ namespace engine {
 ///     ParticleEmitter: {pictures: [fx/star, fx/dot], burst: 20, life: [0.5, 0.9], speed: [4, 8], drag: 3,
 ///                       size: [0.4, 0.8], sizeOverLife: [0.3, 1, 0], colors: ["#ffd23f", "#ff9ec4"]}
 ///
-/// Play, Stop, Pause, Clear and IsAlive take in the emitters beneath it, so a layered effect is a few children. Being
+/// Play, Stop, Pause, Clear and IsPlaying take in the emitters beneath it, so a layered effect is a few children. Being
 /// disabled stops and clears it. Particles have random numbers of their own, and leave the game's alone.
 class ParticleEmitter final : public Renderer, public ParticleStyle {
  public:
@@ -36,7 +36,7 @@ class ParticleEmitter final : public Renderer, public ParticleStyle {
 
   bool IsEmitting() const { return m_isEmitting; }
   /// Whether it emits or has live particles.
-  bool IsAlive() const;
+  bool IsPlaying() const;
   /// The live particles, oldest first, to read or change; good until the next frame, Emit or Clear.
   std::span<Particle> Particles() { return m_particles; }
 
@@ -56,9 +56,10 @@ class ParticleEmitter final : public Renderer, public ParticleStyle {
   float simulationSpeed = 1;
   /// Whether particles stay behind when the object moves; their positions are then the world's.
   bool isInWorld = false;
-  /// Destroys its object once it has played and is no longer alive.
+  /// Destroys its object once it has played and has finished.
   bool destroyOnStop = false;
-  /// Solid colliders on these layers end a particle that meets them, and hear of it through ParticleHitHandler.
+  /// Solid colliders on these layers end a particle that meets them, and hear of it through ParticleHitHandler. One that
+  /// is born inside a collider flies on, and hits it in every frame.
   LayerMask collidesWith{0};
   /// Multiplies the colour of all its particles.
   Color color;
@@ -71,18 +72,27 @@ class ParticleEmitter final : public Renderer, public ParticleStyle {
   friend class ParticleGraphic;
   friend void InstallParticles();
 
+  void Loaded() override;
   void Enabled() override;
   void Disabled() override;
   void ParentChanged() override { ChooseSurface(); }
 
   static void AdvanceAll();
   void Advance(float seconds);
+  /// Itself and the emitters beneath it, as far as they are enabled.
+  std::vector<Ref<ParticleEmitter>> Family() const;
+  bool IsBusy() const { return m_isEmitting || !m_particles.empty(); }
   void Begin();
+  void Simulate(float seconds);
   void EmitDue(float seconds);
   void MoveParticles(float seconds);
   void Collide(float seconds);
+  void Report(Object& struck);
   void ChooseSurface();
   Mat4 SpaceToWorld() const;
+  /// How long the transformation makes one unit.
+  static float UnitOf(const Mat4& matrix);
+  /// Each lies in the x-y plane of `plane`.
   void AddParticles(DrawList& list, const Mat4& spaceToList, Quat plane, Color tint) const;
 
   std::vector<Particle> m_particles;
@@ -92,6 +102,7 @@ class ParticleEmitter final : public Renderer, public ParticleStyle {
   bool m_isEmitting = false;
   bool m_isPaused = false;
   bool m_hasPlayed = false;
+  bool m_needsWarming = false;
   bool m_isInCanvas = false;
 };
 

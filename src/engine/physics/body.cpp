@@ -1,16 +1,9 @@
 #include "engine/physics/body.h"
 
 #include "engine/physics/collider.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
-namespace {
-
-std::vector<Body*>& Bodies() {
-  static auto* bodies = new std::vector<Body*>;
-  return *bodies;
-}
-
-}  // namespace
 
 void Body::Describe(Fields<Body>& fields) {
   fields.Optional("isKinematic", &Body::isKinematic);
@@ -18,15 +11,13 @@ void Body::Describe(Fields<Body>& fields) {
   fields.Optional("velocity", &Body::velocity);
 }
 
-const std::vector<Body*>& Body::InUse() { return Bodies(); }
-
 void Body::Enabled() {
-  Bodies().push_back(this);
+  Roster<Body>::Join(*this);
   ReattachColliders();
 }
 
 void Body::Disabled() {
-  std::erase(Bodies(), this);
+  Roster<Body>::Leave(*this);
   ReattachColliders();
 }
 

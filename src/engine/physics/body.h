@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -13,9 +11,6 @@ class Body final : public Component {
   static constexpr int ORDER = ENGINE_ORDER;
   static constexpr Vec3 GRAVITY{0, -9.81f, 0};
   static void Describe(Fields<Body>& fields);
-
-  /// Those enabled on active objects, in the order of enabling.
-  static const std::vector<Body*>& InUse();
 
   bool isKinematic = false;
   bool usesGravity = true;

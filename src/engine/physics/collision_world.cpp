@@ -1,6 +1,7 @@
 #include "engine/physics/collision_world.h"
 
 #include "engine/physics/layer_collisions.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 namespace {
@@ -87,7 +88,7 @@ void CollisionWorld::Step() {
 
 void CollisionWorld::MoveBodies(float seconds) {
   Refresh();
-  for (Body* body : Body::InUse()) {
+  for (Body* body : Roster<Body>::Members()) {
     if (body->isKinematic) continue;
     std::vector<const ColliderProxy*> parts;
     for (const auto& [serial, proxy] : m_withBodies) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,16 +52,21 @@ class Animator final : public Component {
   static void AdvanceAll();
   void Advance(float seconds);
   void Enter(int state);
+  void ShowPose();
   int Find(std::string_view state) const;
+  /// False when a handler has entered a state.
   bool RaiseEvents(float from, float to);
 
   std::vector<std::pair<std::string, AnimatorState>> m_states;
-  /// A looping first state, "Idle", that starts at a moment of its own, so that neighbours do not move in step.
+  /// A looping first state, "Idle", that starts anywhere. Loaded moves it into the list.
   std::optional<AnimatorState> m_idle;
 
+  /// Of the present state, once it has been shown.
   std::unique_ptr<AnimatorPose> m_pose;
   int m_current = 0;
+  /// From 0 to 1.
   float m_time = 0;
+  bool m_hasEnded = false;
   /// Counts the states entered, to notice one that an event's handler entered.
   int m_entries = 0;
 };

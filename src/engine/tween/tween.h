@@ -17,7 +17,7 @@ class TweenState;
 
 /// How a shake jitters about the resting value.
 struct ShakeStyle {
-  /// The first swing's reach along each axis.
+  /// The farthest reach along each axis; one with 0 is left alone.
   Vec3 strength{1};
   /// Swings per second.
   int vibrato = 10;
