@@ -83,7 +83,8 @@ std::vector<Ref<ParticleEmitter>> ParticleEmitter::Family() const {
 
 void ParticleEmitter::Play() {
   for (const Ref<ParticleEmitter>& emitter : Family()) {
-    if (!std::exchange(emitter->m_isPaused, false)) emitter->Begin();
+    emitter->m_isPaused = false;
+    emitter->Begin();
   }
 }
 

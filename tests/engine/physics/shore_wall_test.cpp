@@ -1,0 +1,99 @@
+#include "engine/base/random.h"
+#include "engine/physics/physics.h"
+#include "engine/render/outline.h"
+#include "physics_fixture.h"
+
+namespace engine {
+namespace {
+
+constexpr float RADIUS = 0.75f;
+constexpr float PADDING = 0.02f;
+
+/// An island with bays, a narrow cape and a jetty, and a walker that slides along obstacles as the game's do.
+class Shore : public PhysicsFixture {
+ protected:
+  Shore() {
+    test::LoadSceneText(R"(
+      - name: Island
+        Outline: {points: [[-30, -18], [-8, -22], [0, -12], [12, -22], [30, -15], [46, -12], [31, -6], [28, 16],
+                           [8, 22], [2, 9], [-6, 21], [-32, 14]]}
+        GroundCollider: {}
+      - name: Jetty
+        Outline: {smooth: false, points: [[-50, -2], [-25, -2], [-25, 2], [-50, 2]]}
+      - name: Shore
+        ShoreWall: {outlines: [/Island, /Jetty]}
+    )");
+    for (const auto& outline : Scenes::FindComponents<Outline>()) m_lands.push_back(outline->WorldPoints());
+  }
+
+  /// Returns the step that it took.
+  Vec3 Walk(Vec3 target, float speed) {
+    Vec3 next = MoveTowards(m_position, target, speed * Time::STEP);
+    const float reach = glm::distance(next, m_position) + PADDING;
+    const Vec3 heading = Normalized(next - m_position);
+    std::array<Hit, 4> room;
+    for (const Hit& hit : Physics::SweepSphere({m_position - heading * reach, heading}, RADIUS, 2 * reach, room)) {
+      if (hit.distance > 0) next += Project(hit.point - next + hit.normal * (RADIUS + PADDING), hit.normal);
+    }
+    next.y = 0;
+    return next - std::exchange(m_position, next);
+  }
+
+  /// Negative at sea.
+  float Clearance() const {
+    const Vec2 point = GroundPoint(m_position);
+    if (!IsInside(point, m_lands[0]) && !IsInside(point, m_lands[1])) return -1;
+    float nearest = ENDLESS;
+    for (const Segment& segment : m_rim) nearest = std::min(nearest, DistanceToLine(point, segment, false));
+    return nearest;
+  }
+
+  void SetUp() override { m_rim = JointRim(m_lands); }
+
+  std::vector<Polygon> m_lands;
+  std::vector<Segment> m_rim;
+  Vec3 m_position{0};
+};
+
+TEST_F(Shore, HoldsAgainstAFingerThatWandersOverTheSea) {
+  Random random(3);
+  float least = ENDLESS;
+  for (int press = 0; press < 400; ++press) {
+    const float speed = press % 3 == 0 ? 8 : 20;
+    Vec3 finger = OnGround(random.InsideCircle() * 90.0f);
+    const Vec3 drift = OnGround(random.InsideCircle() * 2.0f);
+    for (int frame = random.Range(1, 150); frame > 0; --frame) {
+      ASSERT_LT(glm::length(Walk(finger += drift, speed)), 2 * speed * Time::STEP + PADDING) << "a jump";
+      least = std::min(least, Clearance());
+      ASSERT_GT(least, RADIUS / 2) << "press " << press << fmt::format(" at {}", m_position);
+    }
+  }
+  EXPECT_LT(least, RADIUS + 2 * PADDING);
+}
+
+TEST_F(Shore, LetsAWalkerSlideWithoutJerksAndComeToRest) {
+  for (const float speed : {8.0f, 20.0f}) {
+    for (float angle = 0; angle < 360; angle += 5) {
+      SCOPED_TRACE(fmt::format("towards {} degrees at {}", angle, speed));
+      const Vec3 target = FromEuler({0, angle, 0}) * FORWARD * 80.0f;
+      m_position = Vec3(0);
+      Vec3 last(0);
+      int frames = 0;
+      for (Vec3 step = Walk(target, speed); SquaredLength(step) > 0.001f; step = Walk(target, speed)) {
+        ASSERT_LT(++frames, 1200) << fmt::format("still moving at {}", m_position);
+        if (glm::dot(step, last) < 0) EXPECT_LT(glm::length(step), 0.1f) << fmt::format("thrown back at {}", m_position);
+        last = step;
+      }
+      EXPECT_NEAR(Clearance(), RADIUS + PADDING, 0.05f);
+    }
+  }
+}
+
+TEST_F(Shore, OpensForAJettyAndLetsRaysThrough) {
+  for (int frame = 0; frame < 300; ++frame) Walk({-70, 0, 0}, 20);
+  EXPECT_THAT(m_position, IsAt(Vec3(-50 + RADIUS + PADDING, 0, 0)));
+  EXPECT_FALSE(Physics::CastRay({UP, FORWARD}));
+}
+
+}  // namespace
+}  // namespace engine
