@@ -94,7 +94,7 @@ btVector3 CollisionShape::WayOutOfPiece(Hull own, const CollisionShape& obstacle
 }
 
 std::optional<Hit> CollisionShape::CastRay(const Ray& ray, float length) const {
-  if (m_kind == Geometry::Kind::Barrier || Overlap(ray.origin, 0)) return {};
+  if (IsBarrier() || Overlap(ray.origin, 0)) return {};
   return FirstHit({ray, 0, length});
 }
 
@@ -102,8 +102,10 @@ std::optional<Hit> CollisionShape::SweepSphere(const Sweep& sweep) const {
   const bool startsWithin = Overlap(sweep.path.origin, sweep.radius).has_value();
   std::optional<Hit> hit;
   if (!startsWithin) {
-    hit = FirstHit(sweep);
-  } else if (m_kind == Geometry::Kind::Barrier) {
+    // The edge of a floor is no wall to one who comes from another at the same height.
+    const bool isLevelWithIt = std::abs(sweep.path.origin.y - m_bounds.max.y) < sweep.radius - ROUNDING;
+    if (m_kind != Geometry::Kind::Floor || !isLevelWithIt) hit = FirstHit(sweep);
+  } else if (IsBarrier()) {
     hit = HitFromWithinBarrier(sweep);
   }
 

@@ -19,10 +19,13 @@ class CollisionShape {
 
   /// Whether it has no extent at all.
   bool IsEmpty() const { return m_bounds.min == m_bounds.max; }
+  bool IsBarrier() const { return m_kind == Geometry::Kind::Barrier; }
   const Bounds& WorldBounds() const { return m_bounds; }
 
   Vec3 ClosestPoint(Vec3 point) const;
   bool Touches(Vec3 center, float radius) const;
+  /// The gap to the nearest piece that the sphere really overlaps, if there is one.
+  std::optional<Gap> Overlap(Vec3 center, float radius) const;
   /// Whether the two are no farther apart than `gap`.
   bool Touches(const CollisionShape& other, float gap) const;
   /// The move that undoes its deepest overlap with the obstacle; zero when there is none.
@@ -39,8 +42,6 @@ class CollisionShape {
   template <class Region, class Visitor>
   void VisitPieces(const Region& region, const Visitor& visit) const;
 
-  /// The gap to the nearest piece that the sphere really overlaps, if there is one.
-  std::optional<Gap> Overlap(Vec3 center, float radius) const;
   std::optional<Hit> FirstHit(const Sweep& sweep) const;
   std::optional<Hit> HitFromWithinBarrier(const Sweep& sweep) const;
   btVector3 WayOutOfPiece(Hull own, const CollisionShape& obstacle, Hull piece) const;

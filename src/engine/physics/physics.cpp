@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include "engine/physics/collision_world.h"
+#include "engine/physics/corner.h"
 
 namespace engine {
 namespace {
@@ -9,21 +10,18 @@ bool Admits(const QueryFilter& filter, const Collider& collider) {
   return filter.layers.Contains(collider.Owner().GetLayer()) && (filter.hitsTriggers || !collider.IsTrigger());
 }
 
-/// What `test` finds on the shapes along the sweep, nearest first.
-template <class Test>
-std::vector<Hit> CollectHits(Sweep sweep, const QueryFilter& filter, const Test& test) {
-  std::vector<Hit> hits;
-  sweep.path.direction = Normalized(sweep.path.direction);
-  if (sweep.path.direction == Vec3(0)) return hits;
-  for (const ColliderProxy* proxy : CollisionWorld::Get().Near(sweep)) {
-    if (!Admits(filter, *proxy->collider)) continue;
-    if (std::optional<Hit> hit = test(proxy->shape, sweep)) {
-      hit->collider = proxy->collider;
-      hit->object = proxy->collider->Owner();
-      hits.insert(std::ranges::upper_bound(hits, hit->distance, {}, &Hit::distance), *hit);
-    }
-  }
-  return hits;
+/// The colliders that the sweep may meet; none when it has no direction.
+std::vector<const ColliderProxy*> Candidates(const Sweep& sweep, const QueryFilter& filter) {
+  if (sweep.path.direction == Vec3(0)) return {};
+  std::vector<const ColliderProxy*> near = CollisionWorld::Get().Near(sweep);
+  std::erase_if(near, [&](const ColliderProxy* proxy) { return !Admits(filter, *proxy->collider); });
+  return near;
+}
+
+void InsertByDistance(std::vector<Hit>& hits, Hit hit, Collider& collider) {
+  hit.collider = collider;
+  hit.object = collider.Owner();
+  hits.insert(std::ranges::upper_bound(hits, hit.distance, {}, &Hit::distance), hit);
 }
 
 }  // namespace
@@ -34,13 +32,27 @@ std::optional<Hit> Physics::CastRay(const Ray& ray, float maxDistance, QueryFilt
 }
 
 std::vector<Hit> Physics::CastRayAll(const Ray& ray, float maxDistance, QueryFilter filter) {
-  return CollectHits({ray, 0, maxDistance}, filter,
-                     [](const CollisionShape& shape, const Sweep& sweep) { return shape.CastRay(sweep.path, sweep.length); });
+  const Ray path{ray.origin, Normalized(ray.direction)};
+  std::vector<Hit> hits;
+  for (const ColliderProxy* proxy : Candidates({path, 0, maxDistance}, filter)) {
+    if (const std::optional<Hit> hit = proxy->shape.CastRay(path, maxDistance)) InsertByDistance(hits, *hit, *proxy->collider);
+  }
+  return hits;
 }
 
 std::span<Hit> Physics::SweepSphere(const Ray& path, float radius, float maxDistance, std::span<Hit> hits,
                                     QueryFilter filter) {
-  const std::vector<Hit> found = CollectHits({path, radius, maxDistance}, filter, std::mem_fn(&CollisionShape::SweepSphere));
+  const Sweep sweep{{path.origin, Normalized(path.direction)}, radius, maxDistance};
+  const std::vector<const ColliderProxy*> candidates = Candidates(sweep, filter);
+  std::vector<Hit> found;
+  for (const ColliderProxy* proxy : candidates) {
+    std::optional<Hit> hit = proxy->shape.SweepSphere(sweep);
+    if (!hit) continue;
+    for (const ColliderProxy* other : candidates) {
+      if (other->shape.IsBarrier() && hit->distance > 0 && !proxy->collider->IsTrigger()) SmoothCorner(*hit, sweep, other->shape);
+    }
+    InsertByDistance(found, *hit, *proxy->collider);
+  }
   const std::size_t count = std::min(found.size(), hits.size());
   std::copy_n(found.begin(), count, hits.begin());
   return hits.first(count);

@@ -39,6 +39,7 @@ class Physics {
   /// Moves a sphere along the path and fills `hits` with the nearest that fit; returns the filled part. A collider that
   /// the sphere overlaps at the start has distance 0 and a normal against the path; every other hit has a distance
   /// above 0. What the sphere only grazes or leaves is not hit, and a path with no direction hits nothing.
+  /// Beside a shore wall, a hit's plane is turned so that sliding along it never leads into that wall.
   static std::span<Hit> SweepSphere(const Ray& path, float radius, float maxDistance, std::span<Hit> hits,
                                     QueryFilter filter = {});
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float RADIUS = 0.75f;
 constexpr float PADDING = 0.02f;
+/// The square of a step so short that the walker gives up.
+constexpr float BLOCKED = 0.001f;
 
 /// An island with bays, a narrow cape and a jetty, and a walker that slides along obstacles as the game's do.
 class Shore : public PhysicsFixture {
@@ -31,10 +33,13 @@ class Shore : public PhysicsFixture {
     Vec3 next = MoveTowards(m_position, target, speed * Time::STEP);
     const float reach = glm::distance(next, m_position) + PADDING;
     const Vec3 heading = Normalized(next - m_position);
-    std::array<Hit, 4> room;
+    std::array<Hit, 8> room;
+    const Hit* nearest = nullptr;
     for (const Hit& hit : Physics::SweepSphere({m_position - heading * reach, heading}, RADIUS, 2 * reach, room)) {
-      if (hit.distance > 0) next += Project(hit.point - next + hit.normal * (RADIUS + PADDING), hit.normal);
+      if (hit.distance == 0) continue;
+      if (!nearest || SquaredLength(hit.point - m_position) < SquaredLength(nearest->point - m_position)) nearest = &hit;
     }
+    if (nearest) next += Project(nearest->point - next + nearest->normal * (RADIUS + PADDING), nearest->normal);
     next.y = 0;
     return next - std::exchange(m_position, next);
   }
@@ -57,13 +62,18 @@ class Shore : public PhysicsFixture {
 
 TEST_F(Shore, HoldsAgainstAFingerThatWandersOverTheSea) {
   Random random(3);
+  for (int i = 0; i < 30; ++i) {
+    Object& rock = test::Spawn(i % 2 == 0 ? "{name: Rock, BoxCollider: {size: [4, 4, 2]}}" : "{name: Bush, SphereCollider: {radius: 2}}");
+    rock.SetPosition(OnGround(random.Pick(m_lands[0]) + random.InsideCircle() * 3.0f));
+    rock.SetLocalEuler({0, random.Range(0.0f, 180.0f), 0});
+  }
   float least = ENDLESS;
   for (int press = 0; press < 400; ++press) {
     const float speed = press % 3 == 0 ? 8 : 20;
     Vec3 finger = OnGround(random.InsideCircle() * 90.0f);
     const Vec3 drift = OnGround(random.InsideCircle() * 2.0f);
     for (int frame = random.Range(1, 150); frame > 0; --frame) {
-      ASSERT_LT(glm::length(Walk(finger += drift, speed)), 2 * speed * Time::STEP + PADDING) << "a jump";
+      ASSERT_LT(glm::length(Walk(finger += drift, speed)), RADIUS) << "a jump";
       least = std::min(least, Clearance());
       ASSERT_GT(least, RADIUS / 2) << "press " << press << fmt::format(" at {}", m_position);
     }
@@ -79,12 +89,27 @@ TEST_F(Shore, LetsAWalkerSlideWithoutJerksAndComeToRest) {
       m_position = Vec3(0);
       Vec3 last(0);
       int frames = 0;
-      for (Vec3 step = Walk(target, speed); SquaredLength(step) > 0.001f; step = Walk(target, speed)) {
+      for (Vec3 step = Walk(target, speed); SquaredLength(step) > BLOCKED; step = Walk(target, speed)) {
         ASSERT_LT(++frames, 1200) << fmt::format("still moving at {}", m_position);
         if (glm::dot(step, last) < 0) EXPECT_LT(glm::length(step), 0.1f) << fmt::format("thrown back at {}", m_position);
         last = step;
       }
       EXPECT_NEAR(Clearance(), RADIUS + PADDING, 0.05f);
+    }
+  }
+}
+
+TEST_F(Shore, BringsAWalkerToRestInASharpCorner) {
+  for (const float halfWidth : {30.0f, 15.0f, 8.0f, 5.0f, 3.0f, 2.0f}) {
+    test::LoadSceneText(fmt::format(R"([{{name: Wedge, ShoreWall: {{outlines: .}},
+        Outline: {{smooth: false, points: [[-5, {0}], [-5, -{0}], [25, 0]]}}}}])", halfWidth));
+    const Polygon wedge = Scenes::FindComponent<Outline>()->WorldPoints();
+    for (float aside = -30; aside <= 30; aside += 2.5f) {
+      m_position = Vec3(0);
+      for (int frame = 0; frame < 300; ++frame) Walk({60, 0, aside}, 20);
+      SCOPED_TRACE(fmt::format("{} wide, towards {}, at {}", halfWidth, aside, m_position));
+      EXPECT_TRUE(IsInside(GroundPoint(m_position), wedge));
+      EXPECT_LE(SquaredLength(Walk({60, 0, aside}, 20)), BLOCKED);
     }
   }
 }
