@@ -8,7 +8,8 @@ namespace {
 
 /// Particles without a picture are plain squares.
 constexpr std::array<Vec2, 4> SQUARE{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
-constexpr std::array<std::uint16_t, (Picture::MAX_OUTLINE - 2) * 3> FAN{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
+constexpr std::array<std::uint16_t, (Picture::MAX_OUTLINE - 2) * 3> FAN{0, 1, 2, 0, 2, 3, 0, 3, 4,
+                                                                        0, 4, 5, 0, 5, 6, 0, 6, 7};
 /// Leaves room for pictures that are taller than wide, or turn about an end.
 constexpr float REACH_PER_SIZE = 2;
 

@@ -128,7 +128,8 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::AdvanceAll() {
-  Roster<ParticleEmitter>::ForEach([](ParticleEmitter& emitter) { emitter.Advance(Time::Delta() * emitter.simulationSpeed); });
+  Roster<ParticleEmitter>::ForEach(
+      [](ParticleEmitter& emitter) { emitter.Advance(Time::Delta() * emitter.simulationSpeed); });
 }
 
 void ParticleEmitter::Advance(float seconds) {

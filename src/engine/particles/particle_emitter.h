@@ -58,8 +58,8 @@ class ParticleEmitter final : public Renderer, public ParticleStyle {
   bool isInWorld = false;
   /// Destroys its object once it has played and has finished.
   bool destroyOnStop = false;
-  /// Solid colliders on these layers end a particle that meets them, and hear of it through ParticleHitHandler. One that
-  /// is born inside a collider flies on, and hits it in every frame.
+  /// Solid colliders on these layers end a particle that meets them, and hear of it through ParticleHitHandler. One
+  /// that is born inside a collider flies on, and hits it in every frame.
   LayerMask collidesWith{0};
   /// Multiplies the colour of all its particles.
   Color color;

@@ -39,7 +39,8 @@ Bounds CollisionShape::BoundsOf(Hull piece) const {
 template <class Region, class Visitor>
 void CollisionShape::VisitPieces(const Region& region, const Visitor& visit) const {
   if (m_tree) {
-    m_tree->Visit(region, [&](void* first) { visit((static_cast<btVector3*>(first) - m_points.data()) / m_pieceSize); });
+    m_tree->Visit(region,
+                  [&](void* first) { visit((static_cast<btVector3*>(first) - m_points.data()) / m_pieceSize); });
   } else if (!IsEmpty()) {
     visit(0);
   }
@@ -174,7 +175,8 @@ Vec2 CollisionShape::UvAt(std::size_t triangle, Vec3 point) const {
   Vec2 sum(0);
   float total = 0;
   for (std::size_t i = 0; i < 3; ++i) {
-    const auto weight = static_cast<float>((corners[(i + 1) % 3] - inside).cross(corners[(i + 2) % 3] - inside).length());
+    const auto weight =
+        static_cast<float>((corners[(i + 1) % 3] - inside).cross(corners[(i + 2) % 3] - inside).length());
     sum += m_uvs[triangle * 3 + i] * weight;
     total += weight;
   }

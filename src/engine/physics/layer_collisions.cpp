@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void LayerCollisions::Describe(Fields<LayerCollisions>& fields) { fields.Required("ignore", &LayerCollisions::m_ignore); }
+void LayerCollisions::Describe(Fields<LayerCollisions>& fields) {
+  fields.Required("ignore", &LayerCollisions::m_ignore);
+}
 
 bool LayerCollisions::Meet(Layer a, Layer b) {
   for (const LayerCollisions* rules : Roster<LayerCollisions>::Members()) {

@@ -35,7 +35,8 @@ std::vector<Hit> Physics::CastRayAll(const Ray& ray, float maxDistance, QueryFil
   const Ray path{ray.origin, Normalized(ray.direction)};
   std::vector<Hit> hits;
   for (const ColliderProxy* proxy : Candidates({path, 0, maxDistance}, filter)) {
-    if (const std::optional<Hit> hit = proxy->shape.CastRay(path, maxDistance)) InsertByDistance(hits, *hit, *proxy->collider);
+    if (const std::optional<Hit> hit = proxy->shape.CastRay(path, maxDistance))
+      InsertByDistance(hits, *hit, *proxy->collider);
   }
   return hits;
 }
@@ -49,7 +50,8 @@ std::span<Hit> Physics::SweepSphere(const Ray& path, float radius, float maxDist
     std::optional<Hit> hit = proxy->shape.SweepSphere(sweep);
     if (!hit) continue;
     for (const ColliderProxy* other : candidates) {
-      if (other->shape.IsBarrier() && hit->distance > 0 && !proxy->collider->IsTrigger()) SmoothCorner(*hit, sweep, other->shape);
+      if (other->shape.IsBarrier() && hit->distance > 0 && !proxy->collider->IsTrigger())
+        SmoothCorner(*hit, sweep, other->shape);
     }
     InsertByDistance(found, *hit, *proxy->collider);
   }

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void PointerRaycaster::Describe(Fields<PointerRaycaster>& fields) { fields.Optional("eventMask", &PointerRaycaster::eventMask); }
+void PointerRaycaster::Describe(Fields<PointerRaycaster>& fields) {
+  fields.Optional("eventMask", &PointerRaycaster::eventMask);
+}
 
 PointerHit PointerRaycaster::HitAt(Vec2 pixel) {
   PointerHit nearest;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void PointerRaycaster2D::Describe(Fields<PointerRaycaster2D>& fields) { fields.Optional("eventMask", &PointerRaycaster2D::eventMask); }
+void PointerRaycaster2D::Describe(Fields<PointerRaycaster2D>& fields) {
+  fields.Optional("eventMask", &PointerRaycaster2D::eventMask);
+}
 
 PointerHit PointerRaycaster2D::HitAt(Vec2 pixel) {
   PointerHit nearest;

@@ -172,7 +172,8 @@ void World2D::ReadBack(Body2D& body, const b2Body& mirror) {
   Object& object = body.Owner();
   object.SetPosition(Vec3(FromBox2D(mirror.GetPosition()), object.Position().z));
   const Vec3 angles = object.Euler();
-  if (mirror.GetAngle() != glm::radians(angles.z)) object.SetEuler({angles.x, angles.y, glm::degrees(mirror.GetAngle())});
+  if (mirror.GetAngle() != glm::radians(angles.z))
+    object.SetEuler({angles.x, angles.y, glm::degrees(mirror.GetAngle())});
 }
 
 // Box2D's own sensors notice only bodies that it moves itself.

@@ -12,7 +12,8 @@ AnimatorPose::AnimatorPose(const AnimatorState& state, Object& root) {
     if (part == m_parts.end()) part = m_parts.emplace(part, *address.object);
 
     part->channels.set(address.channel);
-    part->curves.emplace_back(address.channel, Curve(curve.Keys(), state.loop ? Curve::Ends::Looping : Curve::Ends::Resting));
+    part->curves.emplace_back(address.channel,
+                              Curve(curve.Keys(), state.loop ? Curve::Ends::Looping : Curve::Ends::Resting));
     if (address.channel == Alpha) {
       part->alphaSlot = FindAlpha(address.object);
       if (part->alphaSlot) part->alpha = *part->alphaSlot.value;
@@ -66,7 +67,8 @@ void AnimatorPose::Part::Write(const Values& values) const {
   if (!object) return;
   if (Has(X, Z)) {
     const Vec3 moved = position + Vec3(values[X], values[Y], values[Z]);
-    object->SetLocalPosition(glm::mix(object->LocalPosition(), moved, glm::bvec3(channels[X], channels[Y], channels[Z])));
+    object->SetLocalPosition(
+        glm::mix(object->LocalPosition(), moved, glm::bvec3(channels[X], channels[Y], channels[Z])));
   }
   if (Has(RotateX, RotateZ)) object->SetLocalEuler(angles + Vec3(values[RotateX], values[RotateY], values[RotateZ]));
   if (Has(Scale, ScaleY)) object->SetLocalScale(scale * values[Scale] * Vec3(values[ScaleX], values[ScaleY], 1));

@@ -13,7 +13,9 @@ constexpr float STEEPEST = 3;
 float SlopeBetween(float before, float after) { return before * after > 0 ? 2 * before * after / (before + after) : 0; }
 
 /// The slope at an end that makes a parabola of the stretch beside it.
-float FreeSlope(float line, float innerSlope) { return std::clamp(2 * line - innerSlope, std::min(0.0f, STEEPEST * line), std::max(0.0f, STEEPEST * line)); }
+float FreeSlope(float line, float innerSlope) {
+  return std::clamp(2 * line - innerSlope, std::min(0.0f, STEEPEST * line), std::max(0.0f, STEEPEST * line));
+}
 
 Curve::Key ReadKey(float time, const Node& value) {
   if (!value.IsList()) return {time, value.Float()};

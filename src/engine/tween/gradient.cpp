@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Gradient::Gradient(std::vector<Key> keys) : m_keys(std::move(keys)) { std::ranges::stable_sort(m_keys, {}, &Key::time); }
+Gradient::Gradient(std::vector<Key> keys) : m_keys(std::move(keys)) {
+  std::ranges::stable_sort(m_keys, {}, &Key::time);
+}
 
 Gradient Gradient::FromNode(const Node& node) {
   const auto readKey = [](float time, const Node& color) { return Key{time, LoadValue<Color>(color)}; };

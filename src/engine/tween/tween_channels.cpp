@@ -49,9 +49,8 @@ Tween TweenAngles(TweenTarget target, Axes axes, Vec3 to, float seconds) {
   return TweenState::Start(target, seconds, [=, object = target.object] {
     Vec3 from = object->LocalEuler();
     for (int axis = 0; axis < 3; ++axis) from[axis] = to[axis] - DeltaAngle(from[axis], to[axis]);
-    return [=](float progress) {
-      object->SetLocalEuler(glm::mix(object->LocalEuler(), Blend(from, to, progress), axes));
-    };
+    return
+        [=](float progress) { object->SetLocalEuler(glm::mix(object->LocalEuler(), Blend(from, to, progress), axes)); };
   });
 }
 
@@ -95,37 +94,67 @@ Tween Shake(TweenTarget target, Channel channel, float seconds, const ShakeStyle
 
 }  // namespace
 
-Tween Tween::Move(TweenTarget target, Vec3 to, float seconds) { return TweenChannel(target, POSITION, ALL, to, seconds); }
+Tween Tween::Move(TweenTarget target, Vec3 to, float seconds) {
+  return TweenChannel(target, POSITION, ALL, to, seconds);
+}
 
-Tween Tween::MoveX(TweenTarget target, float to, float seconds) { return TweenChannel(target, POSITION, X, Vec3(to), seconds); }
+Tween Tween::MoveX(TweenTarget target, float to, float seconds) {
+  return TweenChannel(target, POSITION, X, Vec3(to), seconds);
+}
 
-Tween Tween::MoveY(TweenTarget target, float to, float seconds) { return TweenChannel(target, POSITION, Y, Vec3(to), seconds); }
+Tween Tween::MoveY(TweenTarget target, float to, float seconds) {
+  return TweenChannel(target, POSITION, Y, Vec3(to), seconds);
+}
 
-Tween Tween::MoveZ(TweenTarget target, float to, float seconds) { return TweenChannel(target, POSITION, Z, Vec3(to), seconds); }
+Tween Tween::MoveZ(TweenTarget target, float to, float seconds) {
+  return TweenChannel(target, POSITION, Z, Vec3(to), seconds);
+}
 
-Tween Tween::MoveLocal(TweenTarget target, Vec3 to, float seconds) { return TweenChannel(target, LOCAL_POSITION, ALL, to, seconds); }
+Tween Tween::MoveLocal(TweenTarget target, Vec3 to, float seconds) {
+  return TweenChannel(target, LOCAL_POSITION, ALL, to, seconds);
+}
 
-Tween Tween::MoveLocalX(TweenTarget target, float to, float seconds) { return TweenChannel(target, LOCAL_POSITION, X, Vec3(to), seconds); }
+Tween Tween::MoveLocalX(TweenTarget target, float to, float seconds) {
+  return TweenChannel(target, LOCAL_POSITION, X, Vec3(to), seconds);
+}
 
-Tween Tween::MoveLocalY(TweenTarget target, float to, float seconds) { return TweenChannel(target, LOCAL_POSITION, Y, Vec3(to), seconds); }
+Tween Tween::MoveLocalY(TweenTarget target, float to, float seconds) {
+  return TweenChannel(target, LOCAL_POSITION, Y, Vec3(to), seconds);
+}
 
-Tween Tween::MoveLocalZ(TweenTarget target, float to, float seconds) { return TweenChannel(target, LOCAL_POSITION, Z, Vec3(to), seconds); }
+Tween Tween::MoveLocalZ(TweenTarget target, float to, float seconds) {
+  return TweenChannel(target, LOCAL_POSITION, Z, Vec3(to), seconds);
+}
 
 Tween Tween::Scale(TweenTarget target, Vec3 to, float seconds) { return TweenChannel(target, SCALE, ALL, to, seconds); }
 
-Tween Tween::ScaleX(TweenTarget target, float to, float seconds) { return TweenChannel(target, SCALE, X, Vec3(to), seconds); }
+Tween Tween::ScaleX(TweenTarget target, float to, float seconds) {
+  return TweenChannel(target, SCALE, X, Vec3(to), seconds);
+}
 
-Tween Tween::ScaleY(TweenTarget target, float to, float seconds) { return TweenChannel(target, SCALE, Y, Vec3(to), seconds); }
+Tween Tween::ScaleY(TweenTarget target, float to, float seconds) {
+  return TweenChannel(target, SCALE, Y, Vec3(to), seconds);
+}
 
-Tween Tween::MoveAnchored(TweenTarget target, Vec2 to, float seconds) { return TweenChannel(target, ANCHORED, ALL, Vec3(to, 0), seconds); }
+Tween Tween::MoveAnchored(TweenTarget target, Vec2 to, float seconds) {
+  return TweenChannel(target, ANCHORED, ALL, Vec3(to, 0), seconds);
+}
 
-Tween Tween::MoveAnchoredX(TweenTarget target, float to, float seconds) { return TweenChannel(target, ANCHORED, X, Vec3(to), seconds); }
+Tween Tween::MoveAnchoredX(TweenTarget target, float to, float seconds) {
+  return TweenChannel(target, ANCHORED, X, Vec3(to), seconds);
+}
 
-Tween Tween::MoveAnchoredY(TweenTarget target, float to, float seconds) { return TweenChannel(target, ANCHORED, Y, Vec3(to), seconds); }
+Tween Tween::MoveAnchoredY(TweenTarget target, float to, float seconds) {
+  return TweenChannel(target, ANCHORED, Y, Vec3(to), seconds);
+}
 
-Tween Tween::Resize(TweenTarget target, Vec2 to, float seconds) { return TweenChannel(target, SIZE, ALL, Vec3(to, 0), seconds); }
+Tween Tween::Resize(TweenTarget target, Vec2 to, float seconds) {
+  return TweenChannel(target, SIZE, ALL, Vec3(to, 0), seconds);
+}
 
-Tween Tween::Width(TweenTarget target, float to, float seconds) { return TweenChannel(target, SIZE, X, Vec3(to), seconds); }
+Tween Tween::Width(TweenTarget target, float to, float seconds) {
+  return TweenChannel(target, SIZE, X, Vec3(to), seconds);
+}
 
 Tween Tween::Follow(TweenTarget target, Ref<Object> destination, float seconds) {
   return TweenState::Start(target, seconds, [destination, object = target.object] {
@@ -167,7 +196,9 @@ Tween Tween::ShakeScale(TweenTarget target, float seconds, const ShakeStyle& sty
 
 Tween Tween::Tint(TweenTarget target, Color to, float seconds) { return TweenSlot(target, FindColor, to, seconds); }
 
-Tween Tween::Fade(TweenTarget target, float alpha, float seconds) { return TweenSlot(target, FindAlpha, alpha, seconds); }
+Tween Tween::Fade(TweenTarget target, float alpha, float seconds) {
+  return TweenSlot(target, FindAlpha, alpha, seconds);
+}
 
 Tween Tween::Value(TweenTarget target, float from, float to, float seconds, std::function<void(float)> write) {
   return TweenState::Start(target, seconds, [=, write = std::move(write)] {

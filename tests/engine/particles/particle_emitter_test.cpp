@@ -31,7 +31,8 @@ class Emitters : public testing::Test {
   }
 
   static ParticleEmitter& Make(std::string_view fields) {
-    return *test::Spawn(fmt::format("{{name: Effect, ParticleEmitter: {{{}}}}}", fields)).GetComponent<ParticleEmitter>();
+    return *test::Spawn(fmt::format("{{name: Effect, ParticleEmitter: {{{}}}}}", fields))
+                .GetComponent<ParticleEmitter>();
   }
 };
 
@@ -63,7 +64,8 @@ TEST_F(Emitters, LeaveTheGamesRandomNumbersAlone) {
 }
 
 TEST_F(Emitters, DestroyThemselvesOnlyWhenTheirChildrenAreDoneToo) {
-  test::AddAsset("templates/Puff.yaml", R"({name: Puff, ParticleEmitter: {burst: 1, duration: 0.1, life: 0.2, autoPlay: false},
+  test::AddAsset("templates/Puff.yaml",
+                 R"({name: Puff, ParticleEmitter: {burst: 1, duration: 0.1, life: 0.2, autoPlay: false},
       children: [{name: Smoke, ParticleEmitter: {burst: 1, life: 2, autoPlay: false}}]})");
   const Ref<ParticleEmitter> puff = ParticleEmitter::PlayOnce(Template<ParticleEmitter>::Find("Puff"), {});
   const Ref<ParticleEmitter> unplayed = Make("autoPlay: false, destroyOnStop: true");

@@ -38,7 +38,9 @@ TEST_F(Contacts, EndSilentlyAndBeginAnewWhenASideIsSwitched) {
       [&](bool isOn) { m_zone.SetActive(isOn); },
       [&](bool isOn) { m_pet.GetComponent<Collider>()->SetEnabled(isOn); },
       [&](bool isOn) { area->SetTrigger(isOn); },
-      [&](bool isOn) { isOn ? void(m_pet.AddComponent<Body>().isKinematic = true) : m_pet.GetComponent<Body>()->Destroy(); },
+      [&](bool isOn) {
+        isOn ? void(m_pet.AddComponent<Body>().isKinematic = true) : m_pet.GetComponent<Body>()->Destroy();
+      },
   };
   Step();
   for (const auto& turn : switches) {

@@ -1,8 +1,7 @@
-#include "engine/physics/physics.h"
-
 #include <benchmark/benchmark.h>
 
 #include "engine/physics/install.h"
+#include "engine/physics/physics.h"
 #include "engine/render/install.h"
 #include "support/engine_test.h"
 

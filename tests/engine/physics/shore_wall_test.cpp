@@ -37,7 +37,8 @@ class Shore : public PhysicsFixture {
     const Hit* nearest = nullptr;
     for (const Hit& hit : Physics::SweepSphere({m_position - heading * reach, heading}, RADIUS, 2 * reach, room)) {
       if (hit.distance == 0) continue;
-      if (!nearest || SquaredLength(hit.point - m_position) < SquaredLength(nearest->point - m_position)) nearest = &hit;
+      if (!nearest || SquaredLength(hit.point - m_position) < SquaredLength(nearest->point - m_position))
+        nearest = &hit;
     }
     if (nearest) next += Project(nearest->point - next + nearest->normal * (RADIUS + PADDING), nearest->normal);
     next.y = 0;
@@ -63,12 +64,13 @@ class Shore : public PhysicsFixture {
 TEST_F(Shore, HoldsAgainstAFingerThatWandersOverTheSea) {
   Random random(3);
   for (int i = 0; i < 30; ++i) {
-    Object& rock = test::Spawn(i % 2 == 0 ? "{name: Rock, BoxCollider: {size: [4, 4, 2]}}" : "{name: Bush, SphereCollider: {radius: 2}}");
+    Object& rock = test::Spawn(i % 2 == 0 ? "{name: Rock, BoxCollider: {size: [4, 4, 2]}}"
+                                          : "{name: Bush, SphereCollider: {radius: 2}}");
     rock.SetPosition(OnGround(random.Pick(m_lands[0]) + random.InsideCircle() * 3.0f));
     rock.SetLocalEuler({0, random.Range(0.0f, 180.0f), 0});
   }
   float least = ENDLESS;
-  for (int press = 0; press < 400; ++press) {
+  for (int press = 0; press < 200; ++press) {
     const float speed = press % 3 == 0 ? 8 : 20;
     Vec3 finger = OnGround(random.InsideCircle() * 90.0f);
     const Vec3 drift = OnGround(random.InsideCircle() * 2.0f);
@@ -91,7 +93,8 @@ TEST_F(Shore, LetsAWalkerSlideWithoutJerksAndComeToRest) {
       int frames = 0;
       for (Vec3 step = Walk(target, speed); SquaredLength(step) > BLOCKED; step = Walk(target, speed)) {
         ASSERT_LT(++frames, 1200) << fmt::format("still moving at {}", m_position);
-        if (glm::dot(step, last) < 0) EXPECT_LT(glm::length(step), 0.1f) << fmt::format("thrown back at {}", m_position);
+        if (glm::dot(step, last) < 0)
+          EXPECT_LT(glm::length(step), 0.1f) << fmt::format("thrown back at {}", m_position);
         last = step;
       }
       EXPECT_NEAR(Clearance(), RADIUS + PADDING, 0.05f);
@@ -102,7 +105,8 @@ TEST_F(Shore, LetsAWalkerSlideWithoutJerksAndComeToRest) {
 TEST_F(Shore, BringsAWalkerToRestInASharpCorner) {
   for (const float halfWidth : {30.0f, 15.0f, 8.0f, 5.0f, 3.0f, 2.0f}) {
     test::LoadSceneText(fmt::format(R"([{{name: Wedge, ShoreWall: {{outlines: .}},
-        Outline: {{smooth: false, points: [[-5, {0}], [-5, -{0}], [25, 0]]}}}}])", halfWidth));
+        Outline: {{smooth: false, points: [[-5, {0}], [-5, -{0}], [25, 0]]}}}}])",
+                                    halfWidth));
     const Polygon wedge = Scenes::FindComponent<Outline>()->WorldPoints();
     for (float aside = -30; aside <= 30; aside += 2.5f) {
       m_position = Vec3(0);

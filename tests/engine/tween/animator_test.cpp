@@ -102,7 +102,8 @@ TEST_F(Animators, IdlersAreOutOfStep) {
 TEST_F(Animators, RefuseFaultyStatesAtLoad) {
   for (const char* state : {"{keys: {Nobody.x: 1}}", "{keys: {wobble: 1}}", "{keys: {alpha: 1}}", "{next: Nowhere}",
                             "{length: 0}", "{events: {0: {call: Tally.Nothing}}}"}) {
-    EXPECT_THROW(test::Spawn(fmt::format("{{name: A, Tally: {{}}, Animator: {{idle: {}}}}}", state)), LoadError) << state;
+    EXPECT_THROW(test::Spawn(fmt::format("{{name: A, Tally: {{}}, Animator: {{idle: {}}}}}", state)), LoadError)
+        << state;
   }
 }
 

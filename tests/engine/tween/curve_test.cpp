@@ -22,14 +22,10 @@ TEST(Easing, EveryKindIsContinuousFromEndToEnd) {
 
 TEST(Curve, ReadsEveryForm) {
   const std::tuple<const char*, float, float> cases[] = {
-      {"0.5", 7, 0.5f},
-      {"OutQuart", 0.5f, 0.9375f},
-      {"[2, 4]", 0.25f, 2.5f},
-      {"[2, 4]", -1, 2},
-      {"[2, 4]", 3, 4},
-      {"[0, 1, 0]", 0.25f, 0.75f},
-      {"[0, 1, 1, 0]", 0.5f, 1},
-      {"{0: 0, 2: 1, 4: [3, InQuad]}", 3, 1.5f},
+      {"0.5", 7, 0.5f},          {"OutQuart", 0.5f, 0.9375f},
+      {"[2, 4]", 0.25f, 2.5f},   {"[2, 4]", -1, 2},
+      {"[2, 4]", 3, 4},          {"[0, 1, 0]", 0.25f, 0.75f},
+      {"[0, 1, 1, 0]", 0.5f, 1}, {"{0: 0, 2: 1, 4: [3, InQuad]}", 3, 1.5f},
   };
   for (const auto& [yaml, time, value] : cases) EXPECT_FLOAT_EQ(Read<Curve>(yaml).Evaluate(time), value) << yaml;
   for (const char* yaml : {"Wobbly", "{1: 0, 0: 1}", "{soon: 1}", "[[1, 2, 3]]"}) {

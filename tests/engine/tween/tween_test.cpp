@@ -147,7 +147,8 @@ TEST_F(Tweens, RotateTheShortWayUnlessTheyAdd) {
 }
 
 TEST_F(Tweens, NestInLoopingSequences) {
-  const Tween wiggle = Tween::Sequence({Tween::RotateBy(m_egg, {0, 0, -16}, 0.11f), Tween::RotateBy(m_egg, {0, 0, 16}, 0.11f)});
+  const Tween wiggle =
+      Tween::Sequence({Tween::RotateBy(m_egg, {0, 0, -16}, 0.11f), Tween::RotateBy(m_egg, {0, 0, 16}, 0.11f)});
   Tween::Sequence({wiggle.Loops(4).Id("wiggle").Then(Count()), Tween::Wait(m_egg, 1.12f)}).Loops(Tween::FOREVER);
   StepSeconds(20.55f);
   EXPECT_EQ(m_calls, 10);
@@ -188,7 +189,8 @@ TEST_F(Tweens, FollowAMovingTargetOrAPathAtAnEvenPace) {
 
 TEST_F(Tweens, FindTheColourAndRectangleThatAreMeant) {
   Sprite& sprite = m_egg.AddComponent<Sprite>();
-  Object& panel = test::Spawn("{name: Top, Canvas: {}, children: [{name: Panel, Image: {}, CanvasGroup: {}}]}").Child(0);
+  Object& panel =
+      test::Spawn("{name: Top, Canvas: {}, children: [{name: Panel, Image: {}, CanvasGroup: {}}]}").Child(0);
   const Ref<Image> image = panel.GetComponent<Image>();
   Tween::Tint(m_egg, BLACK, 0.1f);
   Tween::Fade(m_egg, 0.5f, 0.1f);
