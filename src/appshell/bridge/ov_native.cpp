@@ -76,7 +76,7 @@ void OVNative::Native_Callback(const std::string& message) {
     if (comma != value.npos) Broadcast(value.substr(0, comma), value.substr(comma + 1));
   } else if (!HandleActionCallback(*tag, value, *action)) {
     // A copy, because the callback may make the request that replaces it.
-    if (const ActionCallback callback = m_lastCallback) callback(*tag, value);
+    if (const ActionCallback callback = m_lastCallbackDelegate) callback(*tag, value);
   }
 }
 

@@ -218,7 +218,7 @@ class OVNative : public INative {
 
   bool m_started = false;
   std::string m_lastRewardedVideoKey;
-  ActionCallback m_lastCallback;
+  ActionCallback m_lastCallbackDelegate;
 
  private:
   bool HandleAdMessage(int tag, const std::string& value, int action);

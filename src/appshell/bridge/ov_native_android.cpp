@@ -32,7 +32,7 @@ std::string OVNative_Android::CallAction_Retstr(int actiontype, const std::strin
 
 void OVNative_Android::CallAction_Void_Callback(int actiontype, int callbackTag, const std::string& param,
                                                 ActionCallback callbackDelegate) {
-  m_lastCallback = std::move(callbackDelegate);
+  m_lastCallbackDelegate = std::move(callbackDelegate);
   AndroidLayer::Current().android_callaction_void_callback(actiontype, callbackTag, param);
 }
 
@@ -101,9 +101,9 @@ void OVNative_Android::ShowInterstitialOnPlayButton() {
   if (Preferences::GetInt(FIRST_PLAY_PREFERENCE, 1) == 1) {
     Preferences::SetInt(FIRST_PLAY_PREFERENCE, 0);
     Preferences::Save();
-  } else if (!m_wasPlayButtonInterstitialShown) {
+  } else if (!m_isShowChartboostOnPlayButtonPlayed) {
     ShowInterstitial(InterstitialLocation::Startup);
-    m_wasPlayButtonInterstitialShown = true;
+    m_isShowChartboostOnPlayButtonPlayed = true;
   }
 }
 

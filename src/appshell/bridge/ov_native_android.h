@@ -60,7 +60,7 @@ class OVNative_Android final : public OVNative {
   void SaveToAlbum(const std::string& folderName, const std::function<bool(const std::filesystem::path&)>& write);
 
   std::string m_storeName;
-  bool m_wasPlayButtonInterstitialShown = false;
+  bool m_isShowChartboostOnPlayButtonPlayed = false;
 };
 
 }  // namespace appshell

@@ -1,0 +1,55 @@
+#include "platform/platform_settings.h"
+
+#include "engine/storage/safe_file.h"
+
+namespace platform {
+
+namespace {
+
+PlatformSettings Parse(const std::filesystem::path& file) {
+  const std::optional<std::string> text = SafeFile::Read(file);
+  if (!text) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
+  const Node node = Node::Parse(*text, file.string());
+  if (node.IsNull()) return {};
+
+  const auto settings = LoadValue<PlatformSettings>(node);
+  if (settings.bannerSize && !(settings.bannerSize->x >= 1 && settings.bannerSize->y >= 1)) {
+    node.At("bannerSize").Fail("a banner needs a width and a height, such as [728, 90]");
+  }
+  if (settings.dpi && *settings.dpi < 0) node.At("dpi").Fail("the dpi cannot be negative");
+  if (settings.safeArea && !(settings.safeArea->Width() > 0 && settings.safeArea->Height() > 0)) {
+    node.At("safeArea").Fail("the safe area is empty");
+  }
+  return settings;
+}
+
+}  // namespace
+
+void RatingSettings::Describe(Fields<RatingSettings>& fields) {
+  fields.Optional("ifButtShow", &RatingSettings::ifButtShow);
+  fields.Optional("buttCloseCountdown", &RatingSettings::buttCloseCountdown);
+}
+
+void PlatformSettings::Describe(Fields<PlatformSettings>& fields) {
+  fields.Optional("channel", &PlatformSettings::channel);
+  fields.Optional("language", &PlatformSettings::language);
+  fields.Optional("rating", &PlatformSettings::rating);
+  fields.Optional("bannerSize", &PlatformSettings::bannerSize);
+  fields.Optional("video", &PlatformSettings::video);
+  fields.Optional("dpi", &PlatformSettings::dpi);
+  fields.Optional("safeArea", &PlatformSettings::safeArea);
+  fields.Optional("orientation", &PlatformSettings::orientation);
+}
+
+PlatformSettings PlatformSettings::Read(const std::filesystem::path& file) {
+  std::error_code ignored;
+  if (!std::filesystem::exists(file, ignored)) return {};
+  try {
+    return Parse(file);
+  } catch (const std::runtime_error& error) {
+    fmt::print(stderr, "{}\nThe settings file is ignored; playing with the default settings.\n", error.what());
+    return {};
+  }
+}
+
+}  // namespace platform
