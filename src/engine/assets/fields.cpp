@@ -96,11 +96,13 @@ void detail::Inherit(Type& type, const Type& base, void* (*toBase)(void*)) {
     type.fields.push_back(std::move(field));
   }
   for (const Action& action : base.actions) {
-    type.actions.push_back({action.name, [toBase, &action](const Node& argument, LoadContext& context) {
-                              return [toBase, call = action.prepare(argument, context)](void* record) {
-                                call(toBase(record));
-                              };
-                            }});
+    const auto prepare = [toBase, &action](const Node& argument, LoadContext& context) {
+      return [toBase, call = action.prepare(argument, context)](void* record) { call(toBase(record)); };
+    };
+    const auto deliver = [toBase, &action](void* record, const std::any& value) {
+      action.deliver(toBase(record), value);
+    };
+    type.actions.push_back({action.name, prepare, deliver});
   }
 }
 

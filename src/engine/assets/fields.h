@@ -106,18 +106,26 @@ class Fields {
   /// An operation with no argument, or one of any field type. One that is a routine is started.
   template <class Result, class Class>
   void Action(std::string name, Result (Class::*method)()) {
-    m_type.actions.push_back({std::move(name), [method](const Node& argument, LoadContext&) {
-                                if (!argument.IsNull()) argument.Fail("this operation takes no argument");
-                                return [method](void* record) { Call(record, method); };
-                              }});
+    const auto call = [method](void* record) { Call(record, method); };
+    const auto prepare = [call](const Node& argument, LoadContext&) {
+      if (!argument.IsNull()) argument.Fail("this operation takes no argument");
+      return call;
+    };
+    const auto deliver = [call](void* record, const std::any&) { call(record); };
+    m_type.actions.push_back({std::move(name), prepare, deliver});
   }
   template <class Result, class Class, class Argument>
   void Action(std::string name, Result (Class::*method)(Argument)) {
-    m_type.actions.push_back({std::move(name), [method](const Node& argument, LoadContext& context) {
-                                std::remove_cvref_t<Argument> value{};
-                                TypeOf<decltype(value)>().Load(&value, argument, context);
-                                return [method, value](void* record) { Call(record, method, value); };
-                              }});
+    using Value = std::remove_cvref_t<Argument>;
+    const auto prepare = [method](const Node& argument, LoadContext& context) {
+      Value value{};
+      TypeOf<Value>().Load(&value, argument, context);
+      return [method, value](void* record) { Call(record, method, value); };
+    };
+    const auto deliver = [method](void* record, const std::any& argument) {
+      if (const Value* value = std::any_cast<Value>(&argument)) Call(record, method, *value);
+    };
+    m_type.actions.push_back({std::move(name), prepare, deliver});
   }
 
   /// Attaches something for a serializer to find with Type::FindNote.

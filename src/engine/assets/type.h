@@ -43,6 +43,8 @@ struct Action {
   /// Reads the argument, failing where it is missing, spare or of the wrong type, and returns the call to make on a
   /// record.
   std::function<std::function<void(void* record)>(const Node& argument, LoadContext&)> prepare;
+  /// Calls it with a value made in code. It calls nothing when it takes an argument of another type.
+  std::function<void(void* record, const std::any& value)> deliver;
 };
 
 struct EnumMember {

@@ -41,7 +41,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 }
 
 float Advance(const Letter& letter) {
-  const float advance = Font::Measure(letter.code).advance;
+  const float advance = Font::Measure(letter.font, letter.code).advance;
   return (advance + (letter.isBold && advance > 0 ? BOLD_GROWTH * 2 : 0)) * letter.size;
 }
 
@@ -109,16 +109,16 @@ Material TextMaterial() {
 }
 
 /// Draws the letter fatter by `growth` ems, on no more of its quad than that takes.
-void DrawLetter(DrawList& list, const TextMesh::Character& character, float growth, std::optional<Color> outline,
-                Color tint) {
+void DrawLetter(DrawList& list, Typeface font, const TextMesh::Character& character, float growth,
+                std::optional<Color> outline, Color tint) {
   constexpr float SMOOTHING_ROOM = 0.06f;
   static const Material material = TextMaterial();
-  const Vec2 size = Font::Measure(character.code).box.Size();
+  const Vec2 size = Font::Measure(font, character.code).box.Size();
   if (size.x <= 0) return;
   if (character.isBold) growth += BOLD_GROWTH;
   const Vec2 inset =
       std::max(static_cast<float>(Font::SPREAD) / Font::PIXELS_PER_EM - growth - SMOOTHING_ROOM, 0.0f) / size;
-  const GlyphPage::Place& place = GlyphPage::Find(character.code);
+  const GlyphPage::Place& place = GlyphPage::Find(font, character.code);
   const auto& [bottomLeft, topLeft, topRight, bottomRight] = character.vertices;
 
   std::array<Vertex, 4> quad = RectangleQuad({inset, 1.0f - inset}, {}, WHITE);
@@ -135,6 +135,7 @@ void DrawLetter(DrawList& list, const TextMesh::Character& character, float grow
 }  // namespace
 
 void TextStyle::Describe(Fields<TextStyle>& fields) {
+  fields.Optional("font", &TextStyle::font);
   fields.Optional("fontSize", &TextStyle::fontSize);
   fields.Optional("minFontSize", &TextStyle::minFontSize);
   fields.Optional("align", &TextStyle::align);
@@ -148,7 +149,8 @@ void TextStyle::Describe(Fields<TextStyle>& fields) {
 }
 
 TextMesh TextMesh::Layout(std::string_view text, const TextStyle& style, const Rect& box, Color color) {
-  const std::vector<Letter> letters = ReadLetters(text, {0, style.fontSize, color, style.bold}, style.richText);
+  const std::vector<Letter> letters =
+      ReadLetters(text, {0, style.fontSize, color, style.bold, style.font}, style.richText);
   const float scale = FittingScale(letters, style, box);
   const Paragraphs paragraphs = Break(letters, style, box, scale);
   const auto leftOf = [&](float width) { return box.min.x + (box.Width() - width) * ShareBefore(style.align); };
@@ -161,7 +163,7 @@ TextMesh TextMesh::Layout(std::string_view text, const TextStyle& style, const R
   for (const TextLine& line : paragraphs.lines) {
     Vec2 pen(leftOf(line.width * scale), top - line.size * scale * Font::ASCENT);
     for (const Letter& letter : std::span(letters).subspan(line.first, line.end - line.first)) {
-      const Rect& glyph = Font::Measure(letter.code).box;
+      const Rect& glyph = Font::Measure(letter.font, letter.code).box;
       const float size = letter.size * scale;
       const Vec2 origin = pen + Vec2(letter.isBold ? BOLD_GROWTH * size : 0, 0);
       mesh.characters.push_back(
@@ -178,9 +180,10 @@ void TextMesh::Draw(DrawList& list, Color tint) const {
   // All outlines go first, so that none covers a neighbouring letter.
   if (style.outline > 0) {
     const float growth = std::min(style.outline, WIDEST_OUTLINE);
-    for (const Character& character : characters) DrawLetter(list, character, growth, style.outlineColor, tint);
+    for (const Character& character : characters)
+      DrawLetter(list, style.font, character, growth, style.outlineColor, tint);
   }
-  for (const Character& character : characters) DrawLetter(list, character, 0, std::nullopt, tint);
+  for (const Character& character : characters) DrawLetter(list, style.font, character, 0, std::nullopt, tint);
 }
 
 }  // namespace engine

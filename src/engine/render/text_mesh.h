@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/fields.h"
+#include "engine/render/typeface.h"
 #include "engine/render/vertex.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ enum class TextBaseline { Top, Middle, Bottom };
 struct TextStyle {
   static void Describe(Fields<TextStyle>& fields);
 
+  Typeface font;
   /// The height of the em: capitals are about 0.7 of it, and lines lie 1.25 of it apart.
   float fontSize = 1;
   /// Above 0, the text shrinks as far as this to fit its box.

@@ -49,6 +49,11 @@ int DefaultSortingIndex() { return SortingIndexOf(Node(std::string(DEFAULT))); }
 
 Layer Layer::Named(std::string_view name) { return FromNode(Node(std::string(name))); }
 
+std::optional<Layer> Layer::Find(std::string_view name) {
+  if (std::ranges::count(Declared().layers, name) == 0) return {};
+  return Named(name);
+}
+
 Layer Layer::FromNode(const Node& node) { return {IndexOf(Declared().layers, node, "layer")}; }
 
 const std::string& Layer::Name() const { return Declared().layers.at(index); }

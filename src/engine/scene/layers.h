@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@ struct Layer {
 
   /// Throws for an unknown name.
   static Layer Named(std::string_view name);
+  static std::optional<Layer> Find(std::string_view name);
   static Layer FromNode(const Node& node);
 
   const std::string& Name() const;

@@ -59,6 +59,18 @@ Object& CopyTree(const Object& original, Object* parent, std::map<EntityId, Ref<
   return copy;
 }
 
+/// Returns whether any component declares the action.
+bool CallActions(Object& object, std::string_view name, const std::function<void(const Action&, void* record)>& call) {
+  bool wasHandled = false;
+  for (const Ref<Component>& component : object.GetComponents<Component>()) {
+    const Action* found = component && object.IsActive() ? component->GetType().fields().FindAction(name) : nullptr;
+    if (!found) continue;
+    wasHandled = true;
+    RunGuarded(name, [&] { call(*found, dynamic_cast<void*>(component.Get())); });
+  }
+  return wasHandled;
+}
+
 Routine DestroyAfterWait(Ref<Object> object, float seconds) {
   co_await Seconds(seconds);
   if (object) object->Destroy();
@@ -269,15 +281,14 @@ bool Object::HasComponent(const ComponentType& type) const {
 }
 
 bool Object::SendMessage(std::string_view action, const Node& argument) {
-  bool wasHandled = false;
-  for (const Ref<Component>& component : GetComponents<Component>()) {
-    const Action* found = component && m_isActive ? component->GetType().fields().FindAction(action) : nullptr;
-    if (!found) continue;
-    wasHandled = true;
+  return CallActions(*this, action, [&](const Action& found, void* record) {
     LoadContext context;
-    RunGuarded(action, [&] { found->prepare(argument, context)(dynamic_cast<void*>(component.Get())); });
-  }
-  return wasHandled;
+    found.prepare(argument, context)(record);
+  });
+}
+
+bool Object::SendValue(std::string_view action, const std::any& value) {
+  return CallActions(*this, action, [&](const Action& found, void* record) { found.deliver(record, value); });
 }
 
 }  // namespace engine

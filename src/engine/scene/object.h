@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -148,6 +149,8 @@ class Object final : public Entity {
   bool SendMessage(std::string_view action, std::string argument) {
     return SendMessage(action, Node(std::move(argument)));
   }
+  /// The same with a value made in code, for the actions that take exactly its type or nothing.
+  bool SendValue(std::string_view action, const std::any& value);
 
  private:
   friend class Lifecycle;

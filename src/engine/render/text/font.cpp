@@ -1,5 +1,6 @@
 #include "engine/render/text/font.h"
 
+#include <map>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -43,23 +44,28 @@ class Face {
   FT_Face m_face = nullptr;
 };
 
-FT_GlyphSlot Load(char32_t code) {
-  static const Face latin("fonts/Quicksand-Bold.ttf");
-  if (latin.Has(code)) return latin.Load(code);
-  static const Face chinese("fonts/wqy-microhei.ttc");
-  return chinese.Load(code);
+const Face& Open(const std::string& path) {
+  static std::map<std::string, Face> faces;
+  return faces.try_emplace(path, path).first->second;
+}
+
+FT_GlyphSlot Load(Typeface typeface, char32_t code) {
+  if (typeface && Open(typeface.Path()).Has(code)) return Open(typeface.Path()).Load(code);
+  const Face& latin = Open("fonts/Quicksand-Bold.ttf");
+  return latin.Has(code) ? latin.Load(code) : Open("fonts/wqy-microhei.ttc").Load(code);
 }
 
 }  // namespace
 
-const Font::Glyph& Font::Measure(char32_t code) {
-  static std::unordered_map<char32_t, Glyph> glyphs;
+const Font::Glyph& Font::Measure(Typeface typeface, char32_t code) {
+  static std::map<Typeface, std::unordered_map<char32_t, Glyph>> measured;
+  auto& glyphs = measured[typeface];
   if (const auto known = glyphs.find(code); known != glyphs.end()) return known->second;
-  if (code == U'\t') return Measure(U' ');
+  if (code == U'\t') return Measure(typeface, U' ');
   if (code < U' ') return glyphs[code];
 
   // Loading already tells where the bitmap will lie.
-  const FT_GlyphSlot slot = Load(code);
+  const FT_GlyphSlot slot = Load(typeface, code);
   Glyph glyph{static_cast<float>(slot->advance.x) / UNITS_PER_EM};
   if (slot->outline.n_points > 0) {
     const Vec2 size(slot->bitmap.width, slot->bitmap.rows);
@@ -69,9 +75,9 @@ const Font::Glyph& Font::Measure(char32_t code) {
   return glyphs[code] = glyph;
 }
 
-Font::DistanceField Font::Rasterize(char32_t code) {
+Font::DistanceField Font::Rasterize(Typeface typeface, char32_t code) {
   // By way of a plain bitmap: that is many times quicker than from the outline, and overlapping contours do no harm.
-  const FT_GlyphSlot slot = Load(code);
+  const FT_GlyphSlot slot = Load(typeface, code);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) return {};
   const FT_Bitmap& bitmap = slot->bitmap;
   DistanceField field{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};

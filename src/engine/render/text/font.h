@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/typeface.h"
 
 namespace engine {
 
-/// The game's one typeface: a rounded Latin face, and behind it a Chinese one that is only read when needed. Measures
-/// are in ems from the pen, y up.
+/// Letters of a typeface, or else the game's own: a rounded Latin face, and behind it a Chinese one that is only read
+/// when needed. Measures are in ems from the pen, y up.
 class Font {
  public:
   static constexpr float ASCENT = 0.975f;
@@ -30,8 +31,8 @@ class Font {
     std::vector<std::uint8_t> bytes;
   };
 
-  static const Glyph& Measure(char32_t code);
-  static DistanceField Rasterize(char32_t code);
+  static const Glyph& Measure(Typeface typeface, char32_t code);
+  static DistanceField Rasterize(Typeface typeface, char32_t code);
 };
 
 }  // namespace engine

@@ -1,18 +1,20 @@
 #include "engine/render/text/glyph_page.h"
 
 #include <list>
+#include <map>
 #include <unordered_map>
 
 #include <GLES3/gl3.h>
 
 namespace engine {
 
-const GlyphPage::Place& GlyphPage::Find(char32_t code) {
+const GlyphPage::Place& GlyphPage::Find(Typeface typeface, char32_t code) {
   static std::list<GlyphPage> pages(1);
-  static std::unordered_map<char32_t, Place> places;
+  static std::map<Typeface, std::unordered_map<char32_t, Place>> placed;
+  auto& places = placed[typeface];
   if (const auto known = places.find(code); known != places.end()) return known->second;
 
-  const Font::DistanceField field = Font::Rasterize(code);
+  const Font::DistanceField field = Font::Rasterize(typeface, code);
   std::optional<Place> place = pages.back().Add(field);
   if (!place) place = pages.emplace_back().Add(field);
   return places[code] = place.value();

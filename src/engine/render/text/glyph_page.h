@@ -19,7 +19,7 @@ class GlyphPage final : public Texture {
   };
 
   /// Where a letter lies; it is put there when first asked for.
-  static const Place& Find(char32_t code);
+  static const Place& Find(Typeface typeface, char32_t code);
 
   GlyphPage() : Texture(SIDE, SIDE), m_bytes(std::size_t{SIDE} * SIDE) {}
 

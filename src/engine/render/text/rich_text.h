@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/typeface.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ struct Letter {
   float size = 1;
   Color color;
   bool isBold = false;
+  Typeface font;
 };
 
 /// Decodes UTF-8, in which a damaged byte reads as U+FFFD, and with `hasTags` applies <b>, <color=> and <size=>.
