@@ -69,6 +69,8 @@ function(wuffet_program name)
   wuffet_link(${name} common_headers ${ARGN})
 endfunction()
 
+add_custom_target(thread_tests)
+
 # wuffet_tests(name USES ... PACKAGES ...): *_test.cpp and the fixtures beside them become <name>_tests, and each
 # *_benchmark.cpp and *_fuzz.cpp a program of its own. LABELS are CTest's: "threads" also runs under the thread
 # sanitizer, "long" only in the release build.
@@ -85,6 +87,9 @@ function(wuffet_tests name)
   target_link_libraries(${name}_tests PRIVATE test_main)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        TEST_PREFIX ${name}. PROPERTIES TIMEOUT 600 LABELS "${name} ${arg_LABELS}")
+  if(threads IN_LIST arg_LABELS)
+    add_dependencies(thread_tests ${name}_tests)
+  endif()
 
   foreach(source ${programs})
     cmake_path(GET source STEM program)

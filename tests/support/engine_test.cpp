@@ -1,9 +1,8 @@
 #include "support/engine_test.h"
 
-#include <cstdlib>
-
 #include "engine/assets/assets.h"
 #include "engine/base/loop.h"
+#include "engine/base/temporary_folder.h"
 #include "engine/base/wall_clock.h"
 #include "engine/scene/install.h"
 #include "engine/scene/object_builder.h"
@@ -30,20 +29,6 @@ class TextAsset final : public AssetSource {
  private:
   std::string m_path;
   std::string m_contents;
-};
-
-struct ScratchFolder {
-  ScratchFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "wuffet-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
-    path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-
-  std::filesystem::path path;
 };
 
 std::vector<std::string> loggedLines;
@@ -98,8 +83,8 @@ std::vector<std::string> CollectExceptions(const std::function<void()>& action) 
 }
 
 const std::filesystem::path& TemporaryFolder() {
-  static const ScratchFolder folder;
-  return folder.path;
+  static const engine::TemporaryFolder folder("wuffet-test");
+  return folder.Path();
 }
 
 void SetUpEngine() {
@@ -107,8 +92,8 @@ void SetUpEngine() {
   WallClock::Simulate(*DateTime::Parse("06/15/2026 10:00:00"));
   Assets::MountFolder(Assets::ProgramFolder() / "data");
   Assets::MountFolder(Assets::ProgramFolder() / "test-data");
-  static const ScratchFolder saves;
-  Folders::UseFolder(saves.path);
+  static const engine::TemporaryFolder saves("wuffet-test-saves");
+  Folders::UseFolder(saves.Path());
   InstallScene();
 }
 

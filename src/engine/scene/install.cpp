@@ -11,6 +11,9 @@ namespace engine {
 void InstallScene() {
   using Queue = RoutineScheduler::Queue;
 
+  static bool isInstalled = false;
+  if (std::exchange(isInstalled, true)) return;
+
   Loop::AddBetweenPhases(Scenes::RunUnloads);
   Loop::AddBetweenPhases(Lifecycle::RunStarts);
   Loop::Add(Phase::Begin, Scenes::RunLoads);

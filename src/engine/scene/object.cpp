@@ -87,8 +87,12 @@ Object& Object::Create(std::string name, Ref<Object> parent) {
 }
 
 Ref<Object> Object::Find(std::string_view nameOrPath) {
-  const auto found = FindActive([nameOrPath](const Object& object) { return PathEndsWith(object, nameOrPath); });
+  const std::vector<Ref<Object>> found = FindAll(nameOrPath);
   return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Ref<Object>> Object::FindAll(std::string_view nameOrPath) {
+  return FindActive([nameOrPath](const Object& object) { return PathEndsWith(object, nameOrPath); });
 }
 
 std::vector<Ref<Object>> Object::FindTagged(std::string_view tag) {

@@ -30,6 +30,7 @@ class Object final : public Entity {
   static Object& Create(std::string name, Ref<Object> parent = nullptr);
   /// The first active object of this name, or whose path ends like this: "Strip/HomeButton".
   static Ref<Object> Find(std::string_view nameOrPath);
+  static std::vector<Ref<Object>> FindAll(std::string_view nameOrPath);
   /// The active objects with this tag.
   static std::vector<Ref<Object>> FindTagged(std::string_view tag);
 

@@ -59,12 +59,21 @@ ObjectBuilder::~ObjectBuilder() { Lifecycle::TearDown(m_tops); }
 
 void ObjectBuilder::BuildScene(const Node& objects, Scene& scene) {
   ObjectBuilder builder;
-  for (const Node& node : objects.Items()) {
-    Object& root = builder.NewTop(nullptr, scene);
-    builder.Describe(root, node, {root, nullptr});
-  }
-  builder.Complete();
+  builder.AddRoots(objects, scene);
   builder.Release();
+}
+
+void ObjectBuilder::CheckScene(const Node& objects) {
+  Scene scratch("");
+  ObjectBuilder().AddRoots(objects, scratch);
+}
+
+void ObjectBuilder::AddRoots(const Node& objects, Scene& scene) {
+  for (const Node& node : objects.Items()) {
+    Object& root = NewTop(nullptr, scene);
+    Describe(root, node, {root, nullptr});
+  }
+  Complete();
 }
 
 Object& ObjectBuilder::BuildTemplate(const Node& root, std::string_view templateName, const Placement& placement) {

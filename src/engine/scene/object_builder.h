@@ -30,6 +30,8 @@ class WrittenAt final : public LoadContext {
 class ObjectBuilder {
  public:
   static void BuildScene(const Node& objects, Scene& scene);
+  /// Builds a scene and drops it before any of it comes to life.
+  static void CheckScene(const Node& objects);
   static Object& BuildTemplate(const Node& root, std::string_view templateName, const Placement& placement);
   /// One object written as in a scene, as a root of the active one.
   static Object& BuildObject(const Node& object);
@@ -62,6 +64,7 @@ class ObjectBuilder {
   /// Destroys whatever was built but not released.
   ~ObjectBuilder();
 
+  void AddRoots(const Node& objects, Scene& scene);
   Object& NewTop(Object* parent, Scene& scene);
   void Describe(Object& object, const Node& node, const WrittenAt& place);
   void ApplyTemplate(Object& object, const Node& name);

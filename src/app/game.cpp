@@ -1,0 +1,60 @@
+#include "app/game.h"
+
+#include <charconv>
+
+#include "appshell/install.h"
+#include "core/install.h"
+#include "engine/assets/assets.h"
+#include "engine/base/random.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/install.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/folders.h"
+#include "platform/install.h"
+
+namespace app {
+namespace {
+
+constexpr int SMALLEST_SIDE = 64;
+constexpr int LARGEST_SIDE = 8192;
+
+bool TryReadSide(std::string_view text, int& side) {
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
+  return error == std::errc{} && end == text.end() && side >= SMALLEST_SIDE && side <= LARGEST_SIDE;
+}
+
+}  // namespace
+
+bool GameOptions::TrySetSize(std::string_view text) {
+  const std::size_t cross = text.find('x');
+  int newWidth = 0, newHeight = 0;
+  if (cross == std::string_view::npos) return false;
+  if (!TryReadSide(text.substr(0, cross), newWidth) || !TryReadSide(text.substr(cross + 1), newHeight)) return false;
+  width = newWidth;
+  height = newHeight;
+  return true;
+}
+
+void InstallGame() {
+  engine::InstallEngine();
+  appshell::InstallAppShell();
+  core::InstallCore();
+  platform::InstallPlatform();
+}
+
+void StartGame(const GameOptions& options) {
+  using namespace engine;
+
+  if (options.dataFolder.empty()) {
+    Folders::UseUserFolders("wuffet-haven");
+  } else {
+    Folders::UseFolder(options.dataFolder);
+  }
+  Assets::MountFolder(Folders::Packaged());
+  Random::SeedRun(options.seed);
+  Screen::SetSize(options.width, options.height);
+  InstallGame();
+  Scenes::Load(LAUNCH_SCENE);
+}
+
+}  // namespace app

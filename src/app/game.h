@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace app {
+
+inline constexpr const char* GAME_TITLE = "Wuffet Haven";
+inline constexpr std::string_view LAUNCH_SCENE = "Launch";
+inline constexpr std::string_view MENU_SCENE = "Intro";
+
+/// What comes into a run from outside, besides input and the wall clock.
+struct GameOptions {
+  /// Empty for the user's own folders.
+  std::filesystem::path dataFolder;
+  std::uint64_t seed = 1;
+  int width = 1280;
+  int height = 720;
+
+  /// Takes "1280x720"; false, changing nothing, for anything else.
+  bool TrySetSize(std::string_view text);
+};
+
+/// Registers the engine's and every subsystem's components.
+void InstallGame();
+
+/// Sets up a run, which opens the launch scene in its first frame.
+void StartGame(const GameOptions& options);
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "engine/runtime/install.h"
+
+#include "engine/audio/install.h"
+#include "engine/input/install.h"
+#include "engine/particles/install.h"
+#include "engine/physics/install.h"
+#include "engine/render/install.h"
+#include "engine/rig/install.h"
+#include "engine/scene/install.h"
+#include "engine/storage/install.h"
+#include "engine/tween/install.h"
+#include "engine/ui/install.h"
+
+namespace engine {
+
+void InstallEngine() {
+  InstallScene();
+  InstallStorage();
+  InstallRender();
+  InstallInput();
+  InstallPhysics();
+  InstallUi();
+  InstallTween();
+  InstallRig();
+  InstallParticles();
+  InstallAudio();
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "playtest/journeys/journeys.h"
+
+#include <map>
+
+#include "engine/scene/scenes.h"
+
+namespace playtest {
+
+void PlayJourney(Player& player, std::string_view name) {
+  static const std::map<std::string_view, void (*)(Player&)> JOURNEYS = {
+      {"start", StartPlaying},
+  };
+  const auto journey = JOURNEYS.find(name);
+  if (journey == JOURNEYS.end()) throw PlayFailure(fmt::format("there is no journey '{}'", name));
+  journey->second(player);
+}
+
+void StartPlaying(Player& player) {
+  player.WaitForScene(app::MENU_SCENE);
+  player.WaitUntilShown("PlayButton");
+  player.Tap("PlayButton");
+  player.WaitUntil("the menu to close", [] { return Scenes::Active().Name() != app::MENU_SCENE; });
+}
+
+}  // namespace playtest
