@@ -1,5 +1,6 @@
 #include "engine/base/application.h"
 
+#include <atomic>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -10,6 +11,7 @@ namespace {
 bool isQuitRequested = false;
 bool isInBackground = false;
 bool hasFocus = true;
+std::atomic<bool> isKeptAwake = false;
 
 }  // namespace
 
@@ -20,6 +22,10 @@ void Application::Quit() { isQuitRequested = true; }
 bool Application::IsQuitRequested() { return isQuitRequested; }
 
 bool Application::IsPaused() { return isInBackground; }
+
+void Application::KeepAwake() { isKeptAwake = true; }
+
+bool Application::IsKeptAwake() { return isKeptAwake; }
 
 void Application::SetPaused(bool isPaused) {
   if (std::exchange(isInBackground, isPaused) == isPaused) return;

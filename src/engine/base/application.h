@@ -17,6 +17,10 @@ class Application {
 
   static bool IsPaused();
 
+  /// From now on the screen is not to sleep, and frames are to go on in the background. Any thread may ask.
+  static void KeepAwake();
+  static bool IsKeptAwake();
+
   /// For the host. Pausing tells the active components first, then OnPauseChanged.
   static void SetPaused(bool isPaused);
   static void SetFocused(bool isFocused);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/render/bitmap.h"
 
@@ -22,6 +23,9 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   virtual ~Texture();
+
+  /// For its users to tell it by; may be empty.
+  std::string name;
 
   int Width() const { return m_width; }
   int Height() const { return m_height; }

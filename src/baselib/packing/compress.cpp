@@ -1,0 +1,32 @@
+#include "baselib/packing/compress.h"
+
+#include "baselib/helpers/try_or_log.h"
+#include "baselib/text/strings.h"
+#include "engine/storage/archive/lzma_file.h"
+#include "engine/storage/file.h"
+
+namespace baselib {
+
+bool Compress::IsCompressFile(const std::string& fileName) { return fileName.find(EXTENSION) != std::string::npos; }
+
+std::string Compress::GetDefaultFileName(const std::string& compressFileName) {
+  return ReplaceAll(compressFileName, EXTENSION, "");
+}
+
+bool Compress::CompressFile(const std::string& inFile, const std::string& outFile) {
+  return CompressFileLZMA(inFile, outFile.empty() ? GetCompressFileName(inFile) : outFile);
+}
+
+bool Compress::DecompressFile(const std::string& inFile, const std::string& outFile) {
+  return DecompressFileLZMA(inFile, outFile.empty() ? GetDefaultFileName(inFile) : outFile);
+}
+
+bool Compress::CompressFileLZMA(const std::string& inFile, const std::string& outFile) {
+  return engine::IsFile(inFile) && TryOrLog([&] { engine::CompressLzmaFile(inFile, outFile); });
+}
+
+bool Compress::DecompressFileLZMA(const std::string& inFile, const std::string& outFile) {
+  return engine::IsFile(inFile) && TryOrLog([&] { engine::DecompressLzmaFile(inFile, outFile); });
+}
+
+}  // namespace baselib

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace baselib {
+
+class LiteSM;
+
+/// One state of a LiteSM. Give it handlers, or derive from it.
+class LiteState {
+ public:
+  using Handler = std::function<void(LiteState&)>;
+
+  /// The name that stands for no state.
+  static constexpr const char* NONE = "None";
+
+  virtual ~LiteState() = default;
+
+  virtual void OnNotifyUpdate() {
+    ++loopTimes;
+    if (OnUpdate) OnUpdate(*this);
+  }
+  virtual void OnNotifyEnter() {
+    loopTimes = 0;
+    if (OnEnter) OnEnter(*this);
+  }
+  virtual void OnNotifyExit() {
+    if (OnExit) OnExit(*this);
+  }
+
+  std::string name = NONE;
+  /// The state that was left for this one.
+  std::string lastState = NONE;
+  /// Seconds and updates since it was entered.
+  float tickTime = 0;
+  int loopTimes = 0;
+  LiteSM* performer = nullptr;
+
+  Handler OnEnter;
+  Handler OnUpdate;
+  Handler OnExit;
+};
+
+}  // namespace baselib

@@ -1,0 +1,98 @@
+#include "engine/net/web_request.h"
+
+#include "engine/net/network.h"
+#include "engine/storage/file.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using Server = test::LoopbackServer;
+using enum WebRequest::Scope;
+
+std::unique_ptr<WebRequest> Fetch(HttpRequest options, WebRequest::Scope scope = WebOnly) {
+  auto request = std::make_unique<WebRequest>(std::move(options), scope);
+  request->Send();
+  request->Wait();
+  return request;
+}
+
+void Redirect(Server& server, const std::string& path, const std::string& location) {
+  server.Handle(path, [=](const Server::Request&) { return Server::Reply{302, "moved", {{"Location", location}}}; });
+}
+
+TEST(WebRequest, PostsABodyWithHeadersAndReadsAnErrorPage) {
+  Server server;
+  server.Handle("report it", [](const Server::Request& request) {
+    return Server::Reply{500, request.method + request.headers.at("sign") + request.body};
+  });
+  const auto request = Fetch({server.Url() + "report it", std::string("a\0b", 3), {{"sign", "s"}}});
+  EXPECT_EQ(request->Status(), 500);
+  EXPECT_EQ(request->Body(), std::string("POSTsa\0b", 8));
+  EXPECT_TRUE(request->IsHttpError());
+  EXPECT_FALSE(request->IsNetworkError());
+
+  EXPECT_TRUE(Fetch({.url = server.Url(), .headers = {{"a", "b\r\nsign: forged"}}})->IsNetworkError());
+  EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST(WebRequest, FollowsRedirectsUpToItsLimitAndNeverToAFile) {
+  const std::string secret = test::TemporaryFolder() / "secret";
+  WriteFile(secret, "secret");
+  Server server;
+  server.Serve("end", "found");
+  Redirect(server, "near", "/end");
+  Redirect(server, "far", "/near");
+  Redirect(server, "trap", "file://" + secret);
+
+  const auto near = Fetch({.url = server.Url() + "near", .redirectLimit = 1});
+  EXPECT_EQ(near->Status(), 200);
+  EXPECT_EQ(near->Body(), "found");
+  EXPECT_TRUE(Fetch({.url = server.Url() + "far", .redirectLimit = 1})->IsNetworkError());
+  EXPECT_TRUE(Fetch({server.Url() + "trap"}, WebAndFiles)->IsNetworkError());
+}
+
+TEST(WebRequest, ReadsFilesOnlyWhenAllowedTo) {
+  const std::string path = test::TemporaryFolder() / "a 100% file";
+  WriteFile(path, "content");
+  for (const std::string& url : {path, "file://" + path, "file:///" + path}) {
+    EXPECT_EQ(Fetch({url}, WebAndFiles)->Body(), "content") << url;
+    EXPECT_TRUE(Fetch({url})->IsNetworkError()) << url;
+    EXPECT_EQ(Fetch({url + "s"}, WebAndFiles)->Status(), 404) << url;
+  }
+}
+
+TEST(WebRequest, EndsOnATimeOutACutAndAnAbort) {
+  Server server;
+  server.Serve("file", "0123456789");
+  for (const Server::Fault& fault : {Server::Fault{.staysSilent = true}, {.stallAfter = 5}, {.cutAfter = 5}}) {
+    server.Misbehave("file", fault);
+    const auto request = Fetch({.url = server.Url() + "file", .timeout = 500ms});
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_EQ(request->Body(), "");
+  }
+
+  server.Misbehave("file", {.stallAfter = 5});
+  WebRequest request({server.Url() + "file"});
+  request.Send();
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return request.Progress() == 0.5f; }));
+  EXPECT_FALSE(request.IsDone());
+  request.Abort();
+  EXPECT_TRUE(request.IsDone());
+  EXPECT_TRUE(request.IsNetworkError());
+}
+
+TEST(WebRequest, ChecksTheCertificatesRootAndName) {
+  Server server(Server::Security::Tls);
+  server.Serve("file", "content");
+  std::string url = server.Url() + "file";
+  EXPECT_THAT(Fetch({url})->Error(), testing::HasSubstr("certificate"));
+  Network::SetTrustedRoots(server.CertificateFile());
+  EXPECT_EQ(Fetch({url})->Body(), "content");
+  EXPECT_THAT(Fetch({url.replace(url.find("127"), 9, "localhost")})->Error(), testing::HasSubstr("name"));
+}
+
+}  // namespace
+}  // namespace engine
