@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr float PREWARM_STEP = 0.1f;
+/// Successive particles set off this far apart, which fills a ring evenly where pure chance leaves clumps and gaps.
+constexpr float GOLDEN_ANGLE = 137.5f;
+constexpr float BEARING_JITTER = 6;
 /// How much of a particle's width is solid.
 constexpr float SOLID_SHARE = 0.5f;
 
@@ -115,11 +118,13 @@ void ParticleEmitter::Begin() {
   m_needsWarming = prewarm;
   m_time = 0;
   m_owed = 0;
+  m_bearing = Dice().Range(0.0f, 360.0f);
 }
 
 void ParticleEmitter::Emit(int count) {
   for (int i = 0; i < count && std::ssize(m_particles) < maxParticles; ++i) {
-    Particle& particle = m_particles.emplace_back(Make(Dice()));
+    m_bearing = Repeat(m_bearing + GOLDEN_ANGLE + Dice().Range(-BEARING_JITTER, BEARING_JITTER), 360);
+    Particle& particle = m_particles.emplace_back(Make(Dice(), m_bearing));
     if (!isInWorld) continue;
     particle.position = Owner().ToWorld(particle.position);
     particle.velocity = Owner().WorldMatrix() * Vec4(particle.velocity, 0);

@@ -99,6 +99,7 @@ class ParticleEmitter final : public Renderer, public ParticleStyle {
   float m_time = 0;
   /// The fraction of a particle that the rate has earned so far.
   float m_owed = 0;
+  float m_bearing = 0;
   bool m_isEmitting = false;
   bool m_isPaused = false;
   bool m_hasPlayed = false;

@@ -9,11 +9,12 @@ struct Start {
   Vec3 heading;
 };
 
-Start DrawStart(const ParticleStyle& style, Random& random) {
+Start DrawStart(const ParticleStyle& style, Random& random, float bearing) {
   if (style.shape == EmitShape::Box) {
     return {style.box * (Vec3{random.Value(), random.Value(), random.Value()} - 0.5f), UP};
   }
   Vec3 point = style.shape == EmitShape::Sphere ? random.InsideSphere() : Vec3(random.InsideCircle(), 0);
+  point = FromEuler({0, 0, bearing}) * Vec3(glm::length(Vec2(point)), 0, point.z);
   if (style.shape == EmitShape::Disc || style.shape == EmitShape::Ring) std::swap(point.y, point.z);
   const Vec3 outwards = Normalized(point);
   return {(style.shape == EmitShape::Ring ? outwards : point) * style.radius, outwards};
@@ -56,8 +57,8 @@ void ParticleStyle::Describe(Fields<ParticleStyle>& fields) {
   fields.Optional("orbit", &ParticleStyle::orbit);
 }
 
-Particle ParticleStyle::Make(Random& random) const {
-  const Start start = DrawStart(*this, random);
+Particle ParticleStyle::Make(Random& random, float bearing) const {
+  const Start start = DrawStart(*this, random, bearing);
   const Vec3 heading = Stray(direction ? Normalized(*direction) : start.heading, *this, random);
   return {.position = start.position,
           .velocity = heading * speed.Draw(random),

@@ -40,8 +40,8 @@ enum class EmitShape {
 struct ParticleStyle {
   static void Describe(Fields<ParticleStyle>& fields);
 
-  /// A newborn particle, in the emitter's own coordinates.
-  Particle Make(Random& random) const;
+  /// A newborn particle, in the emitter's own coordinates, that many degrees round a round shape.
+  Particle Make(Random& random, float bearing) const;
 
   /// Each particle takes one of the pictures and one of the colours.
   std::vector<Picture> pictures;

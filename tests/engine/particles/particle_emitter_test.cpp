@@ -3,6 +3,7 @@
 #include "engine/particles/install.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/install.h"
+#include "engine/render/camera.h"
 #include "engine/render/install.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/install.h"
@@ -123,6 +124,30 @@ TEST_F(Emitters, TellSolidCollidersOnceAFrame) {
   pot.SetLocalScale(10);
   StepFrames(10);
   EXPECT_EQ(plant.hits, 20) << "poured from inside";
+}
+
+TEST_F(Emitters, AreDrawnOnceWhereTheyStandInTheWorldOrACanvas) {
+  test::LoadSceneText(R"(
+    - {name: Eye, position: [0, 0, -10], Camera: {isOrthographic: true}}
+    - {name: Dust, position: [-4, 0, 0], ParticleEmitter: {burst: 1, color: "#ff000080"}}
+    - name: Screen
+      Canvas: {mode: Camera, planeDistance: 5}
+      children:
+        - {name: Own, position: [0, 384], ParticleEmitter: {burst: 1, size: 100, color: "#00ff0080"}}
+        - {name: Left, position: [0, -384], ParticleEmitter: {burst: 1, size: 100, color: "#0000ff80", isInWorld: true}}
+  )");
+  Object::Find("Left")->SetLocalPosition({600, 0, 0});
+  StepFrames();
+
+  const Bitmap screen = Rendering::Screenshot();
+  const auto colorAt = [&](Vec3 point) {
+    const Vec3 pixel = Camera::Main()->WorldToScreen(point);
+    return screen.Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  };
+  EXPECT_NEAR(colorAt({-4, 0, 0}).r, 0.5f, 0.02f);
+  EXPECT_NEAR(colorAt({0, 2.5f, 0}).g, 0.5f, 0.02f);
+  EXPECT_NEAR(colorAt({0, -2.5f, 0}).b, 0.5f, 0.02f);
+  EXPECT_EQ(colorAt({0.4f, -2.5f, 0}), BLACK);
 }
 
 }  // namespace
