@@ -2,6 +2,12 @@
 
 #include "engine/base/loop.h"
 #include "engine/render/camera.h"
+#include "engine/render/ground/clearing.h"
+#include "engine/render/ground/land.h"
+#include "engine/render/ground/pond.h"
+#include "engine/render/ground/scatter.h"
+#include "engine/render/ground/sea.h"
+#include "engine/render/ground/trail.h"
 #include "engine/render/line.h"
 #include "engine/render/mesh.h"
 #include "engine/render/outline.h"
@@ -13,6 +19,7 @@ namespace engine {
 
 void InstallRender() {
   RegisterComponents<Camera, Line, Mesh, Outline, RenderGroup, Sprite, WorldText>();
+  RegisterComponents<Clearing, Land, Patch, Pond, Scatter, Sea, Trail>();
   Loop::Add(Phase::Present, Renderer::NoticeVisibility);
 }
 

@@ -10,7 +10,7 @@ void Outline::Describe(Fields<Outline>& fields) {
 }
 
 void Outline::Loaded() {
-  if (m_points.size() < 3) throw std::invalid_argument("an outline needs at least three points");
+  if (!m_points.empty() && m_points.size() < 3) throw std::invalid_argument("an outline needs at least three points");
 }
 
 void Outline::SetPoints(std::vector<Vec2> points, bool isSmooth) {

@@ -27,7 +27,6 @@ class Shapes {
   /// A closed band on the ground between two rings of equally many points, smooth on its outer side only.
   void AddBand(std::span<const Vec2> inner, std::span<const Vec2> outer, Color color);
 
-  bool IsEmpty() const { return m_vertices.empty(); }
   void Draw(DrawList& list) const;
 
  private:

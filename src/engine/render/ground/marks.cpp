@@ -1,0 +1,150 @@
+#include "engine/render/ground/marks.h"
+
+#include "engine/render/ground/ground_art.h"
+
+namespace engine {
+namespace {
+
+constexpr float BLOTCH_SPACING = 9;
+constexpr float SMALLEST_BLOTCH = 1.4f, LARGEST_BLOTCH = 3.4f;
+constexpr float TUFT_SPACING = 4.4f;
+constexpr float TUFT_RADIUS = 1.3f;
+/// Upright marks lean back to face the usual camera.
+constexpr Vec3 UPRIGHT{0, 0.866f, 0.5f};
+
+void AddFlatEllipse(Shapes& shapes, Vec2 center, Vec2 radii, Color color) {
+  shapes.AddEllipse(OnGround(center), RIGHT * radii.x, FORWARD * radii.y, color);
+}
+
+/// A thin leaf that stands on `root`, leaning `degrees` to the right.
+void AddBlade(Shapes& shapes, Vec3 root, float degrees, float length, float width, Color color) {
+  const float sine = std::sin(glm::radians(degrees)), cosine = std::cos(glm::radians(degrees));
+  const Vec3 half = (UPRIGHT * cosine + RIGHT * sine) * length * 0.5f;
+  shapes.AddEllipse(root + half, (RIGHT * cosine - UPRIGHT * sine) * width * 0.5f, half, color);
+}
+
+void AddGrass(Shapes& shapes, Vec3 root, float size, Color color, Random& random) {
+  const float lean = random.Range(-8.0f, 8.0f);
+  AddBlade(shapes, root - RIGHT * 0.13f * size, lean - 24, 0.42f * size, 0.1f * size, color);
+  AddBlade(shapes, root, lean, 0.58f * size, 0.11f * size, color);
+  AddBlade(shapes, root + RIGHT * 0.13f * size, lean + 24, 0.42f * size, 0.1f * size, color);
+}
+
+void AddFlower(Shapes& shapes, Vec3 root, float size, Random& random) {
+  static constexpr std::array PETALS{Color::FromHex(0xffffff), Color::FromHex(0xfffbe6), Color::FromHex(0xffb3d4)};
+  constexpr Color HEART = Color::FromHex(0xffc93c);
+  constexpr int PETAL_COUNT = 5;
+  const Vec3 head = root + UPRIGHT * 0.25f * size;
+  const Color petal = random.Pick(PETALS);
+  const float turn = random.Range(0.0f, 360.0f);
+  for (int i = 0; i < PETAL_COUNT; ++i) {
+    AddBlade(shapes, head, turn + 360.0f * static_cast<float>(i) / PETAL_COUNT, 0.27f * size, 0.2f * size, petal);
+  }
+  shapes.AddEllipse(head, RIGHT * 0.09f * size, UPRIGHT * 0.09f * size, HEART);
+}
+
+void AddPebbles(Shapes& shapes, Vec2 point, float size, Color color, Random& random) {
+  AddFlatEllipse(shapes, point, Vec2(0.24f, 0.22f) * size, color);
+  if (random.Chance(0.5f)) {
+    AddFlatEllipse(shapes, point + Vec2(random.Chance(0.5f) ? 0.45f : -0.45f, -0.3f) * size, Vec2(0.12f) * size, color);
+  }
+}
+
+void AddSparkle(Shapes& shapes, Vec3 center, float size, Color color) {
+  shapes.AddEllipse(center, RIGHT * 0.22f * size, UPRIGHT * 0.045f * size, color);
+  shapes.AddEllipse(center, RIGHT * 0.045f * size, UPRIGHT * 0.27f * size, color);
+}
+
+/// An upright arc between two points `width` apart, whose middle is `rise` above them.
+void AddArc(Shapes& shapes, Vec3 center, float width, float rise, Color color) {
+  constexpr int STEPS = 4;
+  constexpr float HALF_THICKNESS = 0.06f;
+  std::array<Shapes::Section, STEPS + 1> sections;
+  for (int step = 0; step <= STEPS; ++step) {
+    const float along = static_cast<float>(step) / STEPS * 2 - 1;
+    const Vec3 side = glm::normalize(UPRIGHT * width + RIGHT * (4 * rise * along));
+    sections[step] = {center + RIGHT * (along * width / 2) + UPRIGHT * (rise * (1 - along * along)),
+                      side * HALF_THICKNESS, color};
+  }
+  shapes.AddStroke(sections, true);
+}
+
+}  // namespace
+
+std::vector<Vec2> Sow(const Polygon& area, float spacing, float margin, Random& random) {
+  // Keeping to the middle of its square keeps each point off its neighbours.
+  constexpr float LOWEST = 0.12f, HIGHEST = 0.88f;
+  const Rect bounds = BoundsOf(area);
+  const glm::ivec2 cells = glm::ceil(bounds.Size() / spacing);
+  std::vector<Vec2> points;
+  for (int row = 0; row < cells.y; ++row) {
+    for (int column = 0; column < cells.x; ++column) {
+      const Vec2 inCell{random.Range(LOWEST, HIGHEST), random.Range(LOWEST, HIGHEST)};
+      const Vec2 point = bounds.min + (Vec2(column, row) + inCell) * spacing;
+      if (IsInside(point, area) && DistanceToLine(point, area, true) > margin) points.push_back(point);
+    }
+  }
+  return points;
+}
+
+void AddWavelet(Shapes& shapes, Vec2 center, float scallopWidth, int scallopCount, Color color) {
+  constexpr float SAG = 0.2f;
+  for (int scallop = 0; scallop < scallopCount; ++scallop) {
+    const float offset = static_cast<float>(2 * scallop + 1 - scallopCount) / 2 * scallopWidth;
+    AddArc(shapes, OnGround(center) + RIGHT * offset, scallopWidth, -scallopWidth * SAG, color);
+  }
+}
+
+void Marks::StrewBlotches(const Polygon& area, Color ground, float density, Random& random) {
+  constexpr int LOBES = 6;
+  constexpr float LIGHT = 0.19f, SHADE = 0.16f;
+  constexpr float REACH = 1.15f;
+  if (density <= 0) return;
+  for (const Vec2 point : Sow(area, BLOTCH_SPACING / std::sqrt(density), SMALLEST_BLOTCH * REACH, random)) {
+    const float radius =
+        std::min(random.Range(SMALLEST_BLOTCH, LARGEST_BLOTCH), DistanceToLine(point, area, true) / REACH);
+    const Color color = random.Chance(0.55f) ? Sunlit(ground, LIGHT) : Deepened(ground, SHADE);
+    Shapes& shapes = m_marks.emplace_back(Mark{OnGround(point), radius * REACH}).shapes;
+    const float turn = random.Range(0.0f, 2 * PI);
+    for (int lobe = 0; lobe < LOBES; ++lobe) {
+      const float angle = turn + 2 * PI * static_cast<float>(lobe) / LOBES;
+      const Vec2 offset = Vec2(std::cos(angle), std::sin(angle) * 0.8f) * random.Range(0.55f, 0.68f);
+      AddFlatEllipse(shapes, point + offset * radius, Vec2(1, 0.85f) * random.Range(0.36f, 0.47f) * radius, color);
+    }
+    AddFlatEllipse(shapes, point, Vec2(0.56f, 0.45f) * radius, color);
+  }
+}
+
+void Marks::StrewTufts(const Polygon& area, Tufts kind, Color color, float density, Random& random) {
+  if (kind == Tufts::None || density <= 0) return;
+  for (const Vec2 point : Sow(area, TUFT_SPACING / std::sqrt(density), TUFT_RADIUS, random)) {
+    AddTuft(point, kind, color, random);
+  }
+}
+
+void Marks::AddTuft(Vec2 point, Tufts kind, Color color, Random& random) {
+  constexpr float FLOWER_SHARE = 0.22f, PEBBLE_SHARE = 0.35f;
+  const float size = random.Range(0.8f, 1.25f);
+  Shapes& shapes = m_marks.emplace_back(Mark{OnGround(point), TUFT_RADIUS}).shapes;
+  if (kind == Tufts::Flowers && random.Chance(FLOWER_SHARE)) {
+    AddFlower(shapes, OnGround(point), size, random);
+  } else if (kind == Tufts::Grass || kind == Tufts::Flowers) {
+    AddGrass(shapes, OnGround(point), size, color, random);
+  } else if (kind == Tufts::Pebbles || random.Chance(PEBBLE_SHARE)) {
+    AddPebbles(shapes, point, kind == Tufts::Pebbles ? size : size * 0.7f, color, random);
+  } else if (kind == Tufts::Ripples) {
+    AddArc(shapes, OnGround(point), 1.2f * size, 0.16f * size, color);
+    AddArc(shapes, OnGround(point + Vec2(0.55f, -0.55f) * size), 0.7f * size, 0.1f * size, color);
+  } else {
+    AddSparkle(shapes, OnGround(point), size, color);
+  }
+}
+
+void Marks::Draw(DrawList& list) const {
+  const Frustum view = list.LocalView();
+  for (const Mark& mark : m_marks) {
+    if (view.Touches(mark.center, mark.radius)) mark.shapes.Draw(list);
+  }
+}
+
+}  // namespace engine

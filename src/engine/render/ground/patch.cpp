@@ -1,0 +1,58 @@
+#include "engine/render/ground/patch.h"
+
+namespace engine {
+namespace {
+
+constexpr float RIM_WIDTH = 0.18f;
+constexpr float RIM_LIGHT = 0.3f, EDGE_SHADE = 0.45f;
+constexpr float TUFT_SHADE = 0.8f, RIPPLE_SHADE = 0.5f;
+
+}  // namespace
+
+void Patch::Describe(Fields<Patch>& fields) {
+  fields.Base<Renderer>();
+  fields.Optional("color", &Patch::m_color);
+  fields.Optional("lip", &Patch::m_lip);
+  fields.Optional("edgeColor", &Patch::m_edgeColor);
+  fields.Optional("blotches", &Patch::m_blotches);
+  fields.Optional("tufts", &Patch::m_tufts);
+  fields.Optional("tuftDensity", &Patch::m_tuftDensity);
+  fields.Optional("tuftColor", &Patch::m_tuftColor);
+  fields.Optional("seed", &Patch::m_seed);
+}
+
+Bounds Patch::LocalBounds() const { return BoundsAround(OutlinePoints(), 1 + 2 * m_lip); }
+
+const Coast& Patch::GetCoast() const {
+  if (!m_coast) m_coast.emplace(OutlinePoints(), Coast::Side::Outside);
+  return *m_coast;
+}
+
+Marks Patch::StrewMarks() const {
+  Random random(m_seed);
+  const Color shaded = Deepened(m_color, m_tufts == Tufts::Ripples ? RIPPLE_SHADE : TUFT_SHADE);
+  Marks marks;
+  marks.StrewBlotches(OutlinePoints(), m_color, m_blotches, random);
+  marks.StrewTufts(OutlinePoints(), m_tufts, m_tuftColor.value_or(shaded), m_tuftDensity, random);
+  return marks;
+}
+
+void Patch::DrawStage(DrawList& list, Stage /*stage*/) const {
+  DrawLip(list);
+  DrawTop(list);
+}
+
+void Patch::DrawLip(DrawList& list) const {
+  if (m_lip > 0) GetCoast().DrawLip(list, m_lip, m_color);
+}
+
+void Patch::DrawTop(DrawList& list) const {
+  // A raised edge catches the light; a flat one is drawn with a line.
+  const Color edge = m_lip > 0 ? Sunlit(m_color, RIM_LIGHT) : Deepened(m_color, EDGE_SHADE);
+  GetCoast().DrawFill(list, m_color, material);
+  GetCoast().DrawRim(list, RIM_WIDTH, m_edgeColor.value_or(edge));
+  if (!m_marks) m_marks = StrewMarks();
+  m_marks->Draw(list);
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/ground/coast.h"
+#include "engine/render/ground/ground_art.h"
+#include "engine/render/ground/marks.h"
+
+namespace engine {
+
+/// Fills its object's Outline with ground of one colour, softly blotched and tufted: a meadow, a square, a snowfield.
+class Patch : public GroundArt {
+ public:
+  static void Describe(Fields<Patch>& fields);
+
+  Patch() : Patch(Stage::Patch, Stage::Patch, 0) {}
+
+  Bounds LocalBounds() const override;
+
+ protected:
+  Patch(Stage first, Stage last, float lip) : GroundArt(first, last), m_lip(lip) {}
+
+  void DrawStage(DrawList& list, Stage stage) const override;
+  void DrawLip(DrawList& list) const;
+  void DrawTop(DrawList& list) const;
+  /// Made when first drawn.
+  const Coast& GetCoast() const;
+  float Lip() const { return m_lip; }
+
+ private:
+  void Loaded() override { OutlinePoints(); }
+  Marks StrewMarks() const;
+
+  Color m_color = Color::FromHex(0x88d961);
+  /// The height of the bank on which it stands.
+  float m_lip;
+  std::optional<Color> m_edgeColor;
+  float m_blotches = 1;
+  Tufts m_tufts = Tufts::Grass;
+  float m_tuftDensity = 1;
+  std::optional<Color> m_tuftColor;
+  int m_seed = 1;
+
+  mutable std::optional<Coast> m_coast;
+  mutable std::optional<Marks> m_marks;
+};
+
+}  // namespace engine

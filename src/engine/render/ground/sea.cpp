@@ -1,0 +1,98 @@
+#include "engine/render/ground/sea.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/ground/land.h"
+#include "engine/render/outline.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+namespace {
+
+constexpr float HALF_EXTENT = 1e5f;
+/// Wavelets farther from the camera than this would be too small to see.
+constexpr float FARTHEST_WAVELET = 100, FADING_DISTANCE = 50;
+constexpr Vec2 CELL{7.5f, 9};
+constexpr double WAVELET_LIFE = 5;
+constexpr float DRIFT = 1.6f;
+
+/// Each cell of the water has one wavelet at a time, which appears somewhere else in each life.
+struct Wavelet {
+  Vec2 center;
+  float scallopWidth;
+  int scallopCount;
+  float opacity;
+};
+
+Wavelet WaveletOf(glm::ivec2 cell) {
+  const std::uint64_t key =
+      std::uint64_t{static_cast<std::uint32_t>(cell.x)} << 32 | static_cast<std::uint32_t>(cell.y);
+  Random ofCell(key);
+  const double lives = Time::Now() / WAVELET_LIFE + ofCell.Value();
+  const auto age = static_cast<float>(glm::fract(lives));
+  Random ofLife(ofCell.Next() + static_cast<std::uint64_t>(lives));
+  const Vec2 place = (Vec2(cell) + Vec2{ofLife.Range(0.1f, 0.8f), ofLife.Range(0.1f, 0.9f)}) * CELL;
+  return {place + Vec2(age * DRIFT, 0), ofLife.Range(0.7f, 1.0f), ofLife.Range(2, 4),
+          Clamp01(1.6f * std::sin(age * PI))};
+}
+
+}  // namespace
+
+void Sea::Describe(Fields<Sea>& fields) {
+  fields.Base<Renderer>();
+  fields.Optional("color", &Sea::m_color);
+  fields.Optional("waveColor", &Sea::m_waveColor);
+}
+
+Sea::Sea() {
+  sortingLayer = SortingLayer::Named("Sea");
+  sortingOrder = std::numeric_limits<short>::min();
+}
+
+void Sea::Started() {
+  for (const Ref<Land>& land : Scenes::FindComponents<Land>()) {
+    m_islands.push_back(land->GetComponent<Outline>()->WorldPoints());
+  }
+}
+
+Mat4 Sea::DrawMatrix(const Camera* /*camera*/) const { return glm::translate(Mat4(1), UP * Owner().Position().y); }
+
+Bounds Sea::LocalBounds() const { return {OnGround(Vec2(-HALF_EXTENT)), OnGround(Vec2(HALF_EXTENT))}; }
+
+Rect Sea::SeenBy(const Camera& camera) const {
+  std::vector<Vec2> corners;
+  for (const Vertex& corner : RectangleQuad({Vec2(0), Screen::Size()}, {}, WHITE)) {
+    const Ray ray = camera.ScreenToRay(corner.position);
+    const float height = std::max(ray.origin.y - Owner().Position().y, 0.0f);
+    const float distance = ray.direction.y < 0 ? height / -ray.direction.y : ENDLESS;
+    corners.push_back(GroundPoint(ray.PointAt(std::min(distance, FARTHEST_WAVELET))));
+  }
+  return BoundsOf(corners);
+}
+
+void Sea::Draw(DrawList& list) const {
+  list.Fill(m_color);
+  const Rect seen = SeenBy(*list.CurrentCamera());
+  const glm::ivec2 first = glm::floor(seen.min / CELL - 1.0f), last = glm::ceil(seen.max / CELL);
+  const Vec2 eye = GroundPoint(list.CurrentCamera()->Owner().Position());
+  const Frustum view = list.LocalView();
+  for (int row = first.y; row <= last.y; ++row) {
+    Shapes shapes;
+    for (int column = first.x; column <= last.x; ++column) {
+      const Wavelet wavelet = WaveletOf({column, row});
+      const auto covers = [&](const Polygon& island) { return IsInside(wavelet.center, island); };
+      if (!view.Touches(OnGround(wavelet.center), 2 * wavelet.scallopWidth)) continue;
+      if (std::ranges::any_of(m_islands, covers)) continue;
+      // Each is pale rather than see-through, since its strokes overlap.
+      const float nearness = InverseLerp(FARTHEST_WAVELET, FADING_DISTANCE, glm::distance(wavelet.center, eye));
+      if (nearness == 0) continue;
+      AddWavelet(shapes, wavelet.center, wavelet.scallopWidth, wavelet.scallopCount,
+                 Lerp(m_color, m_waveColor, wavelet.opacity * nearness));
+    }
+    shapes.Draw(list);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/assets/assets.h"
+#include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+#include "render_fixture.h"
+
+namespace engine {
+namespace {
+
+using DrawingTest = RenderFixture;
+
+void AddBox(DrawList& list, const Rect& area, Color color = WHITE) { list.AddQuads(RectangleQuad(area, {}, color)); }
+
+Picture PictureOf(Color color) { return Picture(std::make_shared<Texture>(Bitmap(1, 1, color))); }
+
+TEST_F(DrawingTest, RenderersAreOrderedByLayerThenOrderThenDepthAndGroupsAsOne) {
+  // In each pair the red one is in front.
+  for (const auto& [red, blue] : std::vector<std::pair<std::string, std::string>>{
+           {"position: [0, 0, 1], Mesh: {color: '#ff0000'}", "position: [0, 0, 2], Mesh: {color: '#0000ff'}"},
+           {"position: [0, 0, 2], Mesh: {color: '#ff0000', sortingOrder: 1}", "Mesh: {color: '#0000ff'}"},
+           {"Mesh: {color: '#ff0000', sortingLayer: AboveChar}", "Mesh: {color: '#0000ff', sortingOrder: 9}"},
+           {"Mesh: {color: '#ff0000'}",
+            "position: [0, 0, 1], RenderGroup: {}, children: [{name: C, Mesh: {color: '#0000ff', sortingOrder: "
+            "9}}]"}}) {
+    LoadFlatScene(fmt::format("- {{name: Red, {}}}\n- {{name: Blue, {}}}", red, blue));
+    EXPECT_THAT(Rendering::Screenshot().Pixel(100, 50), IsColor(RED)) << red;
+  }
+}
+
+TEST_F(DrawingTest, BatchingSavesCallsAndChangesNoPixel) {
+  const std::array pictures{PictureOf(RED.WithAlpha(0.7f)), PictureOf(GREEN), PictureOf(BLUE.WithAlpha(0.5f)),
+                            Picture()};
+  RenderTexture together(200, 100), oneByOne(200, 100);
+  Random random(1);
+  std::vector<std::function<void(DrawList&)>> boxes;
+  for (int i = 0; i < 200; ++i) {
+    const Rect area = Rect::FromSize({random.Range(-5.0f, 200.0f), random.Range(-5.0f, 100.0f)}, Vec2(9));
+    boxes.push_back([area, picture = random.Pick(pictures)](DrawList& list) {
+      list.AddPicture(picture, area, {Vec2(0), Vec2(1)}, WHITE);
+    });
+    oneByOne.Draw(boxes.back());
+  }
+  const auto addAll = [&](DrawList& list) {
+    for (const auto& box : boxes) box(list);
+  };
+  together.Draw(addAll);
+  EXPECT_TRUE(std::ranges::equal(together.ReadPixels().Bytes(), oneByOne.ReadPixels().Bytes()));
+
+  Rendering::OnOverlay.Add(addAll);
+  Rendering::DrawFrame();
+  EXPECT_LT(Rendering::DrawCalls(), 25);
+}
+
+TEST_F(DrawingTest, ClipsAndMasksNestAndLeaveNothingBehind) {
+  Rendering::OnOverlay.Add([](DrawList& list) {
+    const Rect all{{0, 0}, {200, 100}};
+    list.PushClip({{0, 0}, {200, 50}});
+    list.PushMask([&] { AddBox(list, {{80, 0}, {120, 100}}); }, true);
+    list.PushMask([&] { AddBox(list, {{40, 0}, {160, 100}}); });
+    AddBox(list, all, RED);
+    list.PopMask();
+    list.PopMask();
+    list.PopClip();
+    list.PushMask([&] { AddBox(list, {{180, 0}, {200, 100}}); });
+    AddBox(list, all, BLUE);
+    list.PopMask();
+  });
+  const Bitmap shot = Rendering::Screenshot();
+  for (const auto& [x, y, color] : std::vector<std::tuple<int, int, Color>>{
+           {20, 20, BLACK}, {60, 20, RED}, {60, 70, BLACK}, {100, 20, BLACK}, {140, 20, RED}, {190, 70, BLUE}}) {
+    EXPECT_THAT(shot.Pixel(x, y), IsColor(color)) << x << ", " << y;
+  }
+}
+
+TEST_F(DrawingTest, ALaterCameraCanKeepThePictureAndSeeOtherLayers) {
+  LoadFlatScene(R"(
+- {name: Near, position: [0, 0, -5], Mesh: {color: '#0000ff', size: 4}}
+- {name: Badge, layer: UI, position: [100, 0, 5], Mesh: {color: '#ff0000'}}
+- {name: Hidden, position: [100, 0, 1], Mesh: {size: 50}}
+- {name: Second, position: [100, 0, 0], Camera: {isOrthographic: true, depth: 1, clear: Keep, cullingMask: [UI]}})");
+  EXPECT_THAT(Rendering::Screenshot().Pixel(100, 50), IsColor(RED));
+  EXPECT_THAT(Rendering::Screenshot().Pixel(115, 50), IsColor(BLUE));
+
+  Screen::SetSize(400, 300);
+  EXPECT_THAT(Rendering::Screenshot().Pixel(250, 200), IsColor(BLUE));
+  RenderTexture capture(40, 40);
+  capture.Draw(*Camera::Main());
+  EXPECT_THAT(capture.ReadPixels().Pixel(20, 20), IsColor(BLUE));
+}
+
+TEST_F(DrawingTest, SharedMaterialsChangeForAllAndOwnOnesForOne) {
+  LoadFlatScene(R"(
+- {name: Left, position: [-2, 0, 0], Mesh: {material: grey}}
+- {name: Right, position: [2, 0, 0], Mesh: {material: grey}})");
+  Get<Mesh>("Left").picture = Get<Mesh>("Right").picture = PictureOf(RED);
+  Material::Find("grey").SetFloat("_EffectAmount", 1);
+  Get<Mesh>("Right").OwnMaterial().SetFloat("_EffectAmount", 0);
+  Get<Mesh>("Right").OwnMaterial()->color.a = 0.5f;
+  const Bitmap shot = Rendering::Screenshot();
+  EXPECT_THAT(shot.Pixel(80, 50), IsColor(Color{0.3f, 0.3f, 0.3f}));
+  EXPECT_THAT(shot.Pixel(120, 50), IsColor(Color{0.5f, 0, 0}));
+
+  EXPECT_THROW(test::Spawn("{name: A, Mesh: {material: nothing}}"), LoadError);
+  EXPECT_THROW(test::Spawn("{name: A, Mesh: {material: {shader: Nothing}}}"), LoadError);
+  EXPECT_THROW(test::Spawn("{name: A, Sprite: {picture: no/thing}}"), LoadError);
+  EXPECT_THROW(test::Spawn("{name: A, Mesh: {vertices: [[0, 0]], triangles: [0, 1, 2]}}"), LoadError);
+}
+
+TEST_F(DrawingTest, EveryShaderCompilesAlsoAsAMask) {
+  for (const std::string& name : Assets::Names("shaders", ".frag")) {
+    const Material material = Material::WithShader(name);
+    RenderTexture(4, 4).Draw([&](DrawList& list) {
+      const auto add = [&] { list.AddQuads(RectangleQuad({Vec2(0), Vec2(4)}, {}, WHITE), {.material = &material}); };
+      list.PushMask(add);
+      add();
+      list.PopMask();
+    });
+  }
+}
+
+TEST_F(DrawingTest, AnAtlasPictureRepeatsScrollsAndIsFreedWithItsLastUser) {
+  LoadFlatScene("- {name: Bush, Sprite: {picture: samples/bush}}");
+  Sprite& sprite = Get<Sprite>("Bush");
+  const Vec2 tile = sprite.picture.Size();
+  const auto colorAt = [&](float tilesRight) {
+    const Vec2 pixel = Camera::Main()->WorldToScreen({tilesRight * tile.x, 0.9f, 0});
+    return Rendering::Screenshot().Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  };
+  const Color middle = colorAt(0);
+  EXPECT_GT(middle.g, 0.5f);
+  EXPECT_THAT(colorAt(1), IsColor(BLACK));
+
+  sprite.size = tile * Vec2(-3, 1);
+  EXPECT_THAT(colorAt(1), IsColor(middle));
+  sprite.OwnMaterial()->offset.x = 7.5f;
+  EXPECT_THAT(colorAt(0.5f), IsColor(middle));
+  EXPECT_LT(colorAt(1).g, 0.5f);
+
+  EXPECT_EQ(Texture::UploadedCount(), 2);
+  LoadFlatScene("");
+  EXPECT_EQ(Texture::UploadedCount(), 0);
+}
+
+TEST_F(DrawingTest, LinesAndMaskedRenderersCoverWhatTheyShould) {
+  LoadFlatScene(R"(
+- {name: Rope, Line: {points: [[-8, 3], [8, 3]], startColor: '#ff0000', endColor: '#0000ff'}}
+- {name: Window, position: [-3, -2, 0], Mesh: {size: 2, enabled: false}}
+- {name: Fill, position: [0, -2, 0], Mesh: {size: [16, 1], color: '#00ff00', mask: /Window}})");
+  const Bitmap shot = Rendering::Screenshot();
+  EXPECT_THAT(shot.Pixel(17, 80), IsColor(RED));
+  EXPECT_THAT(shot.Pixel(15, 84), IsColor(BLACK)) << "its end is round";
+  EXPECT_THAT(shot.Pixel(100, 80), IsColor(Color{0.5f, 0, 0.5f}));
+  EXPECT_THAT(shot.Pixel(70, 30), IsColor(GREEN));
+  EXPECT_THAT(shot.Pixel(70, 38), IsColor(BLACK));
+  EXPECT_THAT(shot.Pixel(100, 30), IsColor(BLACK));
+}
+
+TEST_F(DrawingTest, PixelsSurviveATextureARenderTextureAndAPngWithRowZeroAtTheBottom) {
+  Bitmap pixels(2, 2, BLUE.WithAlpha(0.5f));
+  pixels.SetPixel(0, 0, RED);
+  const Picture picture(std::make_shared<Texture>(pixels));
+  RenderTexture board(4, 4);
+  board.Draw([&](DrawList& list) { list.AddPicture(picture, {Vec2(0), Vec2(2)}, {Vec2(0), Vec2(1)}, WHITE); });
+
+  const std::string png = board.ReadPixels().EncodePng();
+  const Bitmap read = Bitmap::Decode(png).value();
+  EXPECT_THAT(read.Pixel(0, 0), IsColor(RED));
+  EXPECT_THAT(read.Pixel(1, 1), IsColor(BLUE.WithAlpha(0.5f)));
+  EXPECT_THAT(read.Pixel(3, 3), IsColor(CLEAR));
+  EXPECT_FALSE(Bitmap::Decode(png.substr(0, png.size() / 2)));
+  EXPECT_FALSE(Bitmap::Decode("no picture"));
+}
+
+}  // namespace
+}  // namespace engine
