@@ -1,0 +1,151 @@
+#include "core/camera/camera_controller.h"
+
+#include "core/input/input_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "presentation/hud/ui.h"
+#include "world/character/character.h"
+
+namespace core {
+namespace {
+
+using world::Character;
+
+/// Degrees of view for each unit a second of the creature's speed.
+constexpr float VELOCITY_MODIFIER = 0.2f;
+constexpr float FOLLOW_SMOOTH_TIME = 0.3f;
+constexpr float ZOOM_SMOOTH_TIME = 0.5f;
+constexpr float ZOOM_TOLERANCE = 0.001f;
+constexpr float SETTLED_SQUARED_SPEED = 0.5f;
+
+}  // namespace
+
+void CameraController::Describe(Fields<CameraController>& fields) {
+  fields.Required("t_followTarget", &CameraController::m_followTarget);
+}
+
+void CameraController::Created() {
+  if (Instance()) return Owner().DestroyNow();
+  Singleton::Created();
+  m_targetOffset = Owner().Position() - m_followTarget->Position();
+  m_mainCamera = Camera::Main();
+  m_initFov = m_targetFov = m_mainCamera->fieldOfView;
+}
+
+void CameraController::Enabled() { presentation::UI::SetCamera(m_mainCamera); }
+
+void CameraController::Update() {
+  if (m_currentState == CameraFollowState::Following_Character) {
+    m_followTarget = Character::Transform();
+    Follow();
+    m_targetFov = m_initFov + CurrentCharVelocity();
+  } else if (IsFocusingOnTarget()) {
+    StepFocus();
+  }
+  StepZoom();
+}
+
+void CameraController::Follow() {
+  if (m_followTarget) m_targetCameraPos = m_followTarget->Position() + m_targetOffset;
+  Owner().SetPosition(SmoothDamp(Owner().Position(), m_targetCameraPos, m_velocity, FOLLOW_SMOOTH_TIME, Time::Delta()));
+}
+
+void CameraController::StepFocus() {
+  m_currentFocusTime += Time::Delta();
+  const bool isReleased = m_releaseOnClickFocus && InputManager::Instance()->IsTouched();
+  if (isReleased || m_currentFocusTime >= m_focusTime) {
+    TryStopFocusing(true);
+  } else {
+    Follow();
+  }
+}
+
+void CameraController::StepZoom() {
+  float& fov = m_mainCamera->fieldOfView;
+  if (std::abs(fov - m_targetFov) < ZOOM_TOLERANCE) return;
+  fov = SmoothDamp(fov, m_targetFov, m_zoomVelocity, ZOOM_SMOOTH_TIME, Time::Delta());
+}
+
+void CameraController::FocusOnTarget(Ref<Object> target, bool lockMovement) {
+  if (lockMovement) Character::Instance()->LockMovement();
+  m_followTarget = target;
+  m_currentState = CameraFollowState::Focusing_Target;
+}
+
+void CameraController::FocusOnTarget(Ref<Object> target, float timeToFocus, ZoomFactors zoomFactor, bool lockMovement) {
+  FocusOnTarget(target, m_releaseOnClickFocus, timeToFocus, zoomFactor, lockMovement);
+}
+
+void CameraController::FocusOnTarget(Ref<Object> target, bool releaseOnClick, float timeToFocus, ZoomFactors zoomFactor,
+                                     bool lockMovement) {
+  FocusOnTarget(target, releaseOnClick, timeToFocus, FieldOfViewShare(zoomFactor), lockMovement);
+}
+
+void CameraController::FocusOnTarget(Ref<Object> target, bool releaseOnClick, float timeToFocus, float zoom,
+                                     bool lockMovement) {
+  m_focusTime = timeToFocus;
+  m_targetFov = m_initFov * zoom;
+  m_releaseOnClickFocus = releaseOnClick;
+  FocusOnTarget(target, lockMovement);
+}
+
+void CameraController::FocusOnTargets(const std::vector<Ref<Object>>& targets, float timeToFocusOnEachTarget,
+                                      bool releaseOnClick, ZoomFactors zoomFactor, bool lockMovement) {
+  m_focusTargets.insert(m_focusTargets.end(), targets.begin(), targets.end());
+  FocusOnTarget(m_focusTargets.at(0), releaseOnClick, timeToFocusOnEachTarget, zoomFactor, lockMovement);
+}
+
+void CameraController::FocusInstantly(Ref<Object> target, float fovMultiplier) {
+  Owner().SetParent(nullptr);
+  m_mainCamera->fieldOfView = m_targetFov = m_initFov * fovMultiplier;
+  Log::Info("Zoomfactor: {}", m_targetFov);
+  FocusOnTarget(target);
+  m_targetCameraPos = target->Position() + m_targetOffset;
+  Owner().SetPosition(m_targetCameraPos);
+}
+
+void CameraController::TryStopFocusing(bool unlockMovement) {
+  if (!IsFocusingOnTarget()) return;
+  if (m_focusTargets.empty()) {
+    ResetFocusValues();
+    if (unlockMovement) Routine::StartDetached(UnlockWhenSettled(this));
+    return;
+  }
+  m_followTarget = m_focusTargets.front();
+  m_focusTargets.pop_front();
+  m_currentFocusTime = 0;
+}
+
+void CameraController::TryStopFocusing(Ref<Object> target, bool unlockMovement) {
+  if (m_followTarget == target) TryStopFocusing(unlockMovement);
+}
+
+// Detached, since a minigame's result may end a focus while the island's camera is still switched off.
+Routine CameraController::UnlockWhenSettled(Ref<CameraController> camera) {
+  co_await Until([camera] { return !camera || SquaredLength(camera->m_velocity) <= SETTLED_SQUARED_SPEED; });
+  if (camera) Character::Instance()->UnlockMovement();
+}
+
+void CameraController::ResetFocusValues() {
+  m_releaseOnClickFocus = false;
+  m_targetFov = m_initFov;
+  m_currentFocusTime = 0;
+  m_focusTime = ENDLESS;
+  m_focusTargets.clear();
+  m_currentState = CameraFollowState::Following_Character;
+  Owner().SetParent(Character::Transform());
+}
+
+void CameraController::LockCamera() {
+  if (!m_followTarget) return;
+  Owner().SetParent(nullptr);
+  m_followTarget = nullptr;
+}
+
+float CameraController::CurrentCharVelocity() const {
+  return m_isIdle ? 0 : Character::Instance()->CharVelocity() * VELOCITY_MODIFIER;
+}
+
+Vec2 CameraController::ScreenBounds() const { return Screen::Size(); }
+
+}  // namespace core

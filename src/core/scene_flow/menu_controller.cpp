@@ -1,0 +1,32 @@
+#include "core/scene_flow/menu_controller.h"
+
+#include "core/saves/game_data.h"
+#include "core/scene_flow/loading_canvas.h"
+#include "core/scene_flow/scene_loader.h"
+#include "tutorial/tutorial_funnel.h"
+
+namespace core {
+
+void MenuController::Describe(Fields<MenuController>& fields) {
+  fields.Required("homeIslandName", &MenuController::m_homeIslandName);
+  fields.Optional("tutorialSceneName", &MenuController::m_tutorialSceneName);
+  fields.Action("LoadScene", &MenuController::LoadScene);
+}
+
+void MenuController::Started() {
+  m_currentScene = GameData::IsTutorialCompleted() ? GameData::GetPlayerData()->lastScene : m_tutorialSceneName;
+  if (m_currentScene.empty()) m_currentScene = m_homeIslandName;
+}
+
+void MenuController::LoadScene() {
+  if (!GameData::IsTutorialCompleted()) tutorial::TutorialFunnel::Track("1_ClickedPlay");
+  LoadingCanvas::EnableOverlay(ParseEnum<Island>(m_currentScene).value_or(Island::Home),
+                               Bind(this, &MenuController::OpenCurrentScene));
+}
+
+void MenuController::OpenCurrentScene() {
+  // A save that names no scene would otherwise leave the overlay over the menu in every run.
+  if (!SceneLoader::LoadSceneSimple(m_currentScene)) SceneLoader::LoadSceneSimple(m_homeIslandName);
+}
+
+}  // namespace core
