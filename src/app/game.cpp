@@ -10,6 +10,7 @@
 #include "engine/runtime/install.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/folders.h"
+#include "platform/desktop_layer.h"
 #include "platform/install.h"
 
 namespace app {
@@ -54,6 +55,8 @@ void StartGame(const GameOptions& options) {
   Random::SeedRun(options.seed);
   Screen::SetSize(options.width, options.height);
   InstallGame();
+  using platform::PlatformSettings;
+  platform::DesktopLayer::Start(PlatformSettings::Read(Folders::Persistent() / PlatformSettings::FILE_NAME));
   Scenes::Load(LAUNCH_SCENE);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/application.h"
 #include "engine/base/log.h"
 #include "engine/runtime/window_host.h"
+#include "platform/user_locale.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(commandLine, argc, argv);
 
   PrintLog(isVerbose);
+  Device::language = platform::UserLanguage();
   try {
     app::StartGame(options);
     WindowHost host(app::GAME_TITLE, isFullscreen);

@@ -7,15 +7,10 @@
 #include "appshell/bridge/ov_native.h"
 #include "appshell/install.h"
 #include "engine/audio/audio.h"
-#include "engine/audio/install.h"
 #include "engine/base/application.h"
-#include "engine/input/install.h"
-#include "engine/render/install.h"
-#include "engine/rig/install.h"
+#include "engine/runtime/install.h"
 #include "engine/storage/file.h"
-#include "engine/tween/install.h"
 #include "engine/ui/button.h"
-#include "engine/ui/install.h"
 #include "engine/ui/label.h"
 #include "platform/install.h"
 #include "platform/user_locale.h"
@@ -33,12 +28,7 @@ using testing::IsEmpty;
 class Desktop : public testing::Test {
  protected:
   Desktop() {
-    InstallRender();
-    InstallInput();
-    InstallUi();
-    InstallAudio();
-    InstallTween();
-    InstallRig();
+    InstallEngine();
     InstallAppShell();
     InstallPlatform();
     test::LoadSceneText("[{name: Receiver, OVApplication: }, {name: Manager, OrvaneGameManager: }]");

@@ -13,6 +13,7 @@
 #include "engine/runtime/window_host.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/safe_file.h"
+#include "platform/desktop_layer.h"
 
 namespace playtest {
 namespace {
@@ -57,6 +58,8 @@ Player::~Player() = default;
 void Player::WatchGame() {
   Scenes::OnLoaded.Add(this, [this](Scene& scene, LoadMode) { Note("scene " + scene.Name()); });
   Audio::OnStarted.Add(this, [this](const SoundClip& clip) { Note(fmt::format("sound {}", clip.Name())); });
+  platform::DesktopLayer::OnRequest.Add(
+      this, [this](int action, const std::string& param) { Note(fmt::format("platform {} \"{}\"", action, param)); });
   Log::OnEntry.Add(this, [this](const LogEntry& entry) {
     const std::string text = entry.where.empty() ? entry.text : fmt::format("{} (in {})", entry.text, entry.where);
     Note(fmt::format("log {} {}", Log::NameOf(entry.level), text));
@@ -172,6 +175,10 @@ void Player::Pause() {
 void Player::Resume() {
   Application::SetPaused(false);
   FailOnException();
+}
+
+void Player::SetVideoOutcome(platform::VideoOutcome outcome) {
+  platform::DesktopLayer::Instance()->settings.video = outcome;
 }
 
 void Player::Close() {

@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "engine/base/date_time.h"
 #include "engine/render/window_event.h"
+#include "platform/platform_settings.h"
 #include "playtest/sight.h"
 
 namespace engine {
@@ -80,6 +81,8 @@ class Player final : public Entity {
   void MoveClock(double seconds);
   void Pause();
   void Resume();
+  /// How the next rewarded videos end.
+  void SetVideoOutcome(platform::VideoOutcome outcome);
   /// As closing the window does.
   void Close();
 

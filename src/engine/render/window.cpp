@@ -50,6 +50,8 @@ glm::ivec2 SurfaceSize() {
 
 void MeasureScreen() {
   Screen::SetSize(SurfaceSize().x, SurfaceSize().y);
+  // A density that the host has chosen stays.
+  if (Screen::Dpi() > 0) return;
   float dpi = 0;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(s_window), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
 }
