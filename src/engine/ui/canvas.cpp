@@ -81,9 +81,12 @@ Canvas& Canvas::Root() const {
 Ref<Camera> Canvas::ViewCamera() const {
   const Canvas& root = Root();
   if (root.mode == CanvasMode::Overlay) return nullptr;
-  if (root.camera && root.camera->IsEnabled() && root.camera->Owner().IsActive()) return root.camera;
-  const bool wasGivenOne = root.camera.Id() != EntityId{};
-  return wasGivenOne && root.mode == CanvasMode::Camera ? nullptr : Camera::Main();
+  const bool isOwnInUse = root.camera && root.camera->IsEnabled() && root.camera->Owner().IsActive();
+  const Ref<Camera> view = isOwnInUse ? root.camera : Camera::Main();
+  if (root.mode == CanvasMode::World) return view;
+  const bool hasLostItsOwn = !isOwnInUse && root.camera.Id() != EntityId{};
+  // A canvas that followed a camera inside itself would chase it for ever.
+  return hasLostItsOwn || !view || view->Owner().IsWithin(root.Owner()) ? nullptr : view;
 }
 
 float Canvas::ScaleFactor() const {

@@ -44,6 +44,12 @@ TEST_F(CanvasTest, ItUndoesAScaleOfZeroOnItselfOrItsParent) {
   EXPECT_THAT(Pixels("Hint"), Covers(0, 0, 1024, 768));
 }
 
+TEST_F(CanvasTest, ItDoesNotChaseACameraThatItHolds) {
+  const Object& canvas = test::Spawn("{Canvas: {mode: Camera}, children: [{Camera: {}}]}");
+  test::StepFrames(3);
+  EXPECT_EQ(canvas.Position(), Vec3(MIDDLE, 0));
+}
+
 TEST_F(CanvasTest, ScalingBlendsWidthAndHeight) {
   test::Spawn("{name: It, Canvas: {}, CanvasScaling: {referenceSize: [256, 768], match: 0.5}}");
   EXPECT_THAT(Find("It").Size(), IsAt(512, 384));

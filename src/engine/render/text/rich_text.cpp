@@ -51,9 +51,9 @@ std::optional<Color> ParseColor(std::string_view text) {
 /// The tags that are open at some point of a text.
 class OpenTags {
  public:
-  explicit OpenTags(const Letter& plain) : m_sizes{plain.size}, m_colors{plain.color}, m_weights{plain.isBold} {}
+  explicit OpenTags(const Letter& plain) : m_sizes{plain.size}, m_colors{plain.color}, m_weights{plain.isBold}, m_font(plain.font) {}
 
-  Letter Dress(char32_t code) const { return {code, m_sizes.back(), m_colors.back(), m_weights.back()}; }
+  Letter Dress(char32_t code) const { return {code, m_sizes.back(), m_colors.back(), m_weights.back(), m_font}; }
 
   /// Takes what stands between the brackets; false when that is no tag.
   bool Apply(std::string_view tag) {
@@ -90,6 +90,7 @@ class OpenTags {
   std::vector<float> m_sizes;
   std::vector<Color> m_colors;
   std::vector<bool> m_weights;
+  Typeface m_font;
 };
 
 }  // namespace
