@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "appshell/install.h"
+#include "baselib/install.h"
 #include "core/install.h"
 #include "engine/assets/assets.h"
 #include "engine/base/random.h"
@@ -38,6 +39,7 @@ bool GameOptions::TrySetSize(std::string_view text) {
 
 void InstallGame() {
   engine::InstallEngine();
+  baselib::InstallBaselib();
   appshell::InstallAppShell();
   core::InstallCore();
   platform::InstallPlatform();

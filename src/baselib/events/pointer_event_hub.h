@@ -5,8 +5,8 @@
 
 namespace baselib {
 
-/// Turns every pointer event of its object into one that other code can subscribe to. Since it handles them all, it also
-/// takes drags away from a scroll view above it.
+/// Turns every pointer event of its object into one that other code can subscribe to. Since it handles them all, it
+/// also takes drags away from a scroll view above it.
 class PointerEventHub : public Component,
                         public ClickHandler,
                         public PressHandler,

@@ -28,7 +28,8 @@ class SceneHelper {
 
   /// None when there is no such template.
   static Ref<Object> InstantiateTemplate(std::string_view templateFullpath, Ref<Object> parent = nullptr);
-  static Ref<Object> InstantiateTemplate(std::string_view templateFullpath, Vec3 pos, Quat rotation, Ref<Object> parent);
+  static Ref<Object> InstantiateTemplate(std::string_view templateFullpath, Vec3 pos, Quat rotation,
+                                         Ref<Object> parent);
   static Ref<Object> InstantiateDump(std::string_view templateFullPath, Ref<Object> parent);
   /// Puts the child exactly on its new parent.
   static Object& AddChild(Object& parent, Object& child, bool layerFollowParent);

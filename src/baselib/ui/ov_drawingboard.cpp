@@ -97,7 +97,8 @@ void OVDrawingboard::Created() {
   mNoneTexture = Picture::Find("Textures/none_texture");
   if (!PaintBrush) PaintBrush = mNoneTexture;
   mRenderTexture = std::make_shared<RenderTexture>(TextureWith, TextureHeigth);
-  if (const Ref<Renderer> renderer = GetComponent<Renderer>()) renderer->OwnMaterial()->picture = Picture(mRenderTexture);
+  if (const Ref<Renderer> renderer = GetComponent<Renderer>())
+    renderer->OwnMaterial()->picture = Picture(mRenderTexture);
   mFillSign.assign(static_cast<std::size_t>(FillTileNum) * FillTileNum, false);
   mTileLocationSize = Vec2(1.0f / FillTileNum);
   SetPaintBrushShader(PaintShader);

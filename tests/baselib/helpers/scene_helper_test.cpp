@@ -24,15 +24,17 @@ TEST(SceneHelperTest, SearchesDirectChildrenBeforeGoingDeeper) {
 
 TEST(SceneHelperTest, BoundsLeaveInactiveChildrenOut) {
   InstallRender();
-  const Bounds bounds = SceneHelper::CalcGamaObjectBoundsInWorld(test::Spawn(
-      "{position: [10, 10], scale: 2, Mesh: {size: 2}, children: [{position: [3, 0]}, {active: false, Mesh: {size: 9}}]}"));
+  const Bounds bounds =
+      SceneHelper::CalcGamaObjectBoundsInWorld(test::Spawn("{position: [10, 10], scale: 2, Mesh: {size: 2}, children: "
+                                                           "[{position: [3, 0]}, {active: false, Mesh: {size: 9}}]}"));
   EXPECT_EQ(Vec2(bounds.min), Vec2(8, 8));
   EXPECT_EQ(Vec2(bounds.max), Vec2(16, 12));
 }
 
 TEST(SceneHelperTest, CombinedCollidersStayWhereTheyWere) {
   InstallPhysics();
-  Object& root = test::Spawn("{position: [5, 0], scale: 2, children: [{position: [2, 0], MeshCollider: {}, Body: {}}]}");
+  Object& root =
+      test::Spawn("{position: [5, 0], scale: 2, children: [{position: [2, 0], MeshCollider: {}, Body: {}}]}");
   const MeshCollider& combined = SceneHelper::CombineMeshCollidersToTarget(root, true);
   test::StepFrames();
   EXPECT_THAT(root.Child(0).Components(), testing::IsEmpty());

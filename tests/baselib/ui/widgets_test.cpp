@@ -72,7 +72,7 @@ TEST_F(ToolkitTest, SetUiMakesALastingRootWhoseButtonsWork) {
   test::Tap(PixelOf("UI Root/star"));
   EXPECT_EQ(clicks, 1);
 
-  UITools::SetUI(test::Spawn("{Canvas: {}, CanvasScaling: {match: 0}, children: {active: false, Camera: {}}}"));
+  UITools::SetUI(test::Spawn("{Canvas: {}, CanvasScaling: {match: 0}, children: [{active: false, Camera: {}}]}"));
   EXPECT_FALSE(UITools::UICamera()->Owner().IsActive());
   EXPECT_EQ(UITools::GetUIRootSrc<CanvasScaling>()->match, 0);
 }

@@ -51,7 +51,8 @@ std::optional<Color> ParseColor(std::string_view text) {
 /// The tags that are open at some point of a text.
 class OpenTags {
  public:
-  explicit OpenTags(const Letter& plain) : m_sizes{plain.size}, m_colors{plain.color}, m_weights{plain.isBold}, m_font(plain.font) {}
+  explicit OpenTags(const Letter& plain)
+      : m_sizes{plain.size}, m_colors{plain.color}, m_weights{plain.isBold}, m_font(plain.font) {}
 
   Letter Dress(char32_t code) const { return {code, m_sizes.back(), m_colors.back(), m_weights.back(), m_font}; }
 
