@@ -9,6 +9,9 @@ namespace world {
 /// An island's register of its zones and their activities.
 class ActivityManager final : public core::Singleton<ActivityManager> {
  public:
+  static inline Event<> OnActivityStarted;
+  static inline Event<> OnActivityCompleted;
+
   core::Island GetIsland() const { return m_island; }
 
  private:

@@ -8,7 +8,6 @@
 
 namespace core {
 struct CarryingItemsData;
-struct PortableItemData;
 }  // namespace core
 
 namespace world {
@@ -45,8 +44,7 @@ class ItemsBag final : public Component {
   void Store(Record record, PortableItem& item, const ItemParentCallback& freeSpaceCallback);
   bool HasSlotFor(int orderNumber) const { return orderNumber >= 0 && orderNumber < std::ssize(m_slots); }
   void DestroyVisible(const std::function<bool(const PortableItem&)>& isWanted, Vec3& originPos);
-  void DestroyLastBomb();
-  void RemoveBasketIfEmpty();
+  void FinishRemoval();
 
   Ref<ItemsBagAnimations> m_animations;
   std::vector<Ref<Object>> m_slots;

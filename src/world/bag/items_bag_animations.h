@@ -23,7 +23,7 @@ class ItemsBagAnimations final : public Component {
   void RemoveBasket();
 
  private:
-  const std::string& IdleFor(int totalItems) const;
+  const std::string& IdleWith(int totalItems) const;
   Routine SettleAfter(float seconds, int totalItems);
 
   Ref<RigRenderer> m_characterSkeleton;

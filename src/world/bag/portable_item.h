@@ -16,7 +16,7 @@ struct PortableItemData_Egg;
 }  // namespace core
 
 namespace home {
-struct IslandGiftData;
+class IslandGiftData;
 }
 
 namespace world {

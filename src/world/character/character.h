@@ -17,7 +17,7 @@
 namespace engine {
 class Collider;
 class ParticleEmitter;
-class Rig;
+struct Rig;
 class Skin;
 }  // namespace engine
 
@@ -119,7 +119,6 @@ class Character final : public core::Singleton<Character>, public RewardCollecto
  private:
   friend class CharacterThrower;
   friend class CharacterTravel;
-  struct Pace;
 
   void Started() override;
   void Update() override;
@@ -130,7 +129,7 @@ class Character final : public core::Singleton<Character>, public RewardCollecto
   void SetToIdle();
   void WaitForInput();
   void CheckInput();
-  void SetPace(const Pace& pace);
+  void WalkAtPace(int tapCount);
   void Walk();
   void BePushed();
   void GetToPosition();

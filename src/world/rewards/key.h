@@ -21,7 +21,6 @@ class Key final : public Reward {
  private:
   void Created() override;
   void Update() override;
-  void CollisionEntered(Collider& other) override;
   Vec3 FlyTargetPosition() const override;
 
   Ref<Animator> m_animator;

@@ -25,7 +25,7 @@ class Bomb final : public Component {
   void EraseTriggerEvents();
 
  private:
-  void Update() override;
+  void LateUpdate() override;
 
   Routine Leap(float rise, float seconds);
   void Explode();

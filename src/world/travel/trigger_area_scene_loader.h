@@ -50,12 +50,13 @@ class TriggerAreaSceneLoader final : public Component, public TriggerHandler, pu
 
   bool IsTriggered() const;
   void Fire();
-  Routine LeaveByShip();
-  void LoadBehindOverlay();
+  Routine SailAway();
+  void SceneReady();
   void FinishLoading(bool isDelivered);
   void LeaveByFade();
   void LoadAfterFade();
-  void PlayAreaParticles();
+  /// Undoes the firing once an additive scene has closed.
+  void ComeBack();
 
   LoaderTriggerType m_triggerType = LoaderTriggerType::EnterArea;
   bool m_useShip = false;
@@ -77,6 +78,7 @@ class TriggerAreaSceneLoader final : public Component, public TriggerHandler, pu
   bool m_canLoad = true;
   bool m_charInArea = false;
   bool m_clickedOnArea = false;
+  bool m_isAway = false;
 };
 
 }  // namespace world

@@ -1,0 +1,62 @@
+#include "world/travel/first_time_visit_behaviour.h"
+
+#include "core/saves/game_data.h"
+#include "core/sound/sound_interface.h"
+#include "engine/tween/tween.h"
+#include "presentation/hud/ui_buttons_controller.h"
+#include "tutorial/tutorial_funnel.h"
+#include "world/character/character.h"
+#include "world/travel/ship.h"
+
+namespace world {
+namespace {
+
+constexpr float TURN_SCALE = 0.8f;
+constexpr float HALF_TURN_SECONDS = 0.2f;
+constexpr float VANISH_SECONDS = 0.1f;
+
+}  // namespace
+
+void FirstTimeVisitBehaviour::Describe(Fields<FirstTimeVisitBehaviour>& fields) {
+  fields.Required("arrivingShip", &FirstTimeVisitBehaviour::arrivingShip);
+  fields.Required("arrivePos", &FirstTimeVisitBehaviour::m_arrivePos);
+  fields.Required("exitJumpPos", &FirstTimeVisitBehaviour::exitJumpPos);
+  fields.Optional("timeToArrive", &FirstTimeVisitBehaviour::m_timeToArrive);
+}
+
+bool FirstTimeVisitBehaviour::IsCompleted() { return core::GameData::WasHomeVisitedBefore(); }
+
+void FirstTimeVisitBehaviour::Started() {
+  if (!IsCompleted()) presentation::UIButtonsController::DisableButtons();
+}
+
+void FirstTimeVisitBehaviour::StartSailing(Callback callbackOnArrive) {
+  m_initialPosition = arrivingShip->Owner().Position();
+  m_initialScale = arrivingShip->Owner().LocalScale();
+  core::SoundInterface::PlaySoundOneShot(core::ActionSounds::SwimFromTutorialToHome);
+  arrivingShip->SwimToPosition(m_arrivePos->Position(), m_timeToArrive, Bind(this, [this, callbackOnArrive] {
+                                 if (callbackOnArrive) callbackOnArrive();
+                                 SetCompleted();
+                               }));
+}
+
+void FirstTimeVisitBehaviour::SetCompleted() {
+  OnVisitComplete.Raise();
+  core::GameData::SetHomeVisited();
+  core::GameData::SaveHomeIsland();
+  tutorial::TutorialFunnel::Track("19_FirstHomeVisit");
+  if (const Ref<Object> character = Character::Transform()) character->SetParent(nullptr);
+}
+
+Routine FirstTimeVisitBehaviour::TurnAround() {
+  co_await Tween::Scale(arrivingShip, m_initialScale * TURN_SCALE, HALF_TURN_SECONDS).Ease(Ease::InQuad);
+  m_initialScale.x = -m_initialScale.x;
+  co_await Tween::Scale(arrivingShip, m_initialScale, HALF_TURN_SECONDS).Ease(Ease::OutQuad);
+  arrivingShip->SwimToPosition(m_initialPosition, m_timeToArrive, Bind(this, &FirstTimeVisitBehaviour::AfterSailaway));
+}
+
+void FirstTimeVisitBehaviour::AfterSailaway() {
+  Tween::Scale(arrivingShip, 0, VANISH_SECONDS).Then(this, [this] { Owner().Destroy(); });
+}
+
+}  // namespace world
