@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "core/foundation/singleton.h"
@@ -56,14 +55,15 @@ class PopupController final : public core::Singleton<PopupController> {
   void CallPausePopup(Callback onLeave, Callback onContinue);
   void CallLosePopup(Callback onLeave, Callback onRetry);
   void CallWinPopup(Callback onButtonPress);
-  void CallAdToContinueJumperPopup(Callback onQuit, Callback onWatch);
-  void CallAdToContinueSpotCorrectPopup(Callback onQuit, Callback onWatch);
+  template <class Kind>
+  void CallAdToContinuePopup(Callback onQuit, Callback onWatch);
   void CallFreeDiamonds(int /*diamondCount*/) {}
   template <class Kind>
   Ref<Kind> Open();
 
   void SearchForCamera();
   Routine FindCamera();
+  /// A popup that outlived its minigame would close the island.
   void DestroyOpenPopups();
 
   std::vector<Template<Popup>> m_availablePopups;
@@ -72,6 +72,7 @@ class PopupController final : public core::Singleton<PopupController> {
   float m_buttonPosY = 0;
   Ref<Canvas> m_canvas;
   Ref<Camera> m_canvasCamera;
+  Routine m_cameraSearch;
 };
 
 }  // namespace presentation

@@ -12,7 +12,6 @@ namespace presentation {
 
 class PopupGetDiamondsBackdrop;
 class PopupGetDiamondsBoard;
-class PopupGetDiamondsCloseBtn;
 
 /// Offers a few diamonds for a rewarded video. It is made from "Popups/GetDiamonds" for one use: Initialize, Show, and
 /// it destroys itself once it has closed.
@@ -39,7 +38,6 @@ class PopupGetDiamonds final : public Component {
   Vec3 m_rewardSpawnPosition{0};
   Ref<PopupGetDiamondsBackdrop> m_backdrop;
   Ref<PopupGetDiamondsBoard> m_board;
-  Ref<PopupGetDiamondsCloseBtn> m_closeBtn;
   Callback m_onClose;
 };
 

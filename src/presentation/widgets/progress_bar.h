@@ -38,6 +38,7 @@ class ProgressBar final : public Component {
   void Update() override;
   void Destroyed() override { SetOffset(0); }
 
+  TweenAnimator& Presets() const;
   void CallAfter(int preset, Callback onDone);
   void ClearEvents();
   void SetOffset(float offset) const;
@@ -48,7 +49,6 @@ class ProgressBar final : public Component {
   Material m_fillMaterial;
   Curve m_velCurve{1};
 
-  Ref<TweenAnimator> m_tweenAnimator;
   float m_cachedLocalPosX = 0;
   float m_currentProgress = 0;
   float m_offsetX = 0;

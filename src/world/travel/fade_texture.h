@@ -17,6 +17,7 @@ class FadeTexture final : public Component {
   /// The callbacks replace those of an earlier call.
   void Move(ShipSwimDirection direction, float time, Callback centerReachCallback, Callback endReachCallback);
   void RevealLoadedScene();
+  ParticleEmitter& Bubbles() const { return *m_bubbles; }
 
  private:
   /// `side` is 1 from the right and -1 from the left.

@@ -1,0 +1,16 @@
+#include "presentation/effects/full_screen_sprite.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+
+namespace presentation {
+
+void FullScreenSprite::Enabled() {
+  const Camera& camera = *Camera::Main();
+  const Vec2 view = Vec2(camera.Aspect(), 1) * 2.0f * camera.orthographicSize;
+  const Vec2 needed = view / GetComponent<Sprite>()->picture.Size();
+  const float scale = std::max(needed.x, needed.y);
+  Owner().SetLocalScale({scale, scale, 1});
+}
+
+}  // namespace presentation

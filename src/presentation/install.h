@@ -1,0 +1,8 @@
+#pragma once
+
+namespace presentation {
+
+/// Registers the components of the presentation layer.
+void InstallPresentation();
+
+}  // namespace presentation
