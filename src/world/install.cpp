@@ -1,6 +1,10 @@
 #include "world/install.h"
 
+#include "world/activities/activity_manager.h"
+#include "world/activities/island_zone.h"
 #include "world/areas/active_area.h"
+#include "world/areas/active_area_v2.h"
+#include "world/areas/trigger_area.h"
 #include "world/bag/items_bag.h"
 #include "world/bag/items_bag_animations.h"
 #include "world/bag/portable_item.h"
@@ -8,13 +12,26 @@
 #include "world/character/character_animations.h"
 #include "world/character/character_path.h"
 #include "world/character/ground.h"
+#include "world/locks/key_lock.h"
+#include "world/locks/key_lock_animations.h"
+#include "world/locks/lock_price_container.h"
+#include "world/passages/bonus_passage.h"
+#include "world/passages/destructible_passage.h"
+#include "world/passages/particles_path.h"
+#include "world/passages/passages.h"
+#include "world/passages/passages_controller.h"
 #include "world/rewards/award.h"
 #include "world/rewards/diamond_chest.h"
 #include "world/rewards/diamond_chest_spawner.h"
 #include "world/rewards/gem.h"
 #include "world/rewards/key.h"
+#include "world/side_activities/grow_collect.h"
+#include "world/side_activities/growable.h"
 #include "world/throwing/bomb.h"
 #include "world/throwing/projectile.h"
+#include "world/tools/flower_pot_tool.h"
+#include "world/tools/tool_hold_activity.h"
+#include "world/tools/tool_hold_activity_part.h"
 #include "world/travel/entrances_controller.h"
 #include "world/travel/exploration_tracker.h"
 #include "world/travel/fade_texture.h"
@@ -34,7 +51,10 @@ void InstallWorld() {
   RegisterComponents<Award, DiamondChest, DiamondChestLocation, DiamondChestSpawner, Gem, Key>();
   RegisterComponents<EntrancesController, FirstTimeVisitBehaviour, Ship, ShipAnimations, TriggerAreaSceneLoader>();
   RegisterComponents<ExplorationTracker, ExplorationZone, FadeTexture, IslandEnterPoint, Loader>();
-  RegisterComponents<ActiveArea>();
+  RegisterComponents<ActiveArea, ActiveAreaV2, ActivityManager, IslandZone, TriggerArea>();
+  RegisterComponents<FlowerPotTool, GrowCollect, Growable, ToolHoldActivity, ToolHoldActivityPart>();
+  RegisterComponents<BonusPassage, DestructiblePassage, ParticlesPath, Passages, PassagesController>();
+  RegisterComponents<KeyLock, KeyLockAnimations, LockPriceContainer, TutorialFunnelKeyLock>();
 }
 
 }  // namespace world
