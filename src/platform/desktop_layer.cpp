@@ -6,6 +6,7 @@
 #include "appshell/bridge/ov_native_action.h"
 #include "appshell/bridge/ov_native_android.h"
 #include "appshell/bridge/ov_native_constants.h"
+#include "baselib/text/strings.h"
 #include "engine/base/application.h"
 #include "engine/base/device.h"
 #include "engine/storage/json_mapping.h"
@@ -153,7 +154,7 @@ void DesktopLayer::ShowBanner(const std::string& request) {
   if (!settings.bannerSize) return;
   if (!m_banner) m_banner = Open<UiRect>("Platform/Banner")->Owner();
 
-  const std::vector<std::string> fields = BridgeText::Split(request, ",");
+  const std::vector<std::string> fields = baselib::Split(request, ",");
   const bool isAtBottom = fields.size() > BANNER_Y_FIELD &&
                           BridgeText::ToInt(fields[BANNER_Y_FIELD]) == appshell::OVNativeConstants::ADPOS_Y_BOTTOM;
   const Vec2 edge(0.5f, isAtBottom ? 0 : 1);

@@ -12,6 +12,7 @@
 #include "engine/input/install.h"
 #include "engine/render/screen.h"
 #include "engine/storage/file.h"
+#include "engine/storage/folders.h"
 #include "engine/ui/install.h"
 #include "engine/ui/ui_rect.h"
 #include "scripted_layer.h"

@@ -19,16 +19,6 @@ std::optional<Number> Parse(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> BridgeText::Split(std::string_view text, std::string_view separator) {
-  std::vector<std::string> parts;
-  for (std::size_t end = text.find(separator); end != text.npos; end = text.find(separator)) {
-    parts.emplace_back(text.substr(0, end));
-    text.remove_prefix(end + separator.size());
-  }
-  parts.emplace_back(text);
-  return parts;
-}
-
 std::optional<int> BridgeText::ToInt(std::string_view text) { return Parse<int>(text); }
 
 std::optional<float> BridgeText::ToFloat(std::string_view text) { return Parse<float>(text); }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace appshell {
 
@@ -11,9 +9,6 @@ namespace appshell {
 class BridgeText {
  public:
   static const char* Flag(bool value) { return value ? "1" : "0"; }
-
-  /// Empty parts are kept.
-  static std::vector<std::string> Split(std::string_view text, std::string_view separator);
 
   /// None unless all of the text, blanks around it aside, is one decimal number.
   static std::optional<int> ToInt(std::string_view text);

@@ -5,6 +5,7 @@
 #include "appshell/bridge/ov_native_action.h"
 #include "appshell/bridge/ov_native_android.h"
 #include "appshell/sound/ov_sound_2d.h"
+#include "baselib/text/strings.h"
 #include "engine/audio/audio.h"
 #include "engine/base/application.h"
 #include "engine/scene/scenes.h"
@@ -64,7 +65,7 @@ const std::string& OVNative::CachedChannelName() {
 }
 
 void OVNative::Native_Callback(const std::string& message) {
-  const std::vector<std::string> parts = BridgeText::Split(message, ACTION_MESSAGE_SEPARATOR);
+  const std::vector<std::string> parts = baselib::Split(message, ACTION_MESSAGE_SEPARATOR);
   if (parts.size() != 3) return;
   const std::optional<int> tag = BridgeText::ToInt(parts[0]);
   const std::string& value = parts[1];

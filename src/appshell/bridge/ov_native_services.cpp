@@ -1,6 +1,7 @@
 #include "appshell/bridge/bridge_text.h"
 #include "appshell/bridge/ov_native.h"
 #include "appshell/bridge/ov_native_action.h"
+#include "baselib/text/strings.h"
 #include "engine/base/device.h"
 #include "engine/base/random.h"
 #include "engine/base/wall_clock.h"
@@ -121,7 +122,7 @@ void OVNative::AddCommonLocalNotifications(const std::string& morrowMsg, const s
 }
 
 std::string OVNative::getRandomString(const std::string& alternatives) {
-  const std::vector<std::string> parts = BridgeText::Split(alternatives, "|||");
+  const std::vector<std::string> parts = baselib::Split(alternatives, "|||");
   return Random::Game().Pick(parts);
 }
 

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "appshell/common.h"
+#include "baselib/files/file_helper.h"
 #include "engine/assets/data_asset.h"
-#include "engine/storage/folders.h"
 #include "engine/storage/json_mapping.h"
-#include "engine/storage/safe_file.h"
 
 namespace appshell {
 
@@ -31,7 +30,7 @@ class IScriptableObjectReader {
   /// Overwrites the fields that the packaged overlay names, if the asset has been loaded.
   static void ResetToStreamingAssetJson() {
     if (!s_asset) return;
-    const std::string overlay = SafeFile::Read(Folders::Packaged() / OVERLAY_FILE).value_or("");
+    const std::string overlay = baselib::FileHelper::ReadStreamingAssetsFileAllText(OVERLAY_FILE);
     if (overlay.empty()) return;
     try {
       OverlayJson(*s_asset, overlay);
