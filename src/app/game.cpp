@@ -13,6 +13,8 @@
 #include "engine/storage/folders.h"
 #include "platform/desktop_layer.h"
 #include "platform/install.h"
+#include "presentation/install.h"
+#include "world/install.h"
 
 namespace app {
 namespace {
@@ -42,6 +44,8 @@ void InstallGame() {
   baselib::InstallBaselib();
   appshell::InstallAppShell();
   core::InstallCore();
+  presentation::InstallPresentation();
+  world::InstallWorld();
   platform::InstallPlatform();
 }
 

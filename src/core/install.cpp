@@ -1,10 +1,24 @@
 #include "core/install.h"
 
+#include "core/camera/camera_controller.h"
+#include "core/contacts/collider_events.h"
+#include "core/debug/cheat.h"
+#include "core/delivery/asset_delivery_prefab_loader.h"
+#include "core/input/input_manager.h"
+#include "core/scene_flow/black_fader.h"
+#include "core/scene_flow/launch_scene_script.h"
+#include "core/scene_flow/loading_canvas.h"
+#include "core/scene_flow/menu_controller.h"
 #include "core/sound/sound_interface.h"
 #include "core/wallet/wallet.h"
 
 namespace core {
 
-void InstallCore() { RegisterComponents<SoundInterface, Wallet>(); }
+void InstallCore() {
+  RegisterComponents<LaunchSceneScript, MenuController, LoadingCanvas, BlackFader>();
+  RegisterComponents<InputManager, CameraController, ColliderEvents>();
+  RegisterComponents<AssetDeliveryPrefabLoader, EnvironmentPreparation>();
+  RegisterComponents<SoundInterface, Wallet, Cheat>();
+}
 
 }  // namespace core
