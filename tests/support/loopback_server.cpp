@@ -12,6 +12,10 @@
 #include "engine/storage/folders.h"
 #include "support/shell.h"
 
+// The server library is not built for the thread sanitizer, which cannot see how it guards its own statics. Our
+// handlers are still checked.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so\n"; }
+
 namespace test {
 namespace {
 

@@ -17,7 +17,8 @@ class Application {
 
   static bool IsPaused();
 
-  /// From now on the screen is not to sleep, and frames are to go on in the background. Any thread may ask.
+  /// From now on frames go on in the background, where the app is still told that it is paused. (The screen never
+  /// sleeps while a window is open.) Any thread may ask.
   static void KeepAwake();
   static bool IsKeptAwake();
 

@@ -46,7 +46,7 @@ void WindowHost::Step() {
   if (m_secondsOwed >= DUE && m_stepsSinceDrawing < MAX_STEPS_PER_DRAWING && !isFirstFrame) return;
   m_secondsOwed = std::min(m_secondsOwed, DUE);
   m_stepsSinceDrawing = 0;
-  RunGuarded("drawing", Rendering::DrawFrame);
+  if (!Window::IsMinimised()) RunGuarded("drawing", Rendering::DrawFrame);
 }
 
 void WindowHost::HandleEvents(float waitSeconds) {
@@ -57,6 +57,7 @@ void WindowHost::HandleEvents(float waitSeconds) {
 }
 
 void WindowHost::SleepWhileMinimised() {
+  if (Application::IsKeptAwake()) return Application::SetPaused(Window::IsMinimised());
   if (!Window::IsMinimised()) return;
   Application::SetPaused(true);
   while (Window::IsMinimised() && !Application::IsQuitRequested()) HandleEvents(MINIMISED_WAIT);

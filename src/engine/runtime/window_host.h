@@ -15,7 +15,8 @@ class WindowHost {
 
   /// Until the window is closed or the game asks to quit.
   void Run();
-  /// Waits until the next frame is due and steps it. While the window is minimised, nothing is due.
+  /// Waits until the next frame is due and steps it. While the window is minimised nothing is due, unless the app is
+  /// kept awake.
   void Step();
 
  private:
