@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/batcher.h"
 #include "engine/render/picture.h"
+#include "engine/render/polygon.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,18 @@ std::array<float, 4> SliceLines(float low, float high, float lowBorder, float hi
   const float borders = lowBorder + highBorder;
   const float scale = borders > 0 ? std::clamp((high - low) / borders, -1.0f, 1.0f) : 0;
   return {low, low + lowBorder * scale, high - highBorder * scale, high};
+}
+
+/// Whether drawing only the picture's outline is cheaper than drawing its rectangle. Without a graphics card each
+/// triangle costs as much as many pixels, and the pixels along each inner edge are shaded twice.
+bool IsWorthCutting(const Picture& picture, const Mat4& toClip, Vec2 targetSize) {
+  constexpr float PIXELS_PER_TRIANGLE = 50, PIXELS_PER_EDGE_PIXEL = 4;
+  const Vec2 toPixels = targetSize * 0.5f / toClip[3].w;
+  const float pixelsPerArea = std::abs(Turn(Vec2(0), Vec2(toClip[0]) * toPixels, Vec2(toClip[1]) * toPixels));
+  const Vec2 size = picture.Trimmed().Size();
+  const float whole = size.x * size.y * pixelsPerArea, cut = SignedArea(picture.Outline()) * pixelsPerArea;
+  const float extraTriangles = static_cast<float>(picture.Outline().size()) - QUAD_CORNERS;
+  return whole - cut > extraTriangles * (PIXELS_PER_TRIANGLE + PIXELS_PER_EDGE_PIXEL * std::sqrt(cut));
 }
 
 }  // namespace
@@ -73,6 +86,12 @@ void DrawList::AddPicture(const Picture& picture, const Mat4& placement, Color t
   const std::span<const Vec2> outline = picture.Outline();
   const std::size_t count = std::min(outline.size(), Picture::MAX_OUTLINE);
   if (count < 3) return;
+  if (!IsWorthCutting(picture, m_toClip * placement, m_targetSize)) {
+    const Rect trimmed = picture.Trimmed();
+    auto quad = RectangleQuad(trimmed, {picture.UvAt(trimmed.min), picture.UvAt(trimmed.max)}, tint);
+    for (Vertex& corner : quad) corner.position = placement * Vec4(corner.position, 1);
+    return AddQuads(quad, {picture.GetTexture().get(), material});
+  }
   std::array<Vertex, Picture::MAX_OUTLINE> vertices;
   for (std::size_t i = 0; i < count; ++i) {
     vertices[i] = {placement * Vec4(outline[i], 0, 1), picture.UvAt(outline[i]), tint};

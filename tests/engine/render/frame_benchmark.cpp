@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 constexpr int OBJECTS = 5000, RIGS_IN_VIEW = 50, SPRITES_IN_VIEW = 500;
-constexpr int FRAMES_AT_A_TIME = 10;
+constexpr int FRAMES_AT_A_TIME = 2;
 /// Scales at which the sprites and rigs together cover about half of the screen.
 constexpr float SPRITE_SCALE = 0.62f, RIG_SCALE = 0.8f;
 
@@ -108,7 +108,7 @@ void BusyFrame(benchmark::State& state) {
 }  // namespace engine
 
 int main(int argc, char** argv) {
-  constexpr int ROUNDS = 20;
+  constexpr int ROUNDS = 40;
   test::SetUpEngine();
   engine::InstallRender();
   engine::InstallInput();
