@@ -15,7 +15,7 @@ std::shared_ptr<Texture> TextureOf(const AtlasPage& page) {
   if (texture) return texture;
   const auto load = [&page] { return Bitmap(page.width, page.height, DecodeAtlasPage(page, Assets::Read(page.path))); };
   texture = std::make_shared<Texture>(page.width, page.height, load,
-                                      page.repeats ? Texture::Wrap::Repeat : Texture::Wrap::Clamp);
+                                      page.repeats ? Texture::Wrap::Repeat : Texture::Wrap::ClearBorder);
   textures[&page] = texture;
   return texture;
 }

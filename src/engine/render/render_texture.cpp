@@ -43,8 +43,9 @@ Bitmap RenderTexture::ReadPixels() const {
 }
 
 void RenderTexture::Bind() const {
-  if (Handle()) return glBindTexture(GL_TEXTURE_2D, Handle());
-  Allocate(1, GL_RGBA8);
+  const bool isNew = !Handle();
+  BindOrAllocate(GL_RGBA8);
+  if (!isNew) return;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                   Bitmap(Width(), Height()).Bytes().data());
 }

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/shared_sheet.h"
 #include "engine/render/render_group.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -96,6 +97,7 @@ void DrawScreen() {
   static std::optional<DrawList> list;
   if (!list || list->TargetSize() != Screen::Size()) list.emplace(Screen::Size());
 
+  SharedSheet::Instance().Tidy();
   list->Fill(BLACK);
   for (const Ref<Camera>& camera : Camera::InUse()) Rendering::AddView(*camera, *list);
   list->SetCamera(nullptr);

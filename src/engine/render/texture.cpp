@@ -27,6 +27,13 @@ Bitmap Texture::ReadPixels() const {
   return pixels;
 }
 
+Bitmap Texture::PremultipliedPixels() const {
+  if (m_loadPremultiplied) return m_loadPremultiplied();
+  Bitmap pixels = m_pixels;
+  pixels.Premultiply();
+  return pixels;
+}
+
 void Texture::SetPixels(Bitmap pixels) {
   Unload();
   m_width = pixels.Width();
@@ -36,34 +43,41 @@ void Texture::SetPixels(Bitmap pixels) {
 }
 
 void Texture::Bind() const {
-  if (m_handle) return glBindTexture(GL_TEXTURE_2D, m_handle);
+  if (m_handle && m_firstLevel <= m_neededLevel) return glBindTexture(GL_TEXTURE_2D, m_handle);
 
-  Bitmap pixels = m_loadPremultiplied ? m_loadPremultiplied() : m_pixels;
-  if (!m_loadPremultiplied) pixels.Premultiply();
-  const int levels = std::min<int>(MIP_LEVELS, std::bit_width(static_cast<unsigned>(std::max(m_width, m_height))));
-  Allocate(levels, GL_RGBA8);
+  Bitmap pixels = PremultipliedPixels();
+  const int levels = std::clamp<int>(std::bit_width(static_cast<unsigned>(std::max(m_width, m_height))), 1, MIP_LEVELS);
+  Unload();
+  m_firstLevel = std::min(m_neededLevel, levels - 1);
+  Allocate(levels - m_firstLevel, GL_RGBA8);
   // A software driver takes ten times as long to make the smaller levels as we do.
   for (int level = 0; level < levels; ++level) {
     if (level > 0) pixels = pixels.Halved();
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.Bytes().data());
+    if (level < m_firstLevel) continue;
+    glTexSubImage2D(GL_TEXTURE_2D, level - m_firstLevel, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.Bytes().data());
   }
 }
 
 int Texture::UploadedCount() { return s_uploadedCount; }
 
+void Texture::BindOrAllocate(unsigned format) const {
+  if (m_handle) return glBindTexture(GL_TEXTURE_2D, m_handle);
+  Allocate(1, format);
+}
+
 void Texture::Allocate(int levels, unsigned format) const {
   glGenTextures(1, &m_handle);
   ++s_uploadedCount;
   glBindTexture(GL_TEXTURE_2D, m_handle);
-  glTexStorage2D(GL_TEXTURE_2D, levels, format, m_width, m_height);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexStorage2D(GL_TEXTURE_2D, levels, format, std::max(m_width >> m_firstLevel, 1), std::max(m_height >> m_firstLevel, 1));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
 }
 
-void Texture::Unload() {
+void Texture::Unload() const {
   if (!m_handle) return;
   DeleteLater([handle = m_handle] { glDeleteTextures(1, &handle); });
   m_handle = 0;

@@ -11,7 +11,9 @@ namespace engine {
 /// texture never touches OpenGL.
 class Texture {
  public:
-  enum class Wrap { Clamp, Repeat };
+  /// What lies beyond its edges. ClearBorder is Clamp for an atlas page, whose outermost pixels are transparent and
+  /// never change, so that it can be drawn from a copy that lies beside others.
+  enum class Wrap { Clamp, Repeat, ClearBorder };
 
   /// The full size and two halvings: as many as an atlas's padding allows.
   static constexpr int MIP_LEVELS = 3;
@@ -31,10 +33,20 @@ class Texture {
   int Height() const { return m_height; }
   Vec2 Size() const { return Vec2(m_width, m_height); }
   bool Repeats() const { return m_wrap == Wrap::Repeat; }
+  bool HasClearBorder() const { return m_wrap == Wrap::ClearBorder; }
+  /// No other texture of this run has the same.
+  int Serial() const { return m_serial; }
 
   virtual Bitmap ReadPixels() const;
+  Bitmap PremultipliedPixels() const;
   /// Replaces the pixels; the size may change.
   void SetPixels(Bitmap pixels);
+
+  /// Only the mip levels that have been asked for go to the graphics card: art that is baked large for close-ups takes
+  /// a sixteenth of its memory until the camera closes in.
+  void NeedLevel(int level) const { m_neededLevel = std::min(m_neededLevel, level); }
+  /// The level that OpenGL knows as the texture's first, once it is bound.
+  int FirstLevel() const { return m_firstLevel; }
 
   /// Makes this the texture that OpenGL draws with, uploading it if need be.
   virtual void Bind() const;
@@ -44,19 +56,25 @@ class Texture {
  protected:
   Texture(int width, int height) : m_width(width), m_height(height) {}
 
-  /// Creates and binds the OpenGL texture.
-  void Allocate(int levels, unsigned format) const;
+  /// Binds the OpenGL texture, which the first call creates, empty and with one level.
+  void BindOrAllocate(unsigned format) const;
   unsigned Handle() const { return m_handle; }
 
  private:
-  void Unload();
+  void Allocate(int levels, unsigned format) const;
+  void Unload() const;
 
+  static inline int s_lastSerial = 0;
+
+  int m_serial = ++s_lastSerial;
   int m_width = 0;
   int m_height = 0;
   Bitmap m_pixels;
   std::function<Bitmap()> m_loadPremultiplied;
   Wrap m_wrap = Wrap::Clamp;
   mutable unsigned m_handle = 0;
+  mutable int m_neededLevel = MIP_LEVELS - 1;
+  mutable int m_firstLevel = 0;
 };
 
 }  // namespace engine

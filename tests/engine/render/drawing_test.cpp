@@ -15,6 +15,12 @@ void AddBox(DrawList& list, const Rect& area, Color color = WHITE) { list.AddQua
 
 Picture PictureOf(Color color) { return Picture(std::make_shared<Texture>(Bitmap(1, 1, color))); }
 
+/// A square with a clear border, as the bake makes them.
+Picture PageOf(Color color, int side = 16) {
+  const Bitmap pixels = Bitmap(side - 8, side - 8, color).Cropped(-4, -4, side, side);
+  return Picture(std::make_shared<Texture>(pixels, Texture::Wrap::ClearBorder));
+}
+
 TEST_F(DrawingTest, RenderersAreOrderedByLayerThenOrderThenDepthAndGroupsAsOne) {
   // In each pair the red one is in front.
   for (const auto& [red, blue] : std::vector<std::pair<std::string, std::string>>{
@@ -37,7 +43,8 @@ TEST_F(DrawingTest, BatchingSavesCallsAndChangesNoPixel) {
   std::vector<std::function<void(DrawList&)>> boxes;
   for (int i = 0; i < 200; ++i) {
     const Rect area = Rect::FromSize({random.Range(-5.0f, 200.0f), random.Range(-5.0f, 100.0f)}, Vec2(9));
-    boxes.push_back([area, picture = random.Pick(pictures)](DrawList& list) {
+    const Picture picture = i % 20 == 19 ? PictureOf(WHITE.WithAlpha(0.5f)) : random.Pick(pictures);
+    boxes.push_back([area, picture](DrawList& list) {
       list.AddPicture(picture, area, {Vec2(0), Vec2(1)}, WHITE);
     });
     oneByOne.Draw(boxes.back());
@@ -50,7 +57,65 @@ TEST_F(DrawingTest, BatchingSavesCallsAndChangesNoPixel) {
 
   Rendering::OnOverlay.Add(addAll);
   Rendering::DrawFrame();
-  EXPECT_LT(Rendering::DrawCalls(), 25);
+  EXPECT_LT(Rendering::DrawCalls(), 35);
+}
+
+TEST_F(DrawingTest, AVillageInWhichEveryResidentHasATextureOfItsOwnTakesFewCalls) {
+  constexpr int HOMES = 15, PLANTS = 150;
+  test::LoadSceneText("- {name: Camera, position: [0, 20, -35], rotation: [30, 0, 0], Camera: {}}");
+  Screen::SetSize(640, 360);
+  Random random(1);
+  const auto place = [](const Picture& picture, Vec3 position, float size) {
+    Object& object = Object::Create("Thing");
+    object.SetPosition(position);
+    object.SetLocalScale(size / picture.Size().x);
+    object.AddComponent<Sprite>().picture = picture;
+  };
+  const Picture plant = PictureOf(GREEN), house = PictureOf(RED), wish = PageOf(WHITE);
+  for (int i = 0; i < PLANTS; ++i) place(plant, {random.Range(-40.0f, 40.0f), 1, random.Range(-15.0f, 55.0f)}, 2.5f);
+  for (int i = 0; i < HOMES; ++i) {
+    const Vec3 plot = Vec3(i % 4 * 12 - 18, 0, (i - i % 4) * 4 - 5) + RIGHT * random.Range(-3.0f, 3.0f);
+    place(house, plot + Vec3(0, 3, 0), 6);
+    place(PageOf(BLUE), plot + Vec3(2, 1, -3), 2.6f);
+    place(wish, plot + Vec3(3, 3, -3.1f), 1.5f);
+  }
+  Rendering::DrawFrame();
+  EXPECT_LE(Rendering::DrawCalls(), 20);
+}
+
+TEST_F(DrawingTest, PagesAreDrawnRightWhenTheirSharedSheetOverflowsAndIsEmptied) {
+  const Picture steady = PageOf(WHITE);
+  Picture passing;
+  Rendering::OnOverlay.Add([&](DrawList& list) {
+    list.AddPicture(passing, {Vec2(-400), Vec2(500)}, {Vec2(0), Vec2(1)}, WHITE);
+    list.AddPicture(steady, {Vec2(0), Vec2(16)}, {Vec2(0), Vec2(1)}, WHITE);
+  });
+  for (int i = 0; i < 10; ++i) {
+    const Color color = std::array{RED, GREEN, BLUE}[i % 3];
+    passing = PageOf(color, 900);
+    Rendering::DrawFrame();
+    const Bitmap shot = Rendering::Screenshot();
+    EXPECT_THAT(shot.Pixel(100, 50), IsColor(color)) << i;
+    EXPECT_THAT(shot.Pixel(8, 8), IsColor(WHITE)) << i;
+    EXPECT_EQ(Rendering::DrawCalls(), 1) << i;
+  }
+}
+
+TEST_F(DrawingTest, ATextureFirstSeenSmallIsSharpWhenSeenLarge) {
+  Bitmap stripes(16, 16, BLUE);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; x += 2) stripes.SetPixel(x, y, RED);
+  }
+  const Picture picture(std::make_shared<Texture>(stripes));
+  const auto cornerAt = [&](float size) {
+    RenderTexture target(16, 16);
+    target.Draw([&](DrawList& list) { list.AddPicture(picture, {Vec2(0), Vec2(size)}, {Vec2(0), Vec2(1)}, WHITE); });
+    return target.ReadPixels().Pixel(0, 0);
+  };
+  EXPECT_THAT(cornerAt(3), IsColor(Color{0.5f, 0, 0.5f}));
+  EXPECT_EQ(picture.GetTexture()->FirstLevel(), 2);
+  EXPECT_THAT(cornerAt(16), IsColor(RED));
+  EXPECT_THAT(cornerAt(3), IsColor(Color{0.5f, 0, 0.5f}));
 }
 
 TEST_F(DrawingTest, ClipsAndMasksNestAndLeaveNothingBehind) {
@@ -138,9 +203,11 @@ TEST_F(DrawingTest, AnAtlasPictureRepeatsScrollsAndIsFreedWithItsLastUser) {
   EXPECT_THAT(colorAt(0.5f), IsColor(middle));
   EXPECT_LT(colorAt(1).g, 0.5f);
 
-  EXPECT_EQ(Texture::UploadedCount(), 2);
+  const std::weak_ptr<Texture> page = sprite.picture.GetTexture();
+  const int uploaded = Texture::UploadedCount();
   LoadFlatScene("");
-  EXPECT_EQ(Texture::UploadedCount(), 0);
+  EXPECT_TRUE(page.expired());
+  EXPECT_LT(Texture::UploadedCount(), uploaded);
 }
 
 TEST_F(DrawingTest, LinesAndMaskedRenderersCoverWhatTheyShould) {

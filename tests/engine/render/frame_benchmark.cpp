@@ -20,7 +20,7 @@ namespace {
 constexpr int OBJECTS = 5000, RIGS_IN_VIEW = 50, SPRITES_IN_VIEW = 500;
 constexpr int FRAMES_AT_A_TIME = 2;
 /// Scales at which the sprites and rigs together cover about half of the screen.
-constexpr float SPRITE_SCALE = 0.62f, RIG_SCALE = 0.8f;
+constexpr float SPRITE_SCALE = 0.62f, RIG_SCALE = 1;
 
 /// By all threads, which is where a software driver does its work.
 double CpuMilliseconds(const std::function<void()>& frame) {
@@ -44,12 +44,11 @@ void BuildBusyScene() {
   Land: {})");
   Random random(1);
   for (int i = 0; i < RIGS_IN_VIEW; ++i) {
-    Object& figure = test::Spawn("{name: Figure, RigRenderer: {rig: cub, animation: Walk}}");
+    Object& figure = test::Spawn("{name: Figure, RigRenderer: {rig: baby, skin: Tiger, animation: Idle}}");
     figure.SetPosition(GroundInView(random));
     figure.SetLocalScale(RIG_SCALE);
   }
-  const std::array pictures{Picture::Find("samples/bush"), Picture::Find("samples/palm"),
-                            Picture::Find("pickups/diamond"), Picture::Find("samples/house")};
+  const std::array pictures{Picture::Find("samples/bush"), Picture::Find("samples/palm"), Picture::Find("samples/house")};
   for (int i = RIGS_IN_VIEW; i < OBJECTS; ++i) {
     Object& object = Object::Create("Scenery");
     const Vec3 outOfView{random.Range(80.0f, 300.0f), 0, random.Range(-100.0f, 100.0f)};
@@ -108,7 +107,7 @@ void BusyFrame(benchmark::State& state) {
 }  // namespace engine
 
 int main(int argc, char** argv) {
-  constexpr int ROUNDS = 40;
+  constexpr int ROUNDS = 100;
   test::SetUpEngine();
   engine::InstallRender();
   engine::InstallInput();

@@ -64,8 +64,9 @@ void Apply(const StencilUse& stencil) {
 void Apply(const Batch& batch, Vec2 targetSize) {
   static const Texture white(Bitmap(1, 1, WHITE));
   const DrawState& state = batch.state;
-  state.shader->Use(batch.floats, state.stencil.isWriting);
-  (state.texture ? *state.texture : white).Bind();
+  const Texture& texture = state.texture ? *state.texture : white;
+  texture.Bind();
+  state.shader->Use(batch.floats, texture.FirstLevel(), state.stencil.isWriting);
   Switch(GL_BLEND, state.isBlended);
   Switch(GL_SCISSOR_TEST, state.clip.Size() != targetSize);
   const glm::ivec4 clip(state.clip.min, state.clip.Size());

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/render/gl/shader.h"
+#include "engine/render/gl/shared_sheet.h"
 #include "engine/render/polygon.h"
 #include "engine/render/texture.h"
 
@@ -45,21 +46,32 @@ void Batcher::Add(std::span<const Vertex> vertices, std::span<const std::uint16_
   if (IsEmpty(area)) return;
   if (m_stencil.isWriting) m_masks.back().shapeArea = Union(m_masks.back().shapeArea, area);
 
-  const float mipLevel = paint.texture ? MipLevel(vertices, *paint.texture) : 0;
+  const Source source = SourceFor(vertices, paint.texture, material.shader ? material.shader : m_defaultShader);
   const bool isAdditive = paint.isAdditive || material.blend == Blend::Additive;
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     if (!m_projected[i].isUsed) continue;
     m_projected[i].index = static_cast<std::uint32_t>(m_vertices.size());
-    m_vertices.push_back({m_projected[i].clip, vertices[i].uv, mipLevel, paint.parameter,
+    m_vertices.push_back({m_projected[i].clip, source.area.min + vertices[i].uv * source.area.Size(),
+                          static_cast<float>(source.mipLevel), paint.parameter,
                           Pack(vertices[i].color * material.color, isAdditive)});
   }
 
-  const Shader* shader = material.shader ? material.shader : m_defaultShader;
-  // Sampling is most of the cost of a pixel, so what has no texture does without.
-  if (shader == m_defaultShader && !paint.texture) shader = m_flatShader;
-  const DrawState state{shader, paint.texture, material.blend != Blend::Replace, m_stencil, m_clips.back()};
+  const DrawState state{source.shader, source.texture, material.blend != Blend::Replace, m_stencil, m_clips.back()};
   Batch& batch = BatchFor(state, material.floats, area);
   for (const std::uint16_t index : m_kept) batch.indices.push_back(m_projected[index].index);
+}
+
+Batcher::Source Batcher::SourceFor(std::span<const Vertex> vertices, const Texture* texture, const Shader* shader) const {
+  // Sampling is most of the cost of a pixel, so what has no texture does without.
+  if (!texture) return {shader == m_defaultShader ? m_flatShader : shader};
+  const int level = MipLevel(vertices, *texture);
+  // Any other shader may do sums with its texture coordinates.
+  if (shader == m_defaultShader) {
+    SharedSheet& sheet = SharedSheet::Instance();
+    if (const std::optional<Rect> area = sheet.Place(*texture, level)) return {shader, &sheet, 0, *area};
+  }
+  texture->NeedLevel(level);
+  return {shader, texture, level};
 }
 
 void Batcher::Project(std::span<const Vertex> vertices, const Mat4& toClip) {
@@ -89,7 +101,7 @@ Rect Batcher::Cull(std::span<const std::uint16_t> indices) {
   return area;
 }
 
-float Batcher::MipLevel(std::span<const Vertex> vertices, const Texture& texture) const {
+int Batcher::MipLevel(std::span<const Vertex> vertices, const Texture& texture) const {
   float texels = 0, pixels = 0;
   for (std::size_t first = 0; first < m_kept.size(); first += 3) {
     const std::uint16_t a = m_kept[first], b = m_kept[first + 1], c = m_kept[first + 2];
@@ -99,7 +111,7 @@ float Batcher::MipLevel(std::span<const Vertex> vertices, const Texture& texture
   texels *= texture.Size().x * texture.Size().y;
   int level = 0;
   for (; level + 1 < Texture::MIP_LEVELS && texels > pixels * MOST_TEXELS_PER_PIXEL; texels /= 4) ++level;
-  return static_cast<float>(level);
+  return level;
 }
 
 Batch& Batcher::BatchFor(const DrawState& state, const Material::Floats& floats, const Rect& area) {

@@ -38,6 +38,14 @@ class Batcher {
     bool isUsed;
     std::uint32_t index;
   };
+  /// Where the pixels of the Add under way come from.
+  struct Source {
+    const Shader* shader;
+    const Texture* texture = nullptr;
+    int mipLevel = 0;
+    /// What the texture coordinates 0 to 1 become.
+    Rect area{Vec2(0), Vec2(1)};
+  };
   struct Mask {
     StencilUse outer;
     Rect shapeArea;
@@ -50,8 +58,9 @@ class Batcher {
   void Project(std::span<const Vertex> vertices, const Mat4& toClip);
   /// Fills m_kept with the triangles that may be in view, and returns the pixels that they may touch.
   Rect Cull(std::span<const std::uint16_t> indices);
-  float MipLevel(std::span<const Vertex> vertices, const Texture& texture) const;
+  int MipLevel(std::span<const Vertex> vertices, const Texture& texture) const;
   Batch& BatchFor(const DrawState& state, const Material::Floats& floats, const Rect& area);
+  Source SourceFor(std::span<const Vertex> vertices, const Texture* texture, const Shader* shader) const;
   void DropBatches();
 
   Vec2 m_targetSize;

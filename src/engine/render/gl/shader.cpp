@@ -45,10 +45,11 @@ const Shader& Shader::Named(std::string_view name) {
   return *shader;
 }
 
-void Shader::Use(const Material::Floats& floats, bool isForMask) const {
+void Shader::Use(const Material::Floats& floats, int firstMipLevel, bool isForMask) const {
   Program& program = m_programs[isForMask];
   if (!program.handle) program = Build(isForMask);
   glUseProgram(program.handle);
+  glUniform1i(program.firstMipLevel, firstMipLevel);
   for (const auto& [name, location] : program.floats) {
     const auto given = floats.find(name);
     glUniform1f(location, given == floats.end() ? 0 : given->second);
@@ -70,6 +71,7 @@ Shader::Program Shader::Build(bool isForMask) const {
     throw std::runtime_error(m_path + ": " + text.data());
   }
 
+  program.firstMipLevel = glGetUniformLocation(program.handle, "u_firstMipLevel");
   GLint uniformCount = 0;
   glGetProgramiv(program.handle, GL_ACTIVE_UNIFORMS, &uniformCount);
   for (GLint index = 0; index < uniformCount; ++index) {

@@ -18,11 +18,12 @@ class Shader {
   static const Shader& Named(std::string_view name);
 
   /// Makes it current. For a mask, the pixels that are less than half opaque are left out.
-  void Use(const Material::Floats& floats, bool isForMask) const;
+  void Use(const Material::Floats& floats, int firstMipLevel, bool isForMask) const;
 
  private:
   struct Program {
     unsigned handle = 0;
+    int firstMipLevel = -1;
     /// The name and location of each float uniform.
     std::vector<std::pair<std::string, int>> floats;
   };

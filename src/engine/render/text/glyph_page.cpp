@@ -36,11 +36,7 @@ std::optional<GlyphPage::Place> GlyphPage::Add(const Font::DistanceField& field)
 }
 
 void GlyphPage::Bind() const {
-  if (Handle()) {
-    glBindTexture(GL_TEXTURE_2D, Handle());
-  } else {
-    Allocate(1, GL_R8);
-  }
+  BindOrAllocate(GL_R8);
   if (std::exchange(m_isStale, false)) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SIDE, SIDE, GL_RED, GL_UNSIGNED_BYTE, m_bytes.data());
   }
