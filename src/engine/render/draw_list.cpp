@@ -160,6 +160,26 @@ void DrawList::PopMask() { m_batcher->PopMask(); }
 
 void DrawList::Fill(Color color) { m_batcher->Fill(color); }
 
+bool DrawList::FillIfCovered(std::span<const Vec2> ground, Color color) {
+  if (!m_batcher->IsUnrestricted() || ground.empty()) return false;
+  // No edge may come near the view, and the view's corners must all fall inside.
+  const Frustum view = LocalView();
+  for (Vec2 before = ground.back(); const Vec2 point : ground) {
+    if (view.Touches(OnGround((before + point) * 0.5f), glm::distance(before, point) * 0.5f)) return false;
+    before = point;
+  }
+  const Mat4 fromClip = glm::inverse(m_toClip);
+  for (const Vertex& corner : RectangleQuad({Vec2(-1), Vec2(1)}, {}, WHITE)) {
+    const Vec4 near = fromClip * Vec4(Vec2(corner.position), -1, 1), far = fromClip * Vec4(Vec2(corner.position), 1, 1);
+    const Vec3 from = Vec3(near) / near.w, to = Vec3(far) / far.w;
+    if (!(from.y > 0 && to.y < 0) || !IsInside(GroundPoint(glm::mix(from, to, from.y / (from.y - to.y))), ground)) {
+      return false;
+    }
+  }
+  Fill(color);
+  return true;
+}
+
 int DrawList::Submit() { return m_batcher->Submit(); }
 
 }  // namespace engine

@@ -71,6 +71,8 @@ class DrawList {
 
   /// Covers the whole target, and with it all that was added before, as cheaply as can be.
   void Fill(Color color);
+  /// Fills if this polygon of the plane y = 0 covers all of the target, with no clip or mask in the way.
+  bool FillIfCovered(std::span<const Vec2> ground, Color color);
 
   /// Draws into the current OpenGL target and starts afresh. Returns the number of draw calls.
   int Submit();

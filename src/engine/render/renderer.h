@@ -70,6 +70,9 @@ class Renderer : public Component {
   /// Adds its triangles, in its own coordinates: the list's transform is DrawMatrix. It must not change the game.
   virtual void Draw(DrawList& list) const = 0;
 
+  /// A rough test that spares working out the exact bounds of what is far out of view.
+  virtual bool IsPlainlyOutside(const Frustum& /*view*/) const { return false; }
+
   /// One that holds many things, each to be sorted among the other renderers, lists those in view and returns true;
   /// DrawPiece is then called for each in place of Draw.
   virtual bool ListPieces(const Frustum& /*view*/, std::vector<Piece>& /*pieces*/) const { return false; }

@@ -57,6 +57,7 @@ std::vector<Entry> SortedEntries(const Camera& camera, const Frustum& view, std:
   std::vector<Renderer::Piece> pieces;
   for (const Renderer* renderer : Renderer::All()) {
     if (!renderer->IsActiveAndEnabled() || !camera.cullingMask.Contains(renderer->Owner().GetLayer())) continue;
+    if (renderer->IsPlainlyOutside(view)) continue;
     const Mat4 matrix = renderer->DrawMatrix(&camera);
     if (!view.Touches(renderer->LocalBounds().Transformed(matrix))) continue;
 

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/render_group.h"
+
 namespace engine {
 
 void Sprite::Describe(Fields<Sprite>& fields) {
@@ -21,6 +23,15 @@ Bounds Sprite::LocalBounds() const {
   const Vec2 a = area.min * Flip(), b = area.max * Flip();
   const Vec2 lean(std::abs(glm::radians(sway) * area.Height()), 0);
   return {{glm::min(a, b) - lean, 0}, {glm::max(a, b) + lean, 0}};
+}
+
+bool Sprite::IsPlainlyOutside(const Frustum& view) const {
+  const Mat4& placement = Owner().WorldMatrix();
+  const Bounds bounds = LocalBounds();
+  const Vec3 reach = glm::max(-bounds.min, bounds.max);
+  const float radius = glm::length(placement[0]) * reach.x + glm::length(placement[1]) * reach.y;
+  // In a group it is tipped about another point than its own.
+  return !view.Touches(placement[3], radius) && !RenderGroup::Of(Owner());
 }
 
 void Sprite::Draw(DrawList& list) const {

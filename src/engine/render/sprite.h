@@ -24,6 +24,7 @@ class Sprite final : public Renderer {
 
   Bounds LocalBounds() const override;
   void Draw(DrawList& list) const override;
+  bool IsPlainlyOutside(const Frustum& view) const override;
 
  private:
   /// What it covers, before flipping.

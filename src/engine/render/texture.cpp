@@ -70,7 +70,8 @@ void Texture::Allocate(int levels, unsigned format) const {
   glGenTextures(1, &m_handle);
   ++s_uploadedCount;
   glBindTexture(GL_TEXTURE_2D, m_handle);
-  glTexStorage2D(GL_TEXTURE_2D, levels, format, std::max(m_width >> m_firstLevel, 1), std::max(m_height >> m_firstLevel, 1));
+  glTexStorage2D(GL_TEXTURE_2D, levels, format, std::max(m_width >> m_firstLevel, 1),
+                 std::max(m_height >> m_firstLevel, 1));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -44,9 +44,7 @@ TEST_F(DrawingTest, BatchingSavesCallsAndChangesNoPixel) {
   for (int i = 0; i < 200; ++i) {
     const Rect area = Rect::FromSize({random.Range(-5.0f, 200.0f), random.Range(-5.0f, 100.0f)}, Vec2(9));
     const Picture picture = i % 20 == 19 ? PictureOf(WHITE.WithAlpha(0.5f)) : random.Pick(pictures);
-    boxes.push_back([area, picture](DrawList& list) {
-      list.AddPicture(picture, area, {Vec2(0), Vec2(1)}, WHITE);
-    });
+    boxes.push_back([area, picture](DrawList& list) { list.AddPicture(picture, area, {Vec2(0), Vec2(1)}, WHITE); });
     oneByOne.Draw(boxes.back());
   }
   const auto addAll = [&](DrawList& list) {

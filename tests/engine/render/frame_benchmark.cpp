@@ -48,7 +48,8 @@ void BuildBusyScene() {
     figure.SetPosition(GroundInView(random));
     figure.SetLocalScale(RIG_SCALE);
   }
-  const std::array pictures{Picture::Find("samples/bush"), Picture::Find("samples/palm"), Picture::Find("samples/house")};
+  const std::array pictures{Picture::Find("samples/bush"), Picture::Find("samples/palm"),
+                            Picture::Find("samples/house")};
   for (int i = RIGS_IN_VIEW; i < OBJECTS; ++i) {
     Object& object = Object::Create("Scenery");
     const Vec3 outOfView{random.Range(80.0f, 300.0f), 0, random.Range(-100.0f, 100.0f)};

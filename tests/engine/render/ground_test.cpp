@@ -86,6 +86,12 @@ TEST_F(GroundTest, TheShoreRunsFromGrassToSeaWithoutAGapAndLaps) {
 
   test::StepSeconds(1);
   EXPECT_NE(column(), colors);
+
+  // Close up and inland, the ground is the background.
+  Camera::Main()->Owner().Move(FORWARD * 20.0f);
+  Camera::Main()->fieldOfView = 10;
+  EXPECT_THAT(column(), ::testing::Each(GREEN));
+  EXPECT_EQ(Rendering::DrawCalls(), 0);
 }
 
 }  // namespace

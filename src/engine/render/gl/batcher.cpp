@@ -61,7 +61,8 @@ void Batcher::Add(std::span<const Vertex> vertices, std::span<const std::uint16_
   for (const std::uint16_t index : m_kept) batch.indices.push_back(m_projected[index].index);
 }
 
-Batcher::Source Batcher::SourceFor(std::span<const Vertex> vertices, const Texture* texture, const Shader* shader) const {
+Batcher::Source Batcher::SourceFor(std::span<const Vertex> vertices, const Texture* texture,
+                                   const Shader* shader) const {
   // Sampling is most of the cost of a pixel, so what has no texture does without.
   if (!texture) return {shader == m_defaultShader ? m_flatShader : shader};
   const int level = MipLevel(vertices, *texture);

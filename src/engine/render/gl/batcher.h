@@ -25,6 +25,8 @@ class Batcher {
   void PushMask(const std::function<void()>& addShape, bool isInverted);
   void PopMask();
 
+  bool IsUnrestricted() const { return m_clips.size() == 1 && m_masks.empty(); }
+
   void Fill(Color color);
   int Submit();
 

@@ -32,7 +32,9 @@ SharedSheet& SharedSheet::Instance() {
 }
 
 std::optional<Rect> SharedSheet::Place(const Texture& page, int level) {
-  if (!page.HasClearBorder() || page.Width() * page.Height() > LARGEST_PAGE_AREA || std::max(page.Width(), page.Height()) > LONGEST_PAGE_SIDE) return {};
+  if (!page.HasClearBorder() || page.Width() * page.Height() > LARGEST_PAGE_AREA ||
+      std::max(page.Width(), page.Height()) > LONGEST_PAGE_SIDE)
+    return {};
   const auto [entry, isNew] = m_copies.try_emplace({page.Serial(), level});
   if (isNew) entry->second.area = Add(page, level);
   entry->second.wasDrawn = true;

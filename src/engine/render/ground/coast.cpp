@@ -72,6 +72,7 @@ void Coast::DrawFill(DrawList& list, Color color, const Material& material) cons
     plain->blend = Blend::Replace;
     return plain;
   }();
+  if (!material && color.a >= 1 && list.FillIfCovered(m_points, color)) return;
   std::vector<Vertex> vertices;
   vertices.reserve(m_points.size());
   for (const Vec2 point : m_points) vertices.push_back({OnGround(point), point / UNITS_PER_TEXTURE, color});
