@@ -6,6 +6,7 @@
 
 #include "playtest/frame_stats.h"
 #include "playtest/journeys/journeys.h"
+#include "playtest/journeys/walking.h"
 
 namespace playtest {
 namespace {
@@ -65,6 +66,8 @@ Script::Script(Player& player) : m_player(player), m_monkey(player) {
       {"video paid", [&](const Words&) { m_player.SetVideoOutcome(platform::VideoOutcome::Paid); }},
       {"video skipped", [&](const Words&) { m_player.SetVideoOutcome(platform::VideoOutcome::Skipped); }},
       {"video unavailable", [&](const Words&) { m_player.SetVideoOutcome(platform::VideoOutcome::Unavailable); }},
+      {"walk X Z", [&](const Words& w) { WalkTo(m_player, Vec3(Number(w[0]), 0, Number(w[1]))); }},
+      {"sail SCENE", [&](const Words& w) { SailTo(m_player, w[0]); }},
       {"journey NAME", [&](const Words& w) { PlayJourney(m_player, w[0]); }},
       {"monkey COUNT", [&](const Words& w) { m_monkey.Play(static_cast<int>(Number(w[0]))); }},
       {"shot FILE.png", [&](const Words& w) { m_player.Shoot(w[0]); }},

@@ -1,0 +1,90 @@
+#include "playtest/journeys/walking.h"
+
+#include "engine/base/random.h"
+#include "engine/render/outline.h"
+#include "engine/render/screen.h"
+#include "play.h"
+#include "world/character/character.h"
+
+namespace playtest {
+namespace {
+
+using world::Character;
+
+PlayOptions OnTestIsland() { return {.scene = "WalkingGround", .usesTestAssets = true}; }
+
+void WaitUntilStill(Player& player) {
+  player.WaitUntil("the creature to stop", [] { return !Character::Instance()->IsWalking(); });
+}
+
+bool IsIn(std::string_view outline) {
+  return FindObject(outline)->GetComponent<Outline>()->Contains(CreaturePosition());
+}
+
+TEST(Walking, EachFurtherTapQuickensThePaceUntilTheCreatureStops) {
+  Play(OnTestIsland(), [](Player& player) {
+    WaitUntilFree(player);
+    for (const float speed : {8.0f, 15.0f, 20.0f, 20.0f}) {
+      player.Tap(PixelOf(Vec3(0, 0, 25)));
+      const Vec3 before = CreaturePosition();
+      player.Step();
+      EXPECT_NEAR(glm::distance(before, CreaturePosition()) / Time::STEP, speed, 0.1f);
+    }
+    EXPECT_TRUE(IsShown("TargetMarker"));
+    WaitUntilStill(player);
+    player.Step();
+    EXPECT_FALSE(FindObject("TargetMarker"));
+
+    player.Tap(PixelOf(Vec3(0, 0, 18)));
+    EXPECT_EQ(Character::Instance()->CharVelocity(), 8);
+  });
+}
+
+TEST(Walking, SlidesAlongAWallAndStopsOppositeItsTarget) {
+  Play(OnTestIsland(), [](Player& player) {
+    WaitUntilFree(player);
+    player.Press(PixelOf(Vec3(-19, 0, 9)));
+    player.Release();
+    WaitUntilStill(player);
+    EXPECT_NEAR(CreaturePosition().x, -13 + 0.77f, 0.005f);
+    EXPECT_NEAR(CreaturePosition().z, 8, 1.1f);
+  });
+}
+
+TEST(Walking, NoTapLeadsIntoTheWaterOrThroughARock) {
+  Play(OnTestIsland(), [](Player& player) {
+    Random random(7);
+    // Beside the rock on the shore, the pond and the root of the jetty, where two surfaces meet.
+    for (const Vec3 corner : {Vec3(4, 0, -20), Vec3(13, 0, 12), Vec3(37, 0, -5), Vec3(-30, 0, 18)}) {
+      WalkTo(player, corner);
+      for (int press = 0; press < 12 && CanWalk(); ++press) {
+        player.Press(Vec2(random.Range(0.05f, 0.95f), random.Range(0.25f, 0.99f)) * Vec2(Screen::Size()));
+        // The ship is no place for this walk.
+        for (int frame = 0; frame < 50 && CreaturePosition().x < 41; ++frame) {
+          player.Step();
+          ASSERT_TRUE((IsIn("Island") || IsIn("Jetty")) && !IsIn("Pond")) << fmt::format("{}", CreaturePosition());
+          ASSERT_GT(glm::distance(CreaturePosition(), FindObject("Rock")->Position()), 2.7f);
+        }
+        player.MoveTo(PixelOf(CreaturePosition()), Time::STEP);
+        player.Release();
+        if (glm::distance(CreaturePosition(), corner) > 6) WalkTo(player, corner, {.within = 3});
+      }
+    }
+  });
+}
+
+TEST(Walking, FindsItsWayRoundThingsAndStartsThereNextTime) {
+  constexpr Vec3 BEHIND_THE_WALL{-20, 0, 1};
+  Play(OnTestIsland(), [&](Player& player) {
+    WalkTo(player, {29, 0, 13});
+    EXPECT_FALSE(CanReach({20, 0, 10}));
+    WalkTo(player, BEHIND_THE_WALL);
+  });
+  Play(OnTestIsland(), [&](Player& player) {
+    WaitUntilFree(player);
+    EXPECT_LE(glm::distance(CreaturePosition(), BEHIND_THE_WALL), 1);
+  });
+}
+
+}  // namespace
+}  // namespace playtest
