@@ -48,7 +48,7 @@ Player::Player(const PlayOptions& options) : m_options(options) {
   if (options.scene.empty()) return;
 
   if (!Scenes::Exists(options.scene)) throw PlayFailure(fmt::format("there is no scene '{}'", options.scene));
-  if (Scenes::Exists(app::LAUNCH_SCENE)) WaitForScene(app::MENU_SCENE);
+  WaitForScene(app::MENU_SCENE);
   if (Scenes::Active().Name() != options.scene) Scenes::Load(options.scene);
   WaitForScene(options.scene);
 }
