@@ -1,8 +1,10 @@
 #include "playtest/journeys/walking.h"
 
+#include "core/wallet/wallet.h"
 #include "engine/base/random.h"
 #include "engine/render/outline.h"
 #include "engine/render/screen.h"
+#include "platform/platform_settings.h"
 #include "play.h"
 #include "world/character/character.h"
 
@@ -83,6 +85,28 @@ TEST(Walking, FindsItsWayRoundThingsAndStartsThereNextTime) {
   Play(OnTestIsland(), [&](Player& player) {
     WaitUntilFree(player);
     EXPECT_LE(glm::distance(CreaturePosition(), BEHIND_THE_WALL), 1);
+  });
+}
+
+TEST(Chest, OpensOnlyAfterAWholeVideoAndPaysSevenDiamondsThatAreKept) {
+  using platform::VideoOutcome;
+  Play(OnTestIsland(), [](Player& player) {
+    WaitUntilFree(player);
+    for (const VideoOutcome outcome : {VideoOutcome::Unavailable, VideoOutcome::Skipped, VideoOutcome::Paid}) {
+      ASSERT_TRUE(IsShown("Chest_Jungle_1"));
+      EXPECT_EQ(core::Wallet::Instance()->DiamondBalance(), 0);
+      player.SetVideoOutcome(outcome);
+      player.Tap("Chest_Jungle_1");
+      player.Wait(5);
+    }
+    player.WaitUntilGone("Chest_Jungle_1");
+    player.WaitUntil("the last diamond", [] { return !FindObject("@Gem"); });
+    EXPECT_EQ(core::Wallet::Instance()->DiamondBalance(), 7);
+    EXPECT_LT(glm::length(CreaturePosition()), 5) << "A tap on the chest must not walk the creature to it";
+  });
+  Play(OnTestIsland(), [](Player& player) {
+    player.Wait(0.1f);
+    EXPECT_EQ(core::Wallet::Instance()->DiamondBalance(), 7);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "core/saves/game_data.h"
+#include "core/scene_flow/scene_loader.h"
 #include "core/wallet/wallet.h"
 #include "engine/render/camera.h"
 #include "support/engine_test.h"
@@ -52,8 +53,7 @@ TEST_F(Creature, OnlyTheOwnerOfATypedLockReleasesIt) {
   TapGround({5, 0, 0});
   EXPECT_TRUE(creature->IsLocked());
   EXPECT_THAT(test::LoggedLines(), Contains("Tried to simply lock movement while it is already locked by Gem"));
-  EXPECT_THAT(test::LoggedLines(),
-              Contains("Tried to strictly lock movement by Key while it is already locked by Gem"));
+  EXPECT_THAT(test::LoggedLines(), Contains("Tried to strictly lock movement by Key while it is already locked by Gem"));
 
   creature->UnlockMovementStrict<Gem>();
   test::StepFrames();
@@ -135,8 +135,7 @@ TEST_F(Creature, ABallHitsOnlyItsExactTarget) {
   for (const auto& [targetX, hits] : {std::pair(0.0f, false), {8.0f, false}, {12.0f, true}}) {
     bool hasHit = false;
     const auto ball = Template<Projectile>::Find("Creature/Ball").InstantiateAt({0, 2.13f, -8});
-    ball->ThrowProjectileAt<Dummy>(
-        {targetX, 0, -8}, [&] { hasHit = true; }, true);
+    ball->ThrowProjectileAt<Dummy>({targetX, 0, -8}, [&] { hasHit = true; }, true);
     ASSERT_TRUE(test::StepUntil([&] { return !ball; }, 2));
     EXPECT_EQ(hasHit, hits) << targetX;
   }
@@ -180,6 +179,24 @@ children: [{name: Prize, active: false, position: [1, 0, 0]}, {name: Sign}])");
   EXPECT_EQ(quest.Child(2).LocalPosition().x, 11);
   EXPECT_TRUE(creature->IsLocked());
   EXPECT_TRUE(StepUntilIdle());
+}
+
+TEST_F(Creature, AnExitToAnAdditiveSceneFreesItAfterwards) {
+  test::AddAsset("scenes/Ride.yaml", "- {name: Ride}");
+  test::Spawn(R"(
+name: Exit
+position: [0, 0, 8]
+TriggerAreaSceneLoader: {targetSceneName: Ride, loadingMode: Additive}
+SphereCollider: {radius: 2, isTrigger: true})");
+  test::StepSeconds(3.1f);
+  TapGround({0, 0, 8});
+  ASSERT_TRUE(test::StepUntil([] { return Scenes::Active().Name() == "Ride"; }, 5));
+  test::StepSeconds(1);
+  core::SceneLoader::TryCloseLoadedScene({}, true);
+  ASSERT_TRUE(StepUntilIdle());
+  test::StepSeconds(2);
+  EXPECT_FALSE(creature->IsInputLocked());
+  EXPECT_FALSE(Scenes::Find("Ride"));
 }
 
 TEST(CharacterAnimations, FacesSidewaysFromTenDegreesOn) {

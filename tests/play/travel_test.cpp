@@ -1,0 +1,86 @@
+#include "core/saves/game_data.h"
+#include "play.h"
+#include "playtest/journeys/walking.h"
+#include "world/travel/entrances_controller.h"
+#include "world/travel/first_time_visit_behaviour.h"
+#include "world/travel/ship.h"
+
+namespace playtest {
+namespace {
+
+using core::GameData;
+using world::EntrancesController;
+
+constexpr auto INTERSTITIAL = "platform 31";
+
+void ExpectAshoreAtTheShipTo(std::string_view scene) {
+  const Vec3 landing = EntrancesController::GetEntranceShipObject(scene)->exitPoint->Position();
+  EXPECT_LT(glm::distance(CreaturePosition(), landing), 0.01f) << scene;
+}
+
+TEST(Travel, TheFirstArrivalHappensOnce) {
+  Play({.scene = "Home"}, [](Player& player) {
+    player.Wait(1);
+    EXPECT_TRUE(IsShown("ArrivalShip"));
+    EXPECT_FALSE(IsShown("HomeButton"));
+    WaitUntilFree(player);
+    EXPECT_EQ(CreaturePosition().y, 0);
+    player.WaitUntilShown("HomeButton");
+    player.WaitUntil("the ship to leave", [] { return !FindObject("@FirstTimeVisitBehaviour"); });
+    Kill();
+  });
+  Play({.scene = "Home"}, [](Player& player) {
+    WaitUntilFree(player);
+    EXPECT_EQ(player.CountEvents("sound SwimFromTutorialToHome"), 0);
+    EXPECT_GT(glm::distance(FindObject("ArrivalShip")->Position(), CreaturePosition()), 50);
+  });
+}
+
+TEST(Travel, AGameClosedInTheFirstJumpStartsAshore) {
+  Play({.scene = "Home"}, [](Player& player) {
+    player.WaitUntil("the jump", [&] { return player.CountEvents("sound CharacterJump") > 0; });
+    player.Wait(0.3f);
+  });
+  Play({.scene = "Home"}, [](Player& player) {
+    WaitUntilFree(player);
+    ExpectAshoreAtTheShipTo("Jungle");
+  });
+}
+
+class Voyage : public testing::TestWithParam<const char*> {};
+
+TEST_P(Voyage, GoesThereAndBackToTheSameJetty) {
+  const std::string island = GetParam();
+  Play({.scene = "Home"}, [&](Player& player) {
+    SailTo(player, island);
+    ExpectAshoreAtTheShipTo("Home");
+    EXPECT_EQ(GameData::GetPlayerData()->lastScene, island);
+    EXPECT_EQ(player.CountEvents(INTERSTITIAL), 1);
+    player.WaitUntilShown("HomeButton");
+
+    SailTo(player, "Home");
+    ExpectAshoreAtTheShipTo(island);
+    EXPECT_EQ(player.CountEvents(INTERSTITIAL), 2);
+    EXPECT_EQ(player.CountEvents("sound CharacterLandsToTheBoat"), 2);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Islands, Voyage, testing::Values("Jungle", "Desert", "Ice", "Fairytale"));
+
+TEST(Travel, ATapOnTheSailBoardsAndAGameClosedAtSeaStartsAtThatJetty) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    const Ref<world::Ship> ship = EntrancesController::GetEntranceShipObject("Home");
+    WalkTo(player, ship->exitPoint->Position());
+    player.Wait(3);
+    player.Tap(PixelOf(ship->Owner().Position() + UP * 6.0f));
+    player.WaitUntil("the creature to board", [&] { return player.CountEvents("sound CharacterLandsToTheBoat") > 0; });
+    player.Wait(1.5f);
+  });
+  Play({.scene = "Jungle"}, [](Player& player) {
+    WaitUntilFree(player);
+    ExpectAshoreAtTheShipTo("Home");
+  });
+}
+
+}  // namespace
+}  // namespace playtest
