@@ -53,7 +53,8 @@ TEST_F(Creature, OnlyTheOwnerOfATypedLockReleasesIt) {
   TapGround({5, 0, 0});
   EXPECT_TRUE(creature->IsLocked());
   EXPECT_THAT(test::LoggedLines(), Contains("Tried to simply lock movement while it is already locked by Gem"));
-  EXPECT_THAT(test::LoggedLines(), Contains("Tried to strictly lock movement by Key while it is already locked by Gem"));
+  EXPECT_THAT(test::LoggedLines(),
+              Contains("Tried to strictly lock movement by Key while it is already locked by Gem"));
 
   creature->UnlockMovementStrict<Gem>();
   test::StepFrames();
@@ -135,7 +136,8 @@ TEST_F(Creature, ABallHitsOnlyItsExactTarget) {
   for (const auto& [targetX, hits] : {std::pair(0.0f, false), {8.0f, false}, {12.0f, true}}) {
     bool hasHit = false;
     const auto ball = Template<Projectile>::Find("Creature/Ball").InstantiateAt({0, 2.13f, -8});
-    ball->ThrowProjectileAt<Dummy>({targetX, 0, -8}, [&] { hasHit = true; }, true);
+    ball->ThrowProjectileAt<Dummy>(
+        {targetX, 0, -8}, [&] { hasHit = true; }, true);
     ASSERT_TRUE(test::StepUntil([&] { return !ball; }, 2));
     EXPECT_EQ(hasHit, hits) << targetX;
   }

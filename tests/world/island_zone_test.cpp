@@ -28,6 +28,7 @@ constexpr const char* ISLAND = R"(
       IslandZone: {zoneID: Sub1, visits: [{mainActivities: [D]}]}
       children: [{name: D, ToolHoldActivity: {rewardCount: 0}}]
     - {name: Slotless, IslandZone: {zoneID: Sub2}}
+- {name: Lock, template: Locks/KeyLock, set: {KeyLock.locksIsland: Ice, KeyLock.lockZone: Sub2}}
 )";
 
 class Zones : public testing::Test {
@@ -97,6 +98,13 @@ TEST_F(Zones, ResumeAVisitThatTheHomeButtonInterrupted) {
   Sail();
   EXPECT_EQ(Visits(IslandZoneId::Main), 1);
   EXPECT_EQ(Record().visitCount, 0);
+}
+
+TEST_F(Zones, AreOpenedByTheirKeyLocksForNothing) {
+  EXPECT_FALSE(Object::Find("Lock"));
+  EXPECT_TRUE(Object::Find("Slotless")->GetComponent<IslandZone>()->IsUnlocked());
+  EXPECT_FALSE(Object::Find("Sub")->GetComponent<IslandZone>()->IsUnlocked());
+  EXPECT_FALSE(Record().GetIslandZoneData(IslandZoneId::Sub2)->IsUnlocked());
 }
 
 }  // namespace
