@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "engine/base/application.h"
 #include "engine/base/log.h"
+#include "engine/render/window.h"
 #include "engine/runtime/window_host.h"
 #include "platform/user_locale.h"
 
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
   try {
     app::StartGame(options);
     WindowHost host(app::GAME_TITLE, isFullscreen);
+    host.Step();
+    // Not needed for the first frame, so it does not delay it.
+    if (const std::optional<Bitmap> icon = Bitmap::OfPicture("ui/window_icon")) Window::SetIcon(*icon);
     host.Run();
     Application::Close();
   } catch (const std::exception& error) {

@@ -14,7 +14,8 @@ void MenuController::Describe(Fields<MenuController>& fields) {
 }
 
 void MenuController::Started() {
-  m_currentScene = GameData::IsTutorialCompleted() ? GameData::GetPlayerData()->lastScene : m_tutorialSceneName;
+  const bool needsTutorial = !GameData::IsTutorialCompleted() && Scenes::Exists(m_tutorialSceneName);
+  m_currentScene = needsTutorial ? m_tutorialSceneName : GameData::GetPlayerData()->lastScene;
   if (m_currentScene.empty()) m_currentScene = m_homeIslandName;
 }
 

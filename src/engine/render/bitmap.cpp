@@ -6,6 +6,9 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/atlas.h"
+
 namespace engine {
 namespace {
 
@@ -45,6 +48,18 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
   std::memcpy(topFirst.m_bytes.data(), pixels, topFirst.m_bytes.size());
   stbi_image_free(pixels);
   return topFirst.UpsideDown();
+}
+
+std::optional<Bitmap> Bitmap::OfPicture(std::string_view name) {
+  const auto [picture, page] = FindAtlasEntry(name);
+  if (!picture) return {};
+  const Vec2 pageSize(page->width, page->height);
+  const glm::ivec2 corner = glm::round(picture->uvMin * pageSize);
+  const glm::ivec2 size = glm::round((picture->uvMax - picture->uvMin) * pageSize);
+  Bitmap pixels = Bitmap(page->width, page->height, DecodeAtlasPage(*page, Assets::Read(page->path)))
+                      .Cropped(corner.x, corner.y, size.x, size.y);
+  pixels.Unpremultiply();
+  return pixels;
 }
 
 std::string Bitmap::EncodePng() const {

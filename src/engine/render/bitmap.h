@@ -22,6 +22,8 @@ class Bitmap {
 
   /// Reads a PNG or JPEG file's bytes; none when they are neither.
   static std::optional<Bitmap> Decode(std::string_view file);
+  /// The pixels of a packaged picture, trimmed, without touching OpenGL; none when there is no such picture.
+  static std::optional<Bitmap> OfPicture(std::string_view name);
   std::string EncodePng() const;
 
   int Width() const { return m_width; }

@@ -1,0 +1,135 @@
+#include "core/foundation/config.h"
+#include "core/scene_flow/loading_canvas.h"
+#include "core/wallet/wallet.h"
+#include "engine/audio/sound_listener.h"
+#include "engine/ui/label.h"
+#include "play.h"
+#include "playtest/journeys/walking.h"
+#include "presentation/hints/ui_hint.h"
+#include "world/rewards/gem.h"
+
+namespace playtest {
+namespace {
+
+constexpr auto CHARACTER_FILE = "CharacterData_saved.json";
+
+void SaveLastScene(std::string_view scene) {
+  WriteSave("AchievementData_saved.json", R"({"tutorialCompleted":true})");
+  WriteSave(CHARACTER_FILE, fmt::format(R"({{"playerData":{{"lastScene":"{}"}}}})", scene));
+}
+
+std::string DiamondBarText() { return FindObject("DiamondBar")->GetComponentInChildren<Label>()->text; }
+
+void CollectDiamond(Player& player) {
+  const int before = core::Wallet::Instance()->DiamondBalance();
+  world::Gem::Shower(CreaturePosition(), 1);
+  player.WaitUntil("the bar to count it", [&] { return DiamondBarText() == std::to_string(before + 1); });
+}
+
+TEST(StartUp, TheSplashLeadsToTheMenuWithoutWritingASave) {
+  Play([](Player& player) {
+    player.WaitForScene("Intro");
+    EXPECT_GE(Time::Now(), 3);
+    player.Step();
+    EXPECT_EQ(Scenes::FindComponents<SoundListener>().size(), 1u);
+    EXPECT_EQ(player.CountEvents("sound TitleScreen"), 1);
+  });
+  EXPECT_EQ(ReadSave(CHARACTER_FILE), "");
+}
+
+TEST(StartUp, PlayResumesWhereTheWindowWasClosed) {
+  Play([](Player& player) {
+    StartPlaying(player);
+    SailTo(player, "Desert");
+    // Within sight of a ship the creature would start on its deck.
+    const Vec3 landing = CreaturePosition();
+    for (int degrees = 0; degrees < 360; degrees += 30) {
+      const Vec3 inland = landing + FromEuler({0, degrees, 0}) * FORWARD * 20.0f;
+      if (!CanReach(inland)) continue;
+      WalkTo(player, inland);
+      break;
+    }
+    WriteSave("spot.txt", fmt::format("{}", CreaturePosition()));
+  });
+  Play([](Player& player) {
+    StartPlaying(player);
+    EXPECT_EQ(Scenes::Active().Name(), "Desert");
+    EXPECT_EQ(fmt::format("{}", CreaturePosition()), ReadSave("spot.txt"));
+  });
+}
+
+TEST(StartUp, ASaveThatNamesNoSceneOpensHome) {
+  SaveLastScene("Atlantis");
+  Play([](Player& player) {
+    StartPlaying(player);
+    EXPECT_EQ(player.CountEvents("log info Tried to load non existing scene: Atlantis"), 1);
+    EXPECT_EQ(Scenes::Active().Name(), "Home");
+  });
+}
+
+TEST(StartUp, EscapeSavesAndLeavesForTheMenuAndTheNextBarStillCounts) {
+  Play([](Player& player) {
+    StartPlaying(player);
+    WaitUntilFree(player);
+    CollectDiamond(player);
+    player.PressKey("Escape");
+    player.WaitForScene("Intro");
+    player.Wait(1);
+    EXPECT_FALSE(FindObject("DiamondBar"));
+
+    StartPlaying(player);
+    WaitUntilFree(player);
+    EXPECT_EQ(DiamondBarText(), "1");
+    CollectDiamond(player);
+  });
+  Play([](Player& player) {
+    StartPlaying(player);
+    player.WaitUntil("the saved balance", [] { return DiamondBarText() == "2"; });
+  });
+}
+
+TEST(StartUp, EscapeIsIgnoredUnderTheOverlay) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    WaitUntilFree(player);
+    core::LoadingCanvas::EnableOverlay(core::Island::Home, {});
+    player.PressKey("Escape");
+    player.Wait(3);
+    EXPECT_EQ(Scenes::Active().Name(), "Jungle");
+  });
+}
+
+TEST(StartUp, TheHiddenGesturesSwitchDebugModeAndTheHud) {
+  const auto tapEdges = [](Player& player, std::string_view edges) {
+    for (const char edge : edges) player.Tap(Vec2(edge == 'L' ? 5 : 1275, 360));
+    player.Wait(1);
+  };
+  Play({.scene = "WalkingGround", .usesTestAssets = true}, [&](Player& player) {
+    player.WaitUntilShown("DiamondBar");
+    tapEdges(player, "LLRLRR");
+    EXPECT_TRUE(core::Config::DEBUG);
+    tapEdges(player, "RRLRLL");
+    EXPECT_FALSE(IsShown("DiamondBar"));
+    tapEdges(player, "RRLRLL");
+    EXPECT_TRUE(IsShown("DiamondBar"));
+  });
+}
+
+TEST(StartUp, AHintHandPlaysAsOftenAsAskedAndThenGoes) {
+  using presentation::UIHint;
+  Play({.scene = "WalkingGround", .usesTestAssets = true}, [](Player& player) {
+    const Ref<UIHint> hint = Template<UIHint>::Find(UIHint::TEMPLATE).Instantiate();
+    hint->Initialize();
+    hint->PlayTap(FindObject("Spot_1"), 0.5f, 2);
+    int plays = 0;
+    for (bool wasTapping = false; hint && Time::Now() < Player::PATIENCE; player.Step()) {
+      const bool isTapping = hint->State() == presentation::UIHintState::TAP;
+      plays += isTapping && !wasTapping;
+      wasTapping = isTapping;
+    }
+    EXPECT_EQ(plays, 2);
+    EXPECT_FALSE(hint);
+  });
+}
+
+}  // namespace
+}  // namespace playtest
