@@ -6,6 +6,8 @@
 #include <mutex>
 #include <set>
 
+#include "engine/assets/large_buffer.h"
+
 namespace engine {
 namespace {
 
@@ -27,7 +29,7 @@ class FolderSource final : public AssetSource {
   std::optional<std::string> Read(std::string_view path) const override {
     if (!Contains(path)) return {};
     std::ifstream file(m_root / path, std::ios::binary);
-    std::string bytes(fs::file_size(m_root / path), '\0');
+    auto bytes = LargeBuffer<std::string>(fs::file_size(m_root / path));
     if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
     return bytes;
   }

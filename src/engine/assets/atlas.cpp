@@ -8,6 +8,7 @@
 #include <zstd.h>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/large_buffer.h"
 
 namespace engine {
 namespace {
@@ -128,7 +129,7 @@ std::string EncodeAtlasPage(std::span<const std::byte> pixels) {
 
 std::vector<std::uint8_t> DecodeAtlasPage(const AtlasPage& page, std::string_view bytes) {
   constexpr std::size_t CHANNELS = 4;
-  std::vector<std::uint8_t> pixels(CHANNELS * page.width * page.height);
+  auto pixels = LargeBuffer<std::vector<std::uint8_t>>(CHANNELS * page.width * page.height);
   Require(ZSTD_decompress(pixels.data(), pixels.size(), bytes.data(), bytes.size()) == pixels.size());
   return pixels;
 }

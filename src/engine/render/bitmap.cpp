@@ -8,6 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/atlas.h"
+#include "engine/assets/large_buffer.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,9 @@ bool IsPngOrJpeg(std::string_view file) { return file.starts_with("\x89PNG") || 
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color fill)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_bytes(Offset(0, m_height)) {
+    : m_width(std::max(width, 0)),
+      m_height(std::max(height, 0)),
+      m_bytes(LargeBuffer<std::vector<std::uint8_t>>(Offset(0, m_height))) {
   if (fill == CLEAR) return;
   for (int y = 0; y < m_height; ++y) {
     for (int x = 0; x < m_width; ++x) SetPixel(x, y, fill);

@@ -88,6 +88,11 @@ TEST_F(DrawingTest, PagesAreDrawnRightWhenTheirSharedSheetOverflowsAndIsEmptied)
     list.AddPicture(passing, {Vec2(-400), Vec2(500)}, {Vec2(0), Vec2(1)}, WHITE);
     list.AddPicture(steady, {Vec2(0), Vec2(16)}, {Vec2(0), Vec2(1)}, WHITE);
   });
+  // The sheet comes into use once a few pages have been drawn.
+  for (int i = 0; i < 3; ++i) {
+    passing = PageOf(BLACK);
+    Rendering::DrawFrame();
+  }
   for (int i = 0; i < 10; ++i) {
     const Color color = std::array{RED, GREEN, BLUE}[i % 3];
     passing = PageOf(color, 900);

@@ -12,6 +12,8 @@ constexpr int LARGEST_PAGE_AREA = SIDE * SIDE / 4;
 constexpr int LONGEST_PAGE_SIDE = SIDE - 16;
 /// While more of the sheet than this is on the screen, starting afresh would only fill it again.
 constexpr float BUSY_SHARE = 0.4f;
+/// Making the sheet is slow, and saves nothing on a screen as simple as the splash.
+constexpr std::size_t FEW_PAGES = 4;
 
 }  // namespace
 
@@ -35,6 +37,8 @@ std::optional<Rect> SharedSheet::Place(const Texture& page, int level) {
   if (!page.HasClearBorder() || page.Width() * page.Height() > LARGEST_PAGE_AREA ||
       std::max(page.Width(), page.Height()) > LONGEST_PAGE_SIDE)
     return {};
+  if (m_firstPages.size() <= FEW_PAGES) m_firstPages.insert(page.Serial());
+  if (m_firstPages.size() <= FEW_PAGES) return {};
   const auto [entry, isNew] = m_copies.try_emplace({page.Serial(), level});
   if (isNew) entry->second.area = Add(page, level);
   entry->second.wasDrawn = true;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,7 @@ class SharedSheet final : public Texture {
   ~SharedSheet() override;
 
   /// Where the page's texture coordinates 0 to 1 lie on the sheet. None for a texture that is too large or has no clear
-  /// border, and when the sheet is full.
+  /// border, while only a few pages have ever been drawn, and when the sheet is full.
   std::optional<Rect> Place(const Texture& page, int level);
   /// Empties the sheet if it is full of what is no longer drawn. No list may be waiting to be drawn.
   void Tidy();
@@ -40,6 +41,7 @@ class SharedSheet final : public Texture {
   std::unique_ptr<Packer> m_packer;
   /// By the page's serial and the level.
   std::map<std::pair<int, int>, Copy> m_copies;
+  std::set<int> m_firstPages;
   bool m_isFull = false;
   mutable std::vector<std::pair<glm::ivec2, Bitmap>> m_uploads;
 };
