@@ -30,7 +30,7 @@ class HatchBotDock;
 class Hatchbot9000;
 class HomeRendezvous;
 class Upgrade;
-struct FetchHandlers;
+struct HatchOrder;
 
 /// One plot of the home island: a site that is bought for diamonds, and the yard in which its one resident hatches and
 /// lives. It saves each step of both at once.
@@ -80,8 +80,8 @@ class Home : public Component, public PressHandler, public ReleaseHandler, publi
 
  protected:
   virtual void ConfirmUpgrade();
-  virtual void SpawnHatchBot9000(HatchBotDock& dock, std::shared_ptr<core::ResidentData> resident,
-                                 const FetchHandlers& handlers, Ref<HomeRendezvous> rendezvous);
+  /// The robot that fetches the egg from the basket.
+  virtual Ref<Hatchbot9000> SpawnHatchBot9000(HatchBotDock& dock, const HatchOrder& order);
 
  private:
   void CharacterEntered();
@@ -102,10 +102,11 @@ class Home : public Component, public PressHandler, public ReleaseHandler, publi
   void LoadResidentData();
   void SaveHouseData();
   void CheckBackpack(Callback& retrieveAction);
-  void SpawnHatchBot9000();
+  HatchOrder OrderForRobot();
+  void ResumeHatching();
   void RegisterNewResident();
   void SetWaitingStatusForResident();
-  void SummonBaby(bool isNewborn);
+  Ref<BabyWuffet> SummonBaby();
   void SummonNewBabyWuffet();
 
   Ref<presentation::PriceTag> m_priceTag;

@@ -61,6 +61,7 @@ class HomeCaretaker final : public core::Singleton<HomeCaretaker> {
   void FocusOnHatchBot(Ref<Hatchbot9000> robot);
   Routine FocusOnRobotSequence(Ref<Hatchbot9000> robot);
   void FocusOnHatchBotAfterLanding(Ref<Hatchbot9000> robot);
+  Routine FocusAfterAction(Ref<Hatchbot9000> robot);
   void TryReleaseCharacter();
 
   Template<BabyWuffet> m_babyPrefab;
