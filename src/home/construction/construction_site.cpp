@@ -13,6 +13,7 @@ constexpr float FIRST_POSE_DELAY = 0.1f;
 }  // namespace
 
 void ConstructionSite::Describe(Fields<ConstructionSite>& fields) {
+  fields.Base<RigAnimationBase>();
   fields.Optional("idle", &ConstructionSite::m_idle);
   fields.Optional("constructing", &ConstructionSite::m_constructing);
 }

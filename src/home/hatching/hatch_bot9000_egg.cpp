@@ -16,6 +16,7 @@ constexpr float HATCH_DELAY = 0.2f;
 }  // namespace
 
 void HatchBot9000Egg::Describe(Fields<HatchBot9000Egg>& fields) {
+  fields.Base<EggBase>();
   fields.Optional("tapParticles", &HatchBot9000Egg::m_tapParticles);
   fields.Optional("hatchParticles", &HatchBot9000Egg::m_hatchParticles);
 }

@@ -4,7 +4,7 @@
 #include "engine/base/wall_clock.h"
 #include "engine/render/world_text.h"
 #include "engine/tween/tween.h"
-#include "presentation/widgets/time_text.h"
+#include "home/hatching/incubation_time_text.h"
 
 namespace home {
 
@@ -52,6 +52,6 @@ void Hatchbot9000TimerDisplay::Show() { Tween::Scale(this, 1, SCALE_TIME).Ease(E
 
 void Hatchbot9000TimerDisplay::Hide() { Tween::Scale(this, 0, SCALE_TIME).Ease(Ease::OutQuad); }
 
-void Hatchbot9000TimerDisplay::SetText() { m_text->text = presentation::GetTimeString(Remaining()); }
+void Hatchbot9000TimerDisplay::SetText() { m_text->text = IncubationTimeText(Remaining()); }
 
 }  // namespace home

@@ -4,7 +4,7 @@
 #include "engine/rig/rig_graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
-#include "presentation/widgets/time_text.h"
+#include "home/hatching/incubation_time_text.h"
 
 namespace home {
 
@@ -33,7 +33,7 @@ void PopupSpeedUpHatchTimer::Update() {
   if (!m_text) return;
   m_remaining -= Time::Delta();
   m_progressBar->UpdateProgress(ShareLeft());
-  m_text->text = presentation::GetTimeString(m_remaining);
+  m_text->text = IncubationTimeText(m_remaining);
 }
 
 void PopupSpeedUpHatchWatchAdBtn::Clicked(const Pointer&) {

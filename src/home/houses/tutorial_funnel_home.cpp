@@ -6,6 +6,7 @@
 namespace home {
 
 void TutorialFunnelHome::Describe(Fields<TutorialFunnelHome>& fields) {
+  fields.Base<Home>();
   fields.Optional("diamond", &TutorialFunnelHome::m_diamond);
 }
 
