@@ -15,6 +15,10 @@ namespace engine {
 class ParticleEmitter;
 }
 
+namespace world {
+class Gem;
+}
+
 namespace home {
 
 class BabyWuffetAnimations;
@@ -68,7 +72,6 @@ class BabyWuffet final : public Component, public PressHandler, public ReleaseHa
   void Update() override;
   void ApplicationPaused(bool isPaused) override;
 
-  Routine Hatch();
   Routine AskForFirstMeal();
   Routine FinishGrowingUp();
   void StartFocusing();
@@ -77,8 +80,8 @@ class BabyWuffet final : public Component, public PressHandler, public ReleaseHa
 
   void StepHunger();
   void Eat(FoodType food);
-  void ReactToMeal(bool isInfant);
-  void FinishMeal(bool isInfant);
+  void ReactToMeal();
+  void FinishMeal();
 
   void StartThinking();
   void StartWalking();
@@ -86,6 +89,7 @@ class BabyWuffet final : public Component, public PressHandler, public ReleaseHa
   void Arrive();
   void BeAstonished();
   bool IsHouseBuilt() const;
+  bool IsInfant() const { return m_currentStatus == ResidentStatus::BABY; }
   HomeType Area() const;
 
   Ref<BabyWuffetAnimations> m_animations;
@@ -95,7 +99,7 @@ class BabyWuffet final : public Component, public PressHandler, public ReleaseHa
   Ref<Home> m_home;
   Ref<HomeRendezvous> m_rendezvous;
   std::shared_ptr<core::ResidentData> m_data;
-  Template<> m_diamondPrefab;
+  Template<world::Gem> m_diamondPrefab;
   ResidentStatus m_currentStatus = ResidentStatus::NOT_YET_FOUND;
   BabyWuffetState m_state = BabyWuffetState::Default;
   BabyWuffetAction m_currentBehaviourAction = BabyWuffetAction::Thinking;

@@ -8,7 +8,7 @@
 
 namespace home {
 
-/// All that a baby's rig can do.
+/// All that a baby's rig can do. Its animations have these very names.
 enum class BabyAnimations {
   HappyLaugh,
   HappyJump,

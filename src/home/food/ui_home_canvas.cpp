@@ -1,0 +1,55 @@
+#include "home/food/ui_home_canvas.h"
+
+#include "core/scene_flow/loading_canvas.h"
+#include "home/food/ui_food_item.h"
+
+namespace home {
+namespace {
+
+bool IsServedIn(const UIFoodItem& food, HomeType area) {
+  return food.foodTypeByIsland == area || food.foodTypeByIsland == HomeType::Any;
+}
+
+}  // namespace
+
+void UIHomeCanvas::Created() {
+  Singleton::Created();
+  m_foodItems = GetComponentsInChildren<UIFoodItem>(Search::All);
+}
+
+void UIHomeCanvas::Started() { core::LoadingCanvas::DisableOverlay(); }
+
+void UIHomeCanvas::ShowFoodByHomeType(HomeType type) {
+  if (Instance()) Instance()->ShowFoodByType(type);
+}
+
+void UIHomeCanvas::HideFoodByHomeType(HomeType type) {
+  if (Instance()) Instance()->HideFoods(type);
+}
+
+void UIHomeCanvas::HideAllFoods() {
+  if (Instance()) Instance()->HideFoods();
+}
+
+void UIHomeCanvas::ShowFoodByType(HomeType type) {
+  if (type == HomeType::Any) return;
+  for (const Ref<UIFoodItem>& food : m_foodItems) IsServedIn(*food, type) ? food->Activate() : food->Deactivate();
+}
+
+void UIHomeCanvas::HideFoods(HomeType type) {
+  for (const Ref<UIFoodItem>& food : m_foodItems) {
+    if (IsServedIn(*food, type)) food->Hide();
+  }
+}
+
+void UIHomeCanvas::HideFoods() {
+  for (const Ref<UIFoodItem>& food : m_foodItems) food->Hide();
+}
+
+void UIHomeCanvas::HideBottleWhileFeeding() {
+  for (const Ref<UIFoodItem>& food : m_foodItems) {
+    food->OnStartedFeeding.Remove(this, &UIHomeCanvas::HideBottleWhileFeeding);
+  }
+}
+
+}  // namespace home
