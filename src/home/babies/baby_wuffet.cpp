@@ -70,7 +70,7 @@ void BabyWuffet::Describe(Fields<BabyWuffet>& fields) {
 void BabyWuffet::Initialize(const std::string& skinName, Vec3 spawnPos) {
   Owner().SetPosition(spawnPos);
   m_animations->SetSkin(skinName);
-  m_home = HomeCaretaker::GetOwnedHouse(skinName);
+  m_home = HomeCaretaker::Instance() ? HomeCaretaker::Instance()->GetOwnedHouse(skinName) : nullptr;
   m_data = GameData::GetResidentData(skinName);
   SetGrowState(m_data->Status());
 }
@@ -108,7 +108,7 @@ void BabyWuffet::SetGrowState(ResidentStatus status) {
   m_currentStatus = status;
   if (status == ResidentStatus::GROWN) {
     m_data->SetStatus(status);
-    if (m_home) m_home->OnHouseUpgraded.Add(this, &BabyWuffet::BeAstonished);
+    if (m_home) m_home->OnHomeUpgraded.Add(this, &BabyWuffet::BeAstonished);
     StartThinking();
   } else if (status == ResidentStatus::BABY) {
     m_data->SetStatus(status);
@@ -290,9 +290,9 @@ void BabyWuffet::BeAstonished() {
   m_animations->PlayAnimation(BabyAnimations::HappyJump, JUMP_REPEATS, Bind(this, &BabyWuffet::StartThinking));
 }
 
-bool BabyWuffet::IsHouseBuilt() const { return m_home->UpgradeTier() > 0; }
+bool BabyWuffet::IsHouseBuilt() const { return m_home->IsCompleted(); }
 
-HomeType BabyWuffet::Area() const { return m_home ? m_home->GetHomeType() : HomeType::Any; }
+HomeType BabyWuffet::Area() const { return m_home ? m_home->homeType : HomeType::Any; }
 
 Vec3 BabyWuffet::CurrentDirection() const { return Normalized(m_targetMovePosition - Owner().Position()); }
 
