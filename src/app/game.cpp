@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/folders.h"
 #include "platform/desktop_layer.h"
+#include "home/install.h"
 #include "platform/install.h"
 #include "presentation/install.h"
 #include "world/install.h"
@@ -46,6 +47,7 @@ void InstallGame() {
   core::InstallCore();
   presentation::InstallPresentation();
   world::InstallWorld();
+  home::InstallHome();
   platform::InstallPlatform();
 }
 
