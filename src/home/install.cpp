@@ -10,11 +10,13 @@
 #include "home/food/ui_food_item_ad_lock.h"
 #include "home/food/ui_home_canvas.h"
 #include "home/houses/home_caretaker.h"
+#include "home/houses/install_village.h"
 #include "presentation/hud/ui_buttons_controller.h"
 
 namespace home {
 
 void InstallHome() {
+  InstallVillage();
   RegisterComponents<BabyWuffet, BabyWuffetAnimations, BabyWuffetThoughtBubble>();
   RegisterComponents<HatcheryBoardButton, HatcheryBoardController, HatcheryBoardEgg>();
   RegisterComponents<UIFoodItem, UIFoodItemAdLock, UIHomeCanvas>();
