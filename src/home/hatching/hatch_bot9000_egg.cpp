@@ -22,8 +22,8 @@ void HatchBot9000Egg::Describe(Fields<HatchBot9000Egg>& fields) {
 }
 
 void HatchBot9000Egg::InitializeInBot() {
-  animations->PlayIdleNoBasket({}, false);
-  animations->Owner().SetLocalEuler(Vec3(0));
+  m_animations->PlayIdleNoBasket({}, false);
+  m_animations->SetRotation(Vec3(0));
 }
 
 void HatchBot9000Egg::BeginHatching(Callback onHatchComplete) {
@@ -52,7 +52,7 @@ void HatchBot9000Egg::Hatch() {
 }
 
 void HatchBot9000Egg::Crack() {
-  animations->SetCrack(m_currentCrack++);
+  m_animations->SetCrack(m_currentCrack++);
   m_currentCrackTime = 0;
 }
 
