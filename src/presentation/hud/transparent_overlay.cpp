@@ -22,10 +22,13 @@ void TransparentOverlay::EnableBlackOverlay() { FadeTo(DARKNESS, SHOW_TIME); }
 void TransparentOverlay::DisableBlackOverlay() { FadeTo(0, HIDE_TIME); }
 
 void TransparentOverlay::FadeTo(float alpha, float seconds) {
-  if (!m_transparentOverlay) return;
-  m_transparentOverlay->catchesPointer = alpha > 0;
-  Tween::Cancel(m_transparentOverlay);
-  Tween::Fade(m_transparentOverlay, alpha, seconds).Ease(Ease::OutQuad);
+  if (m_transparentOverlay) FadeVeil(*m_transparentOverlay, alpha, seconds);
+}
+
+Tween TransparentOverlay::FadeVeil(Image& veil, float alpha, float seconds) {
+  veil.catchesPointer = alpha > 0;
+  Tween::Cancel(&veil);
+  return Tween::Fade(&veil, alpha, seconds).Ease(Ease::OutQuad);
 }
 
 }  // namespace presentation

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Image;
-}
+class Tween;
+}  // namespace engine
 
 namespace presentation {
 
@@ -13,6 +14,9 @@ namespace presentation {
 class TransparentOverlay final : public Component, public ClickHandler {
  public:
   static void Describe(Fields<TransparentOverlay>& fields);
+
+  /// For any dark image: it catches the pointer from now on unless it is fading away.
+  static Tween FadeVeil(Image& veil, float alpha, float seconds);
 
   Event<> OnClick;
 
