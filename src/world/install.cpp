@@ -12,6 +12,7 @@
 #include "world/character/character_animations.h"
 #include "world/character/character_path.h"
 #include "world/character/ground.h"
+#include "world/eggs/egg_animations.h"
 #include "world/locks/key_lock.h"
 #include "world/locks/key_lock_animations.h"
 #include "world/locks/lock_price_container.h"
@@ -48,6 +49,7 @@ void InstallWorld() {
   RegisterComponents<Character, CharacterAnimations, CharacterPath, Ground>();
   RegisterComponents<ItemsBag, ItemsBagAnimations, PortableItem>();
   RegisterComponents<Bomb, Projectile>();
+  RegisterComponents<EggAnimations>();
   RegisterComponents<Award, DiamondChest, DiamondChestLocation, DiamondChestSpawner, Gem, Key>();
   RegisterComponents<EntrancesController, FirstTimeVisitBehaviour, Ship, ShipAnimations, TriggerAreaSceneLoader>();
   RegisterComponents<ExplorationTracker, ExplorationZone, FadeTexture, IslandEnterPoint, Loader>();
