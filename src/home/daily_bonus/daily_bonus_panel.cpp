@@ -106,7 +106,7 @@ void DailyBonusPanel::ClaimDailyBonus() {
 
 void DailyBonusPanel::GiveDailyBonus(const std::string& skin) {
   if (HomeCaretaker::Instance()) {
-    HomeCaretaker::SpawnResident(skin, Bind(this, &DailyBonusPanel::FocusOnTargetWhenClosed));
+    HomeCaretaker::Instance()->SpawnResident(skin, Bind(this, &DailyBonusPanel::FocusOnTargetWhenClosed));
   } else if (Character::Instance()) {
     PutEggInBasket(skin);
   } else {

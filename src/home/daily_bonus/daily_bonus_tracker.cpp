@@ -10,7 +10,7 @@ using core::GameData;
 
 namespace {
 
-bool IsInTutorial() { return Scenes::ActiveName() == "Tutorial"; }
+bool IsInTutorial() { return Scenes::Active().Name() == "Tutorial"; }
 
 }  // namespace
 

@@ -73,7 +73,7 @@ void GiftBoxOverlay::OpenBox(std::shared_ptr<HomeGiftBoxData> data, CloseEvent::
   IslandGiftData& gift = *m_currentData->boxData;
   // Each piece of clothing is paid as a diamond.
   const int diamonds = gift.DiamondsCount() + static_cast<int>(gift.dressUpItems.size());
-  const bool hasEgg = gift.GiveEgg() && HomeCaretaker::GetOwnedHouse(gift.eggSkinName);
+  const bool hasEgg = gift.GiveEgg() && HomeCaretaker::Instance()->GetOwnedHouse(gift.eggSkinName);
   Open(gift.GiftSkinName(), m_currentData->position, diamonds, hasEgg ? gift.eggSkinName : "");
 }
 
@@ -138,7 +138,7 @@ void GiftBoxOverlay::ShowDiamond(const TargetPosition& place) {
 void GiftBoxOverlay::ShowEgg(const TargetPosition& place, const std::string& skin) {
   const Ref<GiftAwardUI> award = m_awardPrefab.Instantiate(Pivot());
   award->InitializeRig(skin);
-  award->Initialize(GetWorldPosOnScreen(HomeCaretaker::GetOwnedHouse(skin)->Owner().Position()));
+  award->Initialize(GetWorldPosOnScreen(HomeCaretaker::Instance()->GetOwnedHouse(skin)->Owner().Position()));
   award->OnCollect.Add(this, [this, skin](GiftAwardUI&) { AwardEgg(skin); });
   FlyOut(*award, place);
 }
@@ -152,7 +152,7 @@ void GiftBoxOverlay::AwardDiamond(GiftAwardUI& award) {
 }
 
 void GiftBoxOverlay::AwardEgg(const std::string& skin) {
-  HomeCaretaker::SpawnResident(skin, {});
+  HomeCaretaker::Instance()->SpawnResident(skin, {});
   CountTaken();
 }
 

@@ -13,6 +13,12 @@ class SkeletonGraphicsCustom final : public RigGraphic {
   /// Steps it by all the time gathered. What exceeds a whole interval is counted again in the next step.
   void ManualUpdate();
 
+  /// Takes that skin at once, without waiting for the next step.
+  void ShowSkin(std::string_view name) {
+    GetSkeleton().SetSkin(name);
+    Refresh();
+  }
+
   void Update() override;
 
  private:
