@@ -16,12 +16,18 @@ constexpr int INFANT_FOOD_COUNT = 2;
 /// None for an area without foods of its own.
 const BabyWuffetThoughtBubble::Foods* FoodsOf(HomeType area) {
   switch (area) {
-    case HomeType::Jungle: return &BabyWuffetThoughtBubble::JungleFoods;
-    case HomeType::Desert: return &BabyWuffetThoughtBubble::DesertFoods;
-    case HomeType::Ice: return &BabyWuffetThoughtBubble::IceFoods;
-    case HomeType::FairyTale: return &BabyWuffetThoughtBubble::FairytaleFoods;
-    case HomeType::DailyBonus: return &BabyWuffetThoughtBubble::DailyBonusFoods;
-    default: return nullptr;
+    case HomeType::Jungle:
+      return &BabyWuffetThoughtBubble::JungleFoods;
+    case HomeType::Desert:
+      return &BabyWuffetThoughtBubble::DesertFoods;
+    case HomeType::Ice:
+      return &BabyWuffetThoughtBubble::IceFoods;
+    case HomeType::FairyTale:
+      return &BabyWuffetThoughtBubble::FairytaleFoods;
+    case HomeType::DailyBonus:
+      return &BabyWuffetThoughtBubble::DailyBonusFoods;
+    default:
+      return nullptr;
   }
 }
 

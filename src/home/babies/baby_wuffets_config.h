@@ -20,7 +20,8 @@ class BabyWuffetsConfig {
   static constexpr BabyWuffetConfigData FluffyCloudybearData{"FluffyCloudybear", 600};
   static constexpr BabyWuffetConfigData PinkyHeartData{"PinkyHeart", 60};
   static constexpr BabyWuffetConfigData PrincessFluffycrownData{"PrincessFluffycrown", 120};
-  static constexpr std::array BabyWuffetsData{TigerData, ZebraData, CactusFluffData, FluffyCloudybearData, PinkyHeartData, PrincessFluffycrownData};
+  static constexpr std::array BabyWuffetsData{
+      TigerData, ZebraData, CactusFluffData, FluffyCloudybearData, PinkyHeartData, PrincessFluffycrownData};
 
   /// 0 for a skin that is not listed.
   static float GetHatchTime(std::string_view skin);

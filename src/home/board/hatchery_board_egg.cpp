@@ -29,11 +29,15 @@ constexpr float PULSE_DOWN_TIME = 0.15f;
 
 HatcheryBookSlotState StateOf(ResidentStatus status) {
   switch (status) {
-    case ResidentStatus::HATCHING: return Hatching;
-    case ResidentStatus::WAITING_TO_HATCH: return Ready;
+    case ResidentStatus::HATCHING:
+      return Hatching;
+    case ResidentStatus::WAITING_TO_HATCH:
+      return Ready;
     case ResidentStatus::BABY:
-    case ResidentStatus::GROWN: return Completed;
-    default: return Locked;
+    case ResidentStatus::GROWN:
+      return Completed;
+    default:
+      return Locked;
   }
 }
 
@@ -135,7 +139,9 @@ void HatcheryBoardEgg::Pulse() {
   SoundInterface::PlaySoundOneShot(UISounds::ClickUnlockedEggUp);
   Tween::Scale(this, m_initScale * PULSE_SCALE, PULSE_UP_TIME).Ease(Ease::OutBack).Then(this, [this] {
     SoundInterface::PlaySoundOneShot(UISounds::ClickUnlockedEggDown);
-    Tween::Scale(this, m_initScale, PULSE_DOWN_TIME).Ease(Ease::InCubic).Then(this, &HatcheryBoardEgg::PlayClickParticles);
+    Tween::Scale(this, m_initScale, PULSE_DOWN_TIME)
+        .Ease(Ease::InCubic)
+        .Then(this, &HatcheryBoardEgg::PlayClickParticles);
   });
 }
 
@@ -144,7 +150,9 @@ void HatcheryBoardEgg::PlayClickParticles() {
   SoundInterface::PlaySoundOneShot(UISounds::ClickUnlockedEggParticles);
 }
 
-void HatcheryBoardEgg::PlayAnimation(std::string_view name, bool loop) { m_eggRigData->PlayAnimationSimple(name, loop); }
+void HatcheryBoardEgg::PlayAnimation(std::string_view name, bool loop) {
+  m_eggRigData->PlayAnimationSimple(name, loop);
+}
 
 void HatcheryBoardEgg::PlayOneShot(std::string_view name, std::string_view loopName, bool checkIfPlaying, float delay) {
   m_eggRigData->PlayAnimationOneShot(name, loopName, checkIfPlaying, delay);

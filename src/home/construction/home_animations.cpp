@@ -40,7 +40,8 @@ void HomeAnimations::PlayIdleAnimation(HomeType targetIsland, int tier) {
 
 void HomeAnimations::PlayBuildingAnimation(HomeType targetIsland, int tier, Callback callback) {
   if (const auto* island = FindIsland(targetIsland)) {
-    PlayAnimationOneShot(island->GetActiveAnimationString(tier), island->GetIdleAnimationString(tier), std::move(callback));
+    PlayAnimationOneShot(island->GetActiveAnimationString(tier), island->GetIdleAnimationString(tier),
+                         std::move(callback));
   }
 }
 

@@ -14,8 +14,22 @@ class TrackEntry;
 namespace home {
 
 enum class HomeAnimation {
-  JungleDestroyedInactive, JungleDestroyedActive, JungleBuildingFirstFloor, JungleIdleFirstFloor, JungleBuildingSecondFloor, JungleIdleSecondFloor, JungleBuildingThirdFloor, JungleIdleThirdFloor,
-  DesertDestroyedInactive, DesertDestroyedActive, DesertBuildingFirstFloor, DesertIdleFirstFloor, DesertBuildingSecondFloor, DesertIdleSecondFloor, DesertBuildingThirdFloor, DesertIdleThirdFloor,
+  JungleDestroyedInactive,
+  JungleDestroyedActive,
+  JungleBuildingFirstFloor,
+  JungleIdleFirstFloor,
+  JungleBuildingSecondFloor,
+  JungleIdleSecondFloor,
+  JungleBuildingThirdFloor,
+  JungleIdleThirdFloor,
+  DesertDestroyedInactive,
+  DesertDestroyedActive,
+  DesertBuildingFirstFloor,
+  DesertIdleFirstFloor,
+  DesertBuildingSecondFloor,
+  DesertIdleSecondFloor,
+  DesertBuildingThirdFloor,
+  DesertIdleThirdFloor,
 };
 
 /// The two animations of one floor. Those of tier 0 are the damaged house, active and inactive.

@@ -5,7 +5,9 @@
 
 namespace home {
 
-void HousePriceTag::Initialize(int price) { GetComponentInChildren<WorldText>(Search::All)->text = std::to_string(price); }
+void HousePriceTag::Initialize(int price) {
+  GetComponentInChildren<WorldText>(Search::All)->text = std::to_string(price);
+}
 
 void HouseUpgradeParticles::Play() { GetComponent<ParticleEmitter>()->Play(); }
 

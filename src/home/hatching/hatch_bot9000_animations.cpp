@@ -19,7 +19,8 @@ HatchBotAnimations HatchBot9000Animations::GetMoveAnimationByAngle(float angle) 
 }
 
 std::string HatchBot9000Animations::GetAnimationString(HatchBotAnimations animation) {
-  if (animation >= HatchBotAnimations::CollectEgg && animation <= HatchBotAnimations::PowerOn) return std::string(EnumName(animation));
+  if (animation >= HatchBotAnimations::CollectEgg && animation <= HatchBotAnimations::PowerOn)
+    return std::string(EnumName(animation));
   Log::Error("Animation \" {} \" was not found.", static_cast<int>(animation));
   return {};
 }

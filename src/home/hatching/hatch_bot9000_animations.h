@@ -7,9 +7,22 @@
 
 namespace home {
 
-enum class HatchBotAnimations { CollectEgg, Disappear, IncubationInProgress, IncubationComplete, IncubationAfterAd, OpenDoors, OpenDoorsIdle, MoveDown, MoveLeft, MoveRight, PowerOn, };
+enum class HatchBotAnimations {
+  CollectEgg,
+  Disappear,
+  IncubationInProgress,
+  IncubationComplete,
+  IncubationAfterAd,
+  OpenDoors,
+  OpenDoorsIdle,
+  MoveDown,
+  MoveLeft,
+  MoveRight,
+  PowerOn,
+};
 
-/// Animates the robot, whose rig names its animations as HatchBotAnimations does. Headings are degrees from +z towards +x.
+/// Animates the robot, whose rig names its animations as HatchBotAnimations does. Headings are degrees from +z towards
+/// +x.
 class HatchBot9000Animations final : public presentation::RigAnimationBase {
  public:
   static bool IsFacingLeft(float angle) { return IsFacingRight(-angle); }

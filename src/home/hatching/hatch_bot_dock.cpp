@@ -45,7 +45,8 @@ Ref<Hatchbot9000> HatchBotDock::SpawnFetchingHatchBot(const HatchOrder& order) {
 
 Ref<Hatchbot9000> HatchBotDock::SpawnHatchBotDaily(const HatchOrder& order) {
   Vec3 waitingSpot;
-  if (world::EntrancesController::TryGetDailyBonusBotPositionForEntrance(core::SceneDataManager::lastTargetSceneName, waitingSpot)) {
+  if (world::EntrancesController::TryGetDailyBonusBotPositionForEntrance(core::SceneDataManager::lastTargetSceneName,
+                                                                         waitingSpot)) {
     m_botPath.push_back(waitingSpot);
   }
   return SpawnFetchingHatchBot(order);

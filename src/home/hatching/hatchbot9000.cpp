@@ -74,7 +74,8 @@ void Hatchbot9000::ResumeHatching() {
 
 void Hatchbot9000::RetrieveEgg() {
   float length = 0;
-  for (std::size_t i = 1; i < m_currentPath.size(); ++i) length += glm::distance(m_currentPath[i - 1], m_currentPath[i]);
+  for (std::size_t i = 1; i < m_currentPath.size(); ++i)
+    length += glm::distance(m_currentPath[i - 1], m_currentPath[i]);
   m_moveSpeed = length / TIME_TO_REACH_DESTINATION;
   PowerUp();
   Character::Instance()->WaitForHatchbot(*this);

@@ -14,7 +14,9 @@ constexpr const char* REWARD_KEY = "WatchAdToSpeedUpHatch";
 
 }  // namespace
 
-void PopupSpeedUpHatchEgg::Initialize(const std::string& skin) { GetComponentInChildren<RigGraphic>()->GetSkeleton().SetSkin(skin); }
+void PopupSpeedUpHatchEgg::Initialize(const std::string& skin) {
+  GetComponentInChildren<RigGraphic>()->GetSkeleton().SetSkin(skin);
+}
 
 void PopupSpeedUpHatchProgressBar::Initialize(float fraction) {
   m_width = GetComponent<UiRect>()->Width();

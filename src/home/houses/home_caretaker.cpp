@@ -77,7 +77,8 @@ void HomeCaretaker::Started() {
   const bool hasLanded = FirstTimeVisitBehaviour::IsCompleted();
   for (const Ref<Home>& home : m_availableHomes) {
     home->LoadData();
-    home->OnHatchBotSpawned.Add(this, hasLanded ? &HomeCaretaker::FocusOnHatchBot : &HomeCaretaker::FocusOnHatchBotAfterLanding);
+    home->OnHatchBotSpawned.Add(
+        this, hasLanded ? &HomeCaretaker::FocusOnHatchBot : &HomeCaretaker::FocusOnHatchBotAfterLanding);
     Callback retrieveAction;
     home->ApplyLoadedResidentActions(retrieveAction);
     if (!retrieveAction) continue;
@@ -101,7 +102,8 @@ void HomeCaretaker::SetCurrentArea(HomeType type) {
 }
 
 bool HomeCaretaker::IsAnyBabyPresent(HomeType type) const {
-  return std::ranges::any_of(m_availableHomes, [type](Ref<Home> home) { return home->homeType == type && home->IsResidentPresent(); });
+  return std::ranges::any_of(m_availableHomes,
+                             [type](Ref<Home> home) { return home->homeType == type && home->IsResidentPresent(); });
 }
 
 void HomeCaretaker::DisableAndHideHomeHints() {

@@ -23,11 +23,15 @@
 namespace home {
 
 void InstallVillage() {
-  RegisterComponents<Home, HomeArea, HomeBabiesCheat, HomeCaretaker, HomeDailyBonus, HomeRendezvous, TutorialFunnelHome>();
+  RegisterComponents<Home, HomeArea, HomeBabiesCheat, HomeCaretaker, HomeDailyBonus, HomeRendezvous,
+                     TutorialFunnelHome>();
   RegisterComponents<ConstructionSite, HomeAnimations, HouseRenderer, Upgrade, UpgradeBase>();
   RegisterComponents<House, HouseBuilt, HouseConstructionSite, HouseKeeper, HousePriceTag, HouseUpgradeParticles>();
-  RegisterComponents<HatchBot9000Animations, HatchBot9000Egg, HatchBotDock, Hatchbot9000, Hatchbot9000EggSlot, Hatchbot9000TimerDisplay>();
-  RegisterComponents<PopupSpeedUpHatch, PopupSpeedUpHatchEggAfter, PopupSpeedUpHatchEggBefore, PopupSpeedUpHatchProgressBar, PopupSpeedUpHatchTimer, PopupSpeedUpHatchWatchAdBtn, PopupSpeedUpHatchWatchAdIcon>();
+  RegisterComponents<HatchBot9000Animations, HatchBot9000Egg, HatchBotDock, Hatchbot9000, Hatchbot9000EggSlot,
+                     Hatchbot9000TimerDisplay>();
+  RegisterComponents<PopupSpeedUpHatch, PopupSpeedUpHatchEggAfter, PopupSpeedUpHatchEggBefore,
+                     PopupSpeedUpHatchProgressBar, PopupSpeedUpHatchTimer, PopupSpeedUpHatchWatchAdBtn,
+                     PopupSpeedUpHatchWatchAdIcon>();
 }
 
 }  // namespace home

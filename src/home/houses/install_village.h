@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace home {
 
 /// The part of InstallHome that registers the plots, their construction and the hatching robot.

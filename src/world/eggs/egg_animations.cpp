@@ -84,7 +84,8 @@ Routine EggAnimations::CallBackAfter(float seconds) {
 }
 
 void EggAnimations::SetCrack(int index) {
-  SkeletonAnimation()->GetSkeleton().SetAttachment(m_cracksSlot, m_crackAttachments.at(std::clamp(index, 0, LAST_CRACK)));
+  SkeletonAnimation()->GetSkeleton().SetAttachment(m_cracksSlot,
+                                                   m_crackAttachments.at(std::clamp(index, 0, LAST_CRACK)));
 }
 
 std::string EggAnimations::CurrentSkin() {

@@ -14,8 +14,8 @@ class EggAnimations final : public presentation::RigAnimationBase {
  public:
   static void Describe(Fields<EggAnimations>& fields);
 
-  /// The callback replaces any that is pending, and runs when an animation that does not loop has ended. With resumeLoop
-  /// the egg then returns to the loop that it was playing.
+  /// The callback replaces any that is pending, and runs when an animation that does not loop has ended. With
+  /// resumeLoop the egg then returns to the loop that it was playing.
   void PlayIdleNoBasket(Callback onAnimationComplete = {}, bool loop = false, bool resumeLoop = false);
   void PlayIdle(Callback onAnimationComplete = {}, bool loop = false, bool resumeLoop = false);
   void PlayCaged(Callback onAnimationComplete = {}, bool loop = false, bool resumeLoop = false);

@@ -53,7 +53,8 @@ void GrantWish(Player& player, const BabyWuffet& baby) {
     player.WaitUntil("the food's lock to open", [&] { return !lock; });
   }
   GiveFood(player, food, baby);
-  player.WaitUntil("the baby to take its food", [&] { return WishOf(baby) == BabyWuffetWish::None; }, 1);
+  player.WaitUntil(
+      "the baby to take its food", [&] { return WishOf(baby) == BabyWuffetWish::None; }, 1);
 }
 
 void FeedAndGrow(Player& player, std::string_view skin) {

@@ -65,7 +65,8 @@ void BuyHouse(Player& player, const std::string& skin) {
     player.WaitUntil("the popup to close", [] { return !FindObject("@PopupGetDiamonds"); });
     player.WaitUntil("the diamonds to be collected", [] { return !Scenes::FindComponent<world::Gem>(); });
   }
-  player.WaitUntil("the house to stand", [&] { return static_cast<bool>(plot.GetComponentInChildren<home::HouseRenderer>()); });
+  player.WaitUntil("the house to stand",
+                   [&] { return static_cast<bool>(plot.GetComponentInChildren<home::HouseRenderer>()); });
 }
 
 void HatchEgg(Player& player, const std::string& skin) {
