@@ -168,9 +168,22 @@ TEST_F(Download, NoticesALengthThatIsWrongOrMissing) {
   EXPECT_EQ(Run(), Code::UnmatchedLength);
   ExpectOnlyTarget(content);
 
+  server.Misbehave("pack/file", {.statedLength = 3000});
+  EXPECT_EQ(Run(), Code::UnmatchedLength);
+  ExpectOnlyTarget(content);
+
   server.Serve("pack/file", "");
   EXPECT_EQ(Run(), Code::UnmatchedLength);
   ExpectOnlyTarget("");
+}
+
+TEST_F(Download, FollowsARedirectAndEndsThoughTheServerStaysConnected) {
+  server.Handle("moved/pack/file", [](const Server::Request&) {
+    return Server::Reply{302, "Moved", {{"Location", "/pack/file"}}};
+  });
+  server.Misbehave("pack/file", {.stallAfter = content.size()});
+  EXPECT_EQ(Run(server.Url() + "moved/"), Code::None);
+  ExpectOnlyTarget(content);
 }
 
 TEST_F(Download, TakesOnlyATrustedCertificate) {

@@ -52,8 +52,8 @@ bool OVNative_Android::IsUseNewAndroidAdRule() { return Preferences::GetInt(NEW_
 std::string OVNative_Android::GetChannelName() { return CallAction_Retstr(_ACTION_RETSTR_GET_ORVANE_CHANNEL_NAME); }
 
 std::string OVNative_Android::GetPlatformStoreName() {
-  if (m_storeName.empty()) m_storeName = CallAction_Retstr(_ACTION_RETSTR_GET_PLATFORM_STORE_NAME);
-  return m_storeName;
+  if (!m_storeName) m_storeName = CallAction_Retstr(_ACTION_RETSTR_GET_PLATFORM_STORE_NAME);
+  return *m_storeName;
 }
 
 std::string OVNative_Android::GetDeviceType() { return CallAction_Retstr(ACTION_RETSTR_GET_DEVICE_TYPE); }

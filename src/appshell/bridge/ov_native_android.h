@@ -59,7 +59,7 @@ class OVNative_Android final : public OVNative {
   /// Has a new picture of the album written, and tells the platform of it if that worked.
   void SaveToAlbum(const std::string& folderName, const std::function<bool(const std::filesystem::path&)>& write);
 
-  std::string m_storeName;
+  std::optional<std::string> m_storeName;
   bool m_isShowChartboostOnPlayButtonPlayed = false;
 };
 

@@ -1,8 +1,7 @@
 #include "baselib/download/content_download.h"
 
-#include <charconv>
-
 #include "baselib/helpers/try_or_log.h"
+#include "baselib/text/parse_number.h"
 
 namespace baselib {
 
@@ -36,13 +35,12 @@ bool ContentDownload::ReadLastModified(DateTime& time) {
   m_fs->Seek(m_fs->Size() - FILE_LAST_MODIFIED_SIZE);
   m_fs->Read(digits);
 
-  int64_t ticks = 0;
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), ticks);
-  if (error != std::errc() || end != digits.end() || DateTime::FromTicks(ticks).Ticks() != ticks) {
+  const std::optional<int64_t> ticks = ParseNumber<int64_t>({digits.data(), digits.size()});
+  if (!ticks || DateTime::FromTicks(*ticks).Ticks() != *ticks) {
     Log::Info("WebRequestDownload - ReadLastModified: The file does not end in a time");
     return false;
   }
-  time = DateTime::FromTicks(ticks);
+  time = DateTime::FromTicks(*ticks);
   return true;
 }
 

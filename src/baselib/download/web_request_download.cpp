@@ -150,8 +150,9 @@ std::string WebRequestDownload::FullName() const {
 
 bool WebRequestDownload::Download(int64_t range) {
   HttpRequest request{.url = m_url + m_localName,
-                      .headers = {{"Accept-Encoding", "identity"}, {"Connection", "close"}},
-                      .responseTimeout = m_timeout};
+                      .headers = {{"Accept-Encoding", "identity"}},
+                      .responseTimeout = m_timeout,
+                      .readsUntilClosed = true};
   if (range == 0) {
     request.headers.emplace_back("If-Modified-Since",
                                  FormatHttpDate(ToSeconds(m_attempt->contentFile->LastModified())));

@@ -1,9 +1,9 @@
 #include "baselib/helpers/extensions.h"
 
 #include <bit>
-#include <charconv>
 
 #include "baselib/files/folder_listing.h"
+#include "baselib/text/parse_number.h"
 #include "baselib/text/strings.h"
 #include "engine/scene/scenes.h"
 
@@ -22,14 +22,9 @@ void MoveFile(const fs::path& file, const fs::path& target) {
 }
 
 template <class Number>
-Number ParseNumber(std::string text) {
-  constexpr const char* SPACE = " \t\r\n";
-  text.erase(text.find_last_not_of(SPACE) + 1).erase(0, text.find_first_not_of(SPACE));
-  const char* last = text.data() + text.size();
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data() + text.starts_with('+'), last, value);
-  if (error != std::errc() || end != last) throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
-  return value;
+Number ToNumber(const std::string& text) {
+  if (const std::optional<Number> number = ParseNumber<Number>(text)) return *number;
+  throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
 }
 
 template <class Objects>
@@ -87,7 +82,7 @@ Ref<Object> Extensions::FindByHierarchyPath(const std::string& path) {
 
 std::vector<float> Extensions::ToFloatArray(const std::string& str, char delimiter) {
   std::vector<float> numbers;
-  for (const std::string& part : Split(str, delimiter)) numbers.push_back(ParseNumber<float>(part));
+  for (const std::string& part : Split(str, delimiter)) numbers.push_back(ToNumber<float>(part));
   return numbers;
 }
 
@@ -99,7 +94,7 @@ std::vector<int> Extensions::ToIntArray(const std::string& str, char delimiter) 
   std::vector<int> numbers;
   for (const std::string& part : Split(str, delimiter)) {
     Log::Info("===>{}    with {}", part, delimiter);
-    numbers.push_back(ParseNumber<int>(part));
+    numbers.push_back(ToNumber<int>(part));
   }
   return numbers;
 }

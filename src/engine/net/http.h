@@ -20,6 +20,9 @@ struct HttpRequest {
   std::chrono::milliseconds timeout{};          ///< For the whole exchange; zero is no limit.
   std::chrono::milliseconds responseTimeout{};  ///< Until the status and headers are in; zero is no limit.
   int redirectLimit = DEFAULT_REDIRECT_LIMIT;   ///< Redirects only ever lead to http and https addresses.
+  /// Asks the server to close the connection and reads the body up to there, even past its stated length, so that the
+  /// caller can tell when that length was too short.
+  bool readsUntilClosed = false;
 };
 
 /// The head of a server's answer, whatever its status.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -15,6 +16,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int POLL_MILLISECONDS = 100;
+/// How long a server that has sent its stated length may stay silent and connected before the body counts as whole.
+constexpr std::chrono::milliseconds CLOSING_WAIT{250};
 constexpr long RECEIVE_BUFFER_SIZE = 64 * 1024;
 constexpr long FIRST_REDIRECT_STATUS = 300;
 constexpr const char* PROTOCOLS = "http,https";
@@ -46,6 +49,7 @@ class HttpStream::Transfer {
     static const CURLcode INITIALISED = curl_global_init(CURL_GLOBAL_DEFAULT);
     m_request.url = EscapeSpaces(m_request.url);
     CheckUrl(m_request.url);
+    if (m_request.readsUntilClosed) m_request.headers.emplace_back("Connection", "close");
     m_easy.reset(curl_easy_init());
     m_multi.reset(curl_multi_init());
     if (INITIALISED != CURLE_OK || !m_easy || !m_multi) throw HttpError("The HTTP client cannot start");
@@ -67,8 +71,7 @@ class HttpStream::Transfer {
       m_received.clear();
       m_readSize = 0;
     }
-    RunUntil([&] { return !m_received.empty(); });
-    if (m_received.empty() && m_result != CURLE_OK) ThrowFailure();
+    AwaitBody();
     const size_t count = m_received.copy(buffer.data(), buffer.size(), m_readSize);
     m_readSize += count;
     return count;
@@ -119,6 +122,7 @@ class HttpStream::Transfer {
       Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body->size()));
       Set(CURLOPT_POSTFIELDS, m_request.body->data());
     }
+    Set(CURLOPT_IGNORE_CONTENT_LENGTH, long{m_request.readsUntilClosed});
     Set(CURLOPT_FILETIME, 1L);
     Set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     Set(CURLOPT_HEADERFUNCTION, &ReceiveHeader);
@@ -133,24 +137,51 @@ class HttpStream::Transfer {
   }
 
   static size_t ReceiveBody(char* bytes, size_t, size_t size, void* transfer) {
-    static_cast<Transfer*>(transfer)->m_received.append(bytes, size);
+    Transfer& self = *static_cast<Transfer*>(transfer);
+    self.m_received.append(bytes, size);
+    self.m_bodySize += static_cast<int64_t>(size);
     return size;
+  }
+
+  /// Of the latest head.
+  std::optional<std::string_view> Header(const char* name) const {
+    curl_header* header = nullptr;
+    if (curl_easy_header(m_easy.get(), name, 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return std::nullopt;
+    return header->value;
+  }
+
+  /// The library does not report a length that it has been told to ignore.
+  int64_t StatedLength() const {
+    int64_t length = -1;
+    if (Header("Transfer-Encoding")) return length;
+    if (const auto text = Header("Content-Length")) std::from_chars(text->begin(), text->end(), length);
+    return length;
   }
 
   /// Interim answers and redirects have heads of their own, which come before the one that counts.
   void HeadEnded() {
     const long status = Info<long>(CURLINFO_RESPONSE_CODE);
-    curl_header* location = nullptr;
-    const bool isRedirect = status >= FIRST_REDIRECT_STATUS && status < HttpStatus::FIRST_ERROR &&
-                            curl_easy_header(m_easy.get(), "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK;
+    const bool isRedirect = status >= FIRST_REDIRECT_STATUS && status < HttpStatus::FIRST_ERROR && Header("Location");
     if (m_hasHead || status < HttpStatus::OK || isRedirect) return;
 
     m_response.status = static_cast<int>(status);
-    m_response.contentLength = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+    m_response.contentLength = StatedLength();
     if (const auto modified = Info<curl_off_t>(CURLINFO_FILETIME_T); modified >= 0) {
       m_response.lastModified = std::chrono::sys_seconds(std::chrono::seconds(modified));
     }
     m_hasHead = true;
+  }
+
+  /// Returns when more of the body is in or all of it has been read, and throws if it has broken off.
+  void AwaitBody() {
+    const auto isWhole = [&] { return m_response.contentLength >= 0 && m_bodySize >= m_response.contentLength; };
+    const Clock::time_point deadline = Clock::now() + CLOSING_WAIT;
+    RunUntil([&] { return !m_received.empty() || (isWhole() && Clock::now() >= deadline); });
+    if (!m_received.empty() || isWhole()) return;
+    if (m_result != CURLE_OK) ThrowFailure();
+    if (m_request.readsUntilClosed && m_bodySize < m_response.contentLength) {
+      throw HttpError("The connection closed before the end of the body");
+    }
   }
 
   template <class Condition>
@@ -185,6 +216,7 @@ class HttpStream::Transfer {
   HttpResponse m_response;
   std::string m_received;
   size_t m_readSize = 0;
+  int64_t m_bodySize = 0;
   std::array<char, CURL_ERROR_SIZE> m_errorText{};
   Clock::time_point m_start = Clock::now();
   CURLcode m_result = CURLE_OK;
