@@ -3,6 +3,7 @@
 #include "core/camera/camera_controller.h"
 #include "core/contacts/collider_events.h"
 #include "core/debug/cheat.h"
+#include "core/debug/entity_disabler.h"
 #include "core/delivery/asset_delivery_prefab_loader.h"
 #include "core/input/input_manager.h"
 #include "core/scene_flow/black_fader.h"
@@ -18,7 +19,7 @@ void InstallCore() {
   RegisterComponents<LaunchSceneScript, MenuController, LoadingCanvas, BlackFader>();
   RegisterComponents<InputManager, CameraController, ColliderEvents>();
   RegisterComponents<AssetDeliveryPrefabLoader, EnvironmentPreparation>();
-  RegisterComponents<SoundInterface, Wallet, Cheat>();
+  RegisterComponents<SoundInterface, Wallet, Cheat, EntityDisabler>();
 }
 
 }  // namespace core
