@@ -75,6 +75,17 @@ TEST(Gardens, AWateringThatIsLeftStartsOverAndPaysWhenDone) {
   });
 }
 
+TEST(Gardens, TheBackKeyDuringAWateringLeavesNoExitButtonOnTheTitle) {
+  PlayGardens([](Player& player) {
+    BeginActivity(player, Named<Activity>("Flowers"));
+    player.WaitUntilShown("ExitButton");
+    player.PressKey("Escape");
+    player.WaitUntilShown("PlayButton");
+    player.Wait(1);
+    EXPECT_FALSE(IsShown("ExitButton"));
+  });
+}
+
 TEST(Gardens, APatchRegrowsByTheClockOnceEverySlotHasHadItsVisit) {
   PlayGardens([](Player& player) {
     const auto pearSize = [] { return Object::Find("Pears/Plant1")->LocalScale().x; };

@@ -52,7 +52,7 @@ void CameraController::Follow() {
 
 void CameraController::StepFocus() {
   m_currentFocusTime += Time::Delta();
-  const bool isReleased = m_releaseOnClickFocus && InputManager::Instance()->IsTouched();
+  const bool isReleased = m_releaseOnClickFocus && InputManager::Instance() && InputManager::Instance()->IsTouched();
   if (isReleased || m_currentFocusTime >= m_focusTime) {
     TryStopFocusing(true);
   } else {
@@ -67,7 +67,7 @@ void CameraController::StepZoom() {
 }
 
 void CameraController::FocusOnTarget(Ref<Object> target, bool lockMovement) {
-  if (lockMovement) Character::Instance()->LockMovement();
+  if (lockMovement && Character::Instance()) Character::Instance()->LockMovement();
   m_followTarget = target;
   m_currentState = CameraFollowState::Focusing_Target;
 }
@@ -123,7 +123,7 @@ void CameraController::TryStopFocusing(Ref<Object> target, bool unlockMovement) 
 // Detached, since a minigame's result may end a focus while the island's camera is still switched off.
 Routine CameraController::UnlockWhenSettled(Ref<CameraController> camera) {
   co_await Until([camera] { return !camera || SquaredLength(camera->m_velocity) <= SETTLED_SQUARED_SPEED; });
-  if (camera) Character::Instance()->UnlockMovement();
+  if (camera && Character::Instance()) Character::Instance()->UnlockMovement();
 }
 
 void CameraController::ResetFocusValues() {
@@ -143,7 +143,7 @@ void CameraController::LockCamera() {
 }
 
 float CameraController::CurrentCharVelocity() const {
-  return m_isIdle ? 0 : Character::Instance()->CharVelocity() * VELOCITY_MODIFIER;
+  return m_isIdle || !Character::Instance() ? 0 : Character::Instance()->CharVelocity() * VELOCITY_MODIFIER;
 }
 
 Vec2 CameraController::ScreenBounds() const { return Screen::Size(); }

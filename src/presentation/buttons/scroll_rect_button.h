@@ -16,6 +16,8 @@ class ScrollRectButton final : public Component, public PressHandler, public Rel
  public:
   static void Describe(Fields<ScrollRectButton>& fields);
 
+  void ClearLog() {}
+
   void Pressed(const Pointer& pointer) override;
   void Released(const Pointer& pointer) override;
 

@@ -26,7 +26,7 @@ void TracePlaces(const Object& hud, std::string_view barName, const Object& bar)
 
 /// Traces a step by name, and takes it on the bar if there is one.
 void TakeStep(std::string_view name, CurrencyBar* bar, void (CurrencyBar::*step)()) {
-  Log::Error("{}", name);
+  Log::Info("{}", name);
   if (bar) (bar->*step)();
 }
 
@@ -84,14 +84,14 @@ void UI::KeysBarSetActive(bool show, bool tutorial) {
 
 void UI::EnableUI() {
   if (!Instance()) return;
-  Log::Error("Enabling UI");
+  Log::Info("Enabling UI");
   KeysBarSetActive(true);
   DiamondBarSetActive(true);
 }
 
 void UI::DisableUI() {
   if (!Instance()) return;
-  Log::Error("Disabling UI");
+  Log::Info("Disabling UI");
   KeysBarSetActive(false);
   DiamondBarSetActive(false);
 }
@@ -100,7 +100,7 @@ void UI::DisableKeys() { KeysBarSetActive(false); }
 
 void UI::HideImmediately() {
   if (!Instance()) return;
-  Log::Error("HideImmediately");
+  Log::Info("HideImmediately");
   TakeStep("HideKeyBarImmediate", KeysBar().Get(), &CurrencyBar::HideImmediate);
   TakeStep("HideDiamondBarImmediate", DiamondBar().Get(), &CurrencyBar::HideImmediate);
 }

@@ -34,7 +34,7 @@ void UIButtonsController::EnableButtons() {
   const Ref<UIButtonsController> strip = Instance();
   if (!strip || s_isHiddenStrictly) return;
   strip->ScaleRatingButton(RATING_BUTTON_SCALE);
-  Log::Error("Enable all UI buttons");
+  Log::Info("Enable all UI buttons");
   OnShowFoods.Raise();
   strip->Enable();
   UI::EnableUI();
@@ -45,7 +45,7 @@ void UIButtonsController::DisableButtons(bool hide) {
   const Ref<UIButtonsController> strip = Instance();
   if (!strip) return;
   strip->ScaleRatingButton(0);
-  Log::Error("Disabling all UI buttons");
+  Log::Info("Disabling all UI buttons");
   OnHideFoods.Raise();
   strip->Disable(hide);
   UI::DisableUI();

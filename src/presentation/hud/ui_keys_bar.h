@@ -15,6 +15,8 @@ class UIKeysBar final : public core::MonoSingleton<UIKeysBar>, public CurrencyBa
   void SetKeyBarText(int number) { SetText(number); }
 
   void Created() override;
+  /// Unlike other such singletons, it can still be made on request after one has been destroyed.
+  void Destroyed() override {}
 
  private:
   void Enabled() override;

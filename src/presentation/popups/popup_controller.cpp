@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "presentation/buttons/animatable_button.h"
 #include "presentation/hud/banner_clearance.h"
+#include "presentation/hud/home_button.h"
 #include "presentation/hud/ui.h"
 #include "presentation/popups/popup_ad_to_continue.h"
 #include "presentation/popups/popup_lose.h"
@@ -31,6 +32,8 @@ void PopupController::Created() {
 
   core::SceneLoader::AddPersistentEvent(this, &PopupController::SearchForCamera);
   Scenes::OnUnloaded.Add(this, [this](const std::string&) { DestroyOpenPopups(); });
+  // The back key can end an activity's scene, and this button would follow the player to the title screen.
+  HomeButton::OnHomeButtonClicked.Add(this, [this] { m_pauseButton->ResetTriggerActions(true); });
   OnDiamondsPopupCall.Add(this, &PopupController::CallFreeDiamonds);
   OnPausePopupCall.Add(this, &PopupController::CallPausePopup);
   OnWinPopupCall.Add(this, &PopupController::CallWinPopup);

@@ -98,9 +98,8 @@ void Gem::StepToBar() {
   if (m_currentTime >= FLIGHT_DURATION - Time::TOLERANCE) {
     Owner().Destroy();
     core::Wallet::Instance()->AddDiamonds(1);
-  } else {
-    const Vec3 bar = presentation::UIDiamondBar::Instance()->WorldPosition();
-    Owner().SetPosition(Lerp(m_initPos, bar, m_currentTime / FLIGHT_DURATION));
+  } else if (const auto bar = presentation::UIDiamondBar::Instance()) {
+    Owner().SetPosition(Lerp(m_initPos, bar->WorldPosition(), m_currentTime / FLIGHT_DURATION));
   }
 }
 

@@ -161,6 +161,17 @@ TEST(SaveFiles, APlayedGameComesBackByteForByte) {
   EXPECT_EQ(FilesOnDisk(), files);
 }
 
+TEST(SaveFiles, WornClothesAreDiscardedOnlyWhenMarkedAsOfTheOlderLayout) {
+  for (const auto& [mark, worn] : {std::pair("", 1u), {R"(,"isFormatted":false)", 0u}}) {
+    WriteSave(CHARACTER_FILE,
+                    std::string(R"({"dressUpData":{"slotData":[{"itemIndexInSlot":1}])") + mark + "}}");
+    CharacterData character;
+    character.ReadFromFile();
+    EXPECT_EQ(character.dressUpData->slotData.size(), worn);
+    EXPECT_TRUE(character.dressUpData->isFormatted);
+  }
+}
+
 TEST(SaveFiles, EveryKindOfDamageGivesTheDefaults) {
   ExpectDefaultsAfterDamage<CharacterData>(
       CHARACTER_FILE, PLAYED.at(CHARACTER_FILE),
@@ -190,13 +201,12 @@ TEST(SaveFiles, ABadFileCostsOnlyItsOwnRecordAndStaysUntilThatIsSaved) {
   EXPECT_EQ(FilesOnDisk(), files);
 }
 
-TEST(SaveFiles, MissingKeysTakeDefaultsAndOldClothesAreDropped) {
-  WriteSave(CHARACTER_FILE, R"({"later":[1],"playerData":{"lastScene":"Ice"},"dressUpData":{"slotData":[{}]}})");
+TEST(SaveFiles, MissingKeysTakeDefaults) {
+  WriteSave(CHARACTER_FILE, R"({"later":[1],"playerData":{"lastScene":"Ice"}})");
   WriteSave(HOME_FILE, R"({"housesData":[{"houseID":2,"residentData":null}]})");
   WriteSave(WALLET_FILE, WalletBytes(9, 0) + "the tail of a longer stream");
 
   EXPECT_EQ(GameData::GetPlayerData()->lastScene, "Ice");
-  EXPECT_THAT(GameData::GetDressUpData()->SlotsList(), testing::IsEmpty());
   EXPECT_TRUE(GameData::GetDailyBonusData()->CanClaimDailyBonus());
   EXPECT_EQ(GameData::GetHatchedBabiesCount(), 0);
   EXPECT_EQ(GameData::GetWalletData()->diamondCount, 9);

@@ -11,17 +11,7 @@ void CharacterData::Describe(Fields<CharacterData>& fields) {
 
 void CharacterData::ReadFromFile() {
   *this = TryReadData().value_or(CharacterData());
-  if (!dressUpData->isFormatted) ResetDressUp();
-}
-
-void CharacterData::ResetData() {
-  *this = CharacterData();
-  ResetDressUp();
-}
-
-void CharacterData::ResetDressUp() {
-  dressUpData = std::make_shared<CharacterDressUpData>();
-  dressUpData->isFormatted = true;
+  if (!dressUpData->isFormatted) dressUpData = std::make_shared<CharacterDressUpData>();
 }
 
 }  // namespace core

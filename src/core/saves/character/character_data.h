@@ -17,15 +17,12 @@ class CharacterData : public ObjectDataBase<CharacterData> {
 
   void ReadFromFile() override;
   void SaveToFile() override { WriteData(*this); }
-  void ResetData() override;
+  void ResetData() override { *this = CharacterData(); }
 
   std::shared_ptr<PlayerData> playerData = std::make_shared<PlayerData>();
   std::shared_ptr<CarryingItemsData> carryingItemsData = std::make_shared<CarryingItemsData>();
   std::shared_ptr<CharacterDressUpData> dressUpData = std::make_shared<CharacterDressUpData>();
   std::shared_ptr<home::DailyBonusData> dailyBonusData = std::make_shared<home::DailyBonusData>();
-
- private:
-  void ResetDressUp();
 };
 
 }  // namespace core

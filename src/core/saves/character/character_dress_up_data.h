@@ -31,8 +31,8 @@ struct CharacterDressUpData : std::enable_shared_from_this<CharacterDressUpData>
 
   std::string currentSkinName;
   std::vector<SlotData> slotData;
-  /// False marks a record of an older layout, which a file without the key is too.
-  bool isFormatted = false;
+  /// False in a record of an older layout, which is discarded.
+  bool isFormatted = true;
 };
 
 }  // namespace core
