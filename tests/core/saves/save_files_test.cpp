@@ -163,8 +163,7 @@ TEST(SaveFiles, APlayedGameComesBackByteForByte) {
 
 TEST(SaveFiles, WornClothesAreDiscardedOnlyWhenMarkedAsOfTheOlderLayout) {
   for (const auto& [mark, worn] : {std::pair("", 1u), {R"(,"isFormatted":false)", 0u}}) {
-    WriteSave(CHARACTER_FILE,
-                    std::string(R"({"dressUpData":{"slotData":[{"itemIndexInSlot":1}])") + mark + "}}");
+    WriteSave(CHARACTER_FILE, std::string(R"({"dressUpData":{"slotData":[{"itemIndexInSlot":1}])") + mark + "}}");
     CharacterData character;
     character.ReadFromFile();
     EXPECT_EQ(character.dressUpData->slotData.size(), worn);

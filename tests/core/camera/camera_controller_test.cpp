@@ -1,0 +1,71 @@
+#include "core/camera/camera_controller.h"
+
+#include "app/game.h"
+#include "engine/render/camera.h"
+#include "support/engine_test.h"
+#include "support/finger.h"
+#include "world/character/character.h"
+
+namespace core {
+namespace {
+
+class Focus : public testing::Test {
+ protected:
+  void SetUp() override {
+    app::InstallGame();
+    test::LoadScene("WalkingGround");
+    test::StepFrames(2);
+    camera = CameraController::Instance();
+    creature = world::Character::Instance();
+    near = test::Spawn("{name: Near, position: [10, 0, 0]}");
+    far = test::Spawn("{name: Far, position: [30, 0, 0]}");
+  }
+
+  Ref<CameraController> camera;
+  Ref<world::Character> creature;
+  Ref<Object> near, far;
+};
+
+TEST_F(Focus, AQueueShowsItsFirstTargetTwiceAndFreesTheCreatureOnceSettled) {
+  const float ordinaryView = Camera::Main()->fieldOfView;
+  camera->FocusOnTargets({near, far}, 1, false, ZoomFactors::Close, true);
+  test::StepSeconds(0.5f);
+  EXPECT_EQ(camera->CurrentFocusTarget(), near);
+  for (const Ref<Object>& expected : {near, far}) {
+    test::StepSeconds(1);
+    EXPECT_EQ(camera->CurrentFocusTarget(), expected);
+  }
+  EXPECT_NEAR(Camera::Main()->fieldOfView, ordinaryView / 2, 0.1f);
+
+  ASSERT_TRUE(test::StepUntil([&] { return !camera->IsFocusingOnTarget(); }, 0.6f));
+  test::StepFrames(5);
+  EXPECT_TRUE(creature->IsLocked());
+  EXPECT_TRUE(test::StepUntil([&] { return !creature->IsLocked(); }, 2));
+  EXPECT_NEAR(camera->Owner().Position().x, creature->Position().x, 0.5f);
+}
+
+TEST_F(Focus, EndsOnATouchOnlyWhenAskedAndNeverForAnotherTarget) {
+  const Vec2 pixel = Camera::Main()->WorldToScreen(creature->Position());
+  camera->FocusOnTarget(near, false, ENDLESS, ZoomFactors::Far, true);
+  test::Tap(pixel);
+  camera->TryStopFocusing(far, true);
+  EXPECT_TRUE(camera->IsFocusingOnTarget());
+
+  camera->FocusOnTarget(near, true, ENDLESS, ZoomFactors::Far, true);
+  test::Press(pixel);
+  EXPECT_FALSE(camera->IsFocusingOnTarget());
+}
+
+TEST_F(Focus, OutlivesItsTargetAndCanEndWithoutUnlocking) {
+  camera->FocusOnTarget(near, true);
+  test::StepFrames();
+  near->Destroy();
+  test::StepSeconds(1);
+  camera->TryStopFocusing(false);
+  camera->TryStopFocusing(true);
+  test::StepSeconds(2);
+  EXPECT_TRUE(creature->IsLocked());
+}
+
+}  // namespace
+}  // namespace core
