@@ -29,15 +29,17 @@ void SeedResidents(std::initializer_list<std::pair<const char*, ResidentStatus>>
         R"({{"houseID": {0}, "residentData": {{"skin": "{1}", "status": {2}, "hatchDuration": 125, "timestamp": "{3}", "feedTS": "{3}"}}}})",
         home::HomeConfig::GetHouseNumber(skin), skin, static_cast<int>(status), PlayOptions().now.ToString()));
   }
-  WriteSave("HomeIslandData_saved.json", fmt::format(R"({{"visited": true, "housesData": [{}]}})", fmt::join(houses, ",")));
+  WriteSave("HomeIslandData_saved.json",
+            fmt::format(R"({{"visited": true, "housesData": [{}]}})", fmt::join(houses, ",")));
 }
 
 void PlayInYard(double secondsLater, const std::function<void(Player&)>& run) {
-  Play({.now = PlayOptions().now.AddSeconds(secondsLater), .scene = "Yard", .usesTestAssets = true}, [&](Player& player) {
-    WaitUntilFree(player);
-    player.Wait(1);
-    run(player);
-  });
+  Play({.now = PlayOptions().now.AddSeconds(secondsLater), .scene = "Yard", .usesTestAssets = true},
+       [&](Player& player) {
+         WaitUntilFree(player);
+         player.Wait(1);
+         run(player);
+       });
 }
 
 ResidentStatus SavedStatus(const char* skin) {
