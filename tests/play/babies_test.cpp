@@ -1,10 +1,15 @@
+#include <set>
+
 #include <fmt/ranges.h>
 
 #include "core/saves/home/home_island_data.h"
 #include "core/wallet/wallet.h"
 #include "engine/ui/label.h"
 #include "home/babies/baby_wuffet.h"
+#include "home/babies/baby_wuffet_animations.h"
+#include "home/babies/baby_wuffet_thought_bubble.h"
 #include "home/board/hatchery_board_egg.h"
+#include "home/food/ui_home_canvas.h"
 #include "home/houses/home_config.h"
 #include "play.h"
 #include "playtest/journeys/feeding.h"
@@ -125,6 +130,37 @@ TEST(Babies, ALockedFoodOpensByVideoForOneMeal) {
     EXPECT_TRUE(CanWalk());
   });
   PlayInYard(SATED_TIME * 1.5, [](Player&) { EXPECT_EQ(WishOf(*FindBaby("Zebra")), BabyWuffetWish::None); });
+}
+
+TEST(Babies, EveryWishCanBeGrantedInItsAreaAndAnInfantsWithoutAVideo) {
+  SeedResidents({{"Zebra", GROWN}});
+  PlayInYard(0, [](Player& player) {
+    using enum home::HomeType;
+    const BabyWuffet& baby = *FindBaby("Zebra");
+    const auto animations = baby.GetComponent<home::BabyWuffetAnimations>();
+    for (const auto animation : EnumValues<home::BabyAnimations>()) {
+      EXPECT_NO_THROW(animations->DurationOf(animations->GetAnimationName(animation)));
+    }
+
+    const auto bubble = baby.GetComponentInChildren<home::BabyWuffetThoughtBubble>();
+    for (const home::HomeType area : {Jungle, Desert, Ice, FairyTale, DailyBonus}) {
+      home::UIHomeCanvas::ShowFoodByHomeType(area);
+      std::set<BabyWuffetWish> ofInfants, ofGrown;
+      for (int draw = 0; draw < 60; ++draw) {
+        ofInfants.insert(bubble->ShowFoodByAreaBaby(area));
+        ofGrown.insert(bubble->ShowFoodByAreaGrown(area));
+      }
+      EXPECT_EQ(ofInfants.size(), 2);
+      EXPECT_EQ(ofGrown.size(), 4);
+      for (const BabyWuffetWish wish : ofGrown) {
+        const std::string food(EnumName(wish));
+        bubble->Appear(wish);
+        player.Wait(0.5f);
+        EXPECT_TRUE(IsShown(food) && IsShown(food + "Wish")) << food;
+        EXPECT_FALSE(ofInfants.contains(wish) && IsShown(food + "/FoodLock")) << food;
+      }
+    }
+  });
 }
 
 TEST(HatcheryBoard, ShowsEachStageAndCountsAnEggDown) {
