@@ -13,6 +13,7 @@
 #include "home/houses/home_config.h"
 #include "play.h"
 #include "playtest/journeys/feeding.h"
+#include "playtest/journeys/village.h"
 #include "playtest/journeys/walking.h"
 
 namespace playtest {
@@ -82,6 +83,17 @@ TEST(Babies, AnEggIsCrackedAndItsInfantFedAndGrown) {
     player.WaitUntil("the diamond", [&] { return Diamonds() == before + 1; });
     player.WaitUntilShown("HomeButton");
     EXPECT_FALSE(IsShown("BoardButton/Badge"));
+  });
+}
+
+TEST(Babies, NeighboursInTheVillageAreRaisedOneAfterAnother) {
+  SeedResidents({{"Tiger", HATCHING}, {"Zebra", HATCHING}, {"Koala", HATCHING}});
+  Play({.scene = "Home"}, [](Player& player) {
+    for (const char* skin : {"Tiger", "Zebra", "Koala"}) {
+      HatchEgg(player, skin);
+      FeedAndGrow(player, skin);
+      EXPECT_EQ(SavedStatus(skin), GROWN);
+    }
   });
 }
 
