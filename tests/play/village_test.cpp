@@ -1,0 +1,165 @@
+#include "playtest/journeys/village.h"
+
+#include "core/saves/game_data.h"
+#include "core/wallet/wallet.h"
+#include "engine/base/wall_clock.h"
+#include "engine/render/world_text.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/safe_file.h"
+#include "home/hatching/hatchbot9000.h"
+#include "home/houses/home.h"
+#include "home/houses/home_caretaker.h"
+#include "home/houses/home_config.h"
+#include "play.h"
+#include "playtest/journeys/walking.h"
+
+namespace playtest {
+namespace {
+
+using core::GameData;
+using home::HatchbotState;
+using enum core::ResidentData::ResidentStatus;
+
+constexpr auto HOME_FILE = "HomeIslandData_saved.json";
+
+/// The calendar is used up, so that it never opens.
+void SeedBasket(const std::vector<std::string>& skins) {
+  std::string eggs;
+  for (std::size_t i = 0; i < skins.size(); ++i) {
+    eggs += fmt::format(R"({}{{"isVisible": true, "orderNumber": {}, "skinName": "{}"}})", i ? "," : "", i, skins[i]);
+  }
+  WriteSave("CharacterData_saved.json", fmt::format(R"({{"carryingItemsData": {{"totalItems": {}, "eggs": [{}]}},
+      "dailyBonusData": {{"upcomingIndex": -1, "allDailyBonusTaken": 1}}}})", skins.size(), eggs));
+}
+
+/// Its incubation began as the run does.
+void SeedIncubation(const std::string& skin) {
+  SeedBasket({});
+  WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "housesData": [{{"houseID": {}, "residentData":
+      {{"status": 1, "skin": "{}", "hatchDuration": 300, "timestamp": "06/15/2026 10:00:00"}}}}]}})",
+                                   home::HomeConfig::GetHouseNumber(skin), skin));
+}
+
+auto StatusOf(const std::string& skin) { return GameData::GetResidentData(skin)->Status(); }
+int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }
+
+void WaitForRobot(Player& player, const std::string& skin, HatchbotState state) {
+  player.WaitUntil("the robot of " + skin, [&] { return RobotOf(skin) && RobotOf(skin)->State() == state; });
+}
+
+TEST(Village, TheFirstEggIsFetchedAndHatchedAfterARestart) {
+  SeedBasket({"Tiger"});
+  Play({.scene = "Home"}, [](Player& player) {
+    WaitForRobot(player, "Tiger", HatchbotState::CollectingEgg);
+    EXPECT_LT(glm::distance(RobotOf("Tiger")->Owner().Position(), CreaturePosition()), 5);
+    WaitForRobot(player, "Tiger", HatchbotState::Incubating);
+    EXPECT_EQ(StatusOf("Tiger"), HATCHING);
+    WaitUntilFree(player);
+    WaitForRobot(player, "Tiger", HatchbotState::IncubationComplete);
+    Kill();
+  });
+  Play({.scene = "Home"}, [](Player& player) {
+    EXPECT_TRUE(GameData::WasHomeVisitedBefore());
+    EXPECT_EQ(GameData::GetHomeIslandData().housesData.size(), 30u);
+    EXPECT_FALSE(GameData::GetCarryingEggData("Tiger"));
+    EXPECT_EQ(StatusOf("Tiger"), WAITING_TO_HATCH);
+    HatchEgg(player, "Tiger");
+    player.WaitUntil("the baby", [] { return StatusOf("Tiger") == BABY && !RobotOf("Tiger"); });
+    EXPECT_TRUE(IsShown("@BabyWuffet"));
+  });
+}
+
+TEST(Village, TheFirstDiamondBuysTheFirstHouseAndAVideoTheSecond) {
+  SeedBasket({});
+  Play({.scene = "Home"}, [](Player& player) {
+    WaitUntilFree(player);
+    WalkTo(player, FindObject("@InitialDiamond")->Position());
+    player.WaitUntil("the diamond", [] { return Diamonds() == 1; });
+    BuyHouse(player, "Tiger");
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(player.CountEvents("sound NotEnoughDiamonds"), 0);
+
+    BuyHouse(player, "Zebra");
+    EXPECT_EQ(player.CountEvents("sound NotEnoughDiamonds"), 1);
+    EXPECT_EQ(Diamonds(), 5 - 3);
+    Kill();
+  });
+  Play({.scene = "Home"}, [](Player& player) {
+    player.Step();
+    EXPECT_TRUE(FindObject("Plot1/Building/House"));
+    EXPECT_FALSE(FindObject("Plot1/Building/Site"));
+    EXPECT_TRUE(PlotOf("Zebra").IsCompleted());
+    EXPECT_FALSE(PlotOf("Koala").IsCompleted());
+  });
+}
+
+TEST(Village, OnlyAPaidVideoEndsAnIncubation) {
+  SeedIncubation("PinkyHeart");
+  Play({.scene = "Home"}, [](Player& player) {
+    WalkToPlot(player, "PinkyHeart");
+    const auto resident = GameData::GetResidentData("PinkyHeart");
+    const DateTime begun = resident->GetTimeStamp();
+    player.Tap(RobotOf("PinkyHeart")->Owner());
+    player.Wait(1);
+    player.SetVideoOutcome(platform::VideoOutcome::Skipped);
+    player.Tap("@PopupSpeedUpHatchWatchAdBtn");
+    player.Wait(8);
+    EXPECT_EQ(resident->GetTimeStamp(), begun);
+
+    player.SetVideoOutcome(platform::VideoOutcome::Paid);
+    player.Tap("@PopupSpeedUpHatchWatchAdBtn");
+    WaitForRobot(player, "PinkyHeart", HatchbotState::IncubationComplete);
+    EXPECT_EQ(begun.SecondsSince(resident->GetTimeStamp()), 1200);
+    EXPECT_EQ(resident->Status(), WAITING_TO_HATCH);
+    WaitUntilFree(player);
+  });
+}
+
+TEST(Village, AClockSetBackShowsDaysAndAnEggDeliveredTwiceGetsOneRobot) {
+  SeedIncubation("Panda");
+  Play({.now = *DateTime::Parse("06/14/2026 09:00:00"), .scene = "Home"}, [](Player& player) {
+    player.Step();
+    EXPECT_THAT(RobotOf("Panda")->GetComponentInChildren<WorldText>()->text, testing::StartsWith("1.01:04:"));
+    home::HomeCaretaker::Instance()->SpawnResident("Panda");
+    EXPECT_EQ(Scenes::FindComponents<home::Hatchbot9000>().size(), 1u);
+    player.MoveClock(4e8);
+    WaitForRobot(player, "Panda", HatchbotState::IncubationComplete);
+  });
+}
+
+TEST(Village, SeveralRobotsFetchAtOnceAndFreeTheCreature) {
+  SeedBasket({"Zebra", "JungleFlower", "FireFox"});
+  WriteSave(HOME_FILE, R"({"visited": true})");
+  Play({.scene = "Home"}, [](Player& player) {
+    for (const char* skin : {"Zebra", "JungleFlower", "FireFox"}) WaitForRobot(player, skin, HatchbotState::Incubating);
+    EXPECT_EQ(GameData::GetCarryingItemsData()->totalItems, 0);
+    WaitUntilFree(player);
+  });
+}
+
+/// A fetch writes the resident, the basket, and the resident again.
+class KilledFetch : public testing::TestWithParam<int> {};
+
+TEST_P(KilledFetch, LeavesOneRobotAndAnEmptyBasket) {
+  SeedBasket({"Zebra"});
+  WriteSave(HOME_FILE, R"({"visited": true})");
+  Play({.scene = "Home"}, [](Player& player) {
+    WaitForRobot(player, "Zebra", HatchbotState::PoweringUp);
+    SafeFile::Watch([writes = 0](const std::filesystem::path&, SafeFile::Step step) mutable {
+      if (step == SafeFile::Step::Renamed && ++writes == GetParam()) Kill();
+    });
+    player.Wait(10);
+    ADD_FAILURE() << "the fetch made fewer writes";
+  });
+  Play({.scene = "Home"}, [](Player& player) {
+    WaitForRobot(player, "Zebra", HatchbotState::IncubationComplete);
+    EXPECT_EQ(Scenes::FindComponents<home::Hatchbot9000>().size(), 1u);
+    EXPECT_FALSE(GameData::GetCarryingEggData("Zebra"));
+    WaitUntilFree(player);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterWrite, KilledFetch, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace playtest
