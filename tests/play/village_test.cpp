@@ -2,7 +2,6 @@
 
 #include "core/saves/game_data.h"
 #include "core/wallet/wallet.h"
-#include "engine/base/wall_clock.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/safe_file.h"
@@ -11,6 +10,7 @@
 #include "home/houses/home_caretaker.h"
 #include "home/houses/home_config.h"
 #include "play.h"
+#include "playtest/journeys/feeding.h"
 #include "playtest/journeys/walking.h"
 
 namespace playtest {
@@ -65,7 +65,9 @@ TEST(Village, TheFirstEggIsFetchedAndHatchedAfterARestart) {
     EXPECT_EQ(StatusOf("Tiger"), WAITING_TO_HATCH);
     HatchEgg(player, "Tiger");
     player.WaitUntil("the baby", [] { return StatusOf("Tiger") == BABY && !RobotOf("Tiger"); });
-    EXPECT_TRUE(IsShown("@BabyWuffet"));
+    FeedAndGrow(player, "Tiger");
+    EXPECT_EQ(StatusOf("Tiger"), GROWN);
+    WaitUntilFree(player);
   });
 }
 
