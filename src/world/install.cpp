@@ -12,7 +12,14 @@
 #include "world/character/character_animations.h"
 #include "world/character/character_path.h"
 #include "world/character/ground.h"
-#include "world/eggs/egg_animations.h"
+#include "world/eggs/island_egg.h"
+#include "world/fights/defendable.h"
+#include "world/fights/egg_bailout.h"
+#include "world/fights/enemy.h"
+#include "world/fights/enemy_animations.h"
+#include "world/gifts/island_bomb.h"
+#include "world/gifts/island_gift_box.h"
+#include "world/gifts/island_gifts_manager.h"
 #include "world/locks/key_lock.h"
 #include "world/locks/key_lock_animations.h"
 #include "world/locks/lock_price_container.h"
@@ -49,11 +56,12 @@ void InstallWorld() {
   RegisterComponents<Character, CharacterAnimations, CharacterPath, Ground>();
   RegisterComponents<ItemsBag, ItemsBagAnimations, PortableItem>();
   RegisterComponents<Bomb, Projectile>();
-  RegisterComponents<EggAnimations>();
   RegisterComponents<Award, DiamondChest, DiamondChestLocation, DiamondChestSpawner, Gem, Key>();
   RegisterComponents<EntrancesController, FirstTimeVisitBehaviour, Ship, ShipAnimations, TriggerAreaSceneLoader>();
   RegisterComponents<ExplorationTracker, ExplorationZone, FadeTexture, IslandEnterPoint, Loader>();
   RegisterComponents<ActiveArea, ActiveAreaV2, ActivityManager, IslandZone, TriggerArea>();
+  RegisterComponents<Defendable, EggAnimations, EggBailout, Enemy, EnemyAnimations, Fighting, IslandEgg>();
+  RegisterComponents<IslandBomb, IslandGiftBox, IslandGiftsManager>();
   RegisterComponents<FlowerPotTool, GrowCollect, Growable, ToolHoldActivity, ToolHoldActivityPart>();
   RegisterComponents<BonusPassage, DestructiblePassage, ParticlesPath, Passages, PassagesController>();
   RegisterComponents<KeyLock, KeyLockAnimations, LockPriceContainer, TutorialFunnelKeyLock>();

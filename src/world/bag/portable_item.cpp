@@ -8,4 +8,10 @@ void PortableItem::InitializeInBag() {
   Owner().SetLocalScale(1);
 }
 
+void PortableItem::SettleOrVanish(Ref<Object> slot, bool isVisible) {
+  if (!isVisible) return Owner().Destroy();
+  Owner().SetParent(slot);
+  InitializeInBag();
+}
+
 }  // namespace world

@@ -40,6 +40,8 @@ class PortableItem : public Component, public PressHandler, public ReleaseHandle
 
   /// Settles it in the slot that it is a child of.
   virtual void InitializeInBag();
+  /// Goes straight into the slot that the basket gave it, or away if it does not show there.
+  void SettleOrVanish(Ref<Object> slot, bool isVisible);
 
   /// What the basket records of it. The basket refuses an egg without a skin here, and a box without a gift.
   virtual std::optional<std::string> CarriedSkin() const { return std::nullopt; }

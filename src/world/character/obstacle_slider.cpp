@@ -24,14 +24,14 @@ Vec3 ObstacleSlider::Slide(const Object& walker, Vec3 from, Vec3 to) {
   const Vec3 direction = Normalized(to - from);
   const float reach = glm::distance(from, to) + PADDING;
   const Hit* nearest = nullptr;
-  for (const Hit& hit : Physics::SweepSphere({from - direction * reach, direction}, RADIUS, 2 * reach, m_hits,
+  for (const Hit& hit : Physics::SweepSphere({from - direction * reach, direction}, radius, 2 * reach, m_hits,
                                              {.layers = layers, .hitsTriggers = false})) {
     if (hit.distance <= 0 || !IsObstacle(*hit.collider, walker)) continue;
     if (hit.normal == Vec3(0)) return from;
     if (!nearest || SquaredLength(hit.point - from) < SquaredLength(nearest->point - from)) nearest = &hit;
   }
   if (!nearest) return to;
-  return Flattened(to + Project(nearest->point - (to - nearest->normal * (RADIUS + PADDING)), nearest->normal));
+  return Flattened(to + Project(nearest->point - (to - nearest->normal * (radius + PADDING)), nearest->normal));
 }
 
 // Sliding along one surface can lead into another, which the next probe would start in and so never see.
@@ -40,7 +40,7 @@ Vec3 ObstacleSlider::KeepClear(const Object& walker, Vec3 from, Vec3 to) const {
     const Overlap overlap = DeepestOverlap(walker, to);
     if (overlap.depth <= 0) return to;
     // Out by another side than the one that it came from would be straight through a thin wall.
-    if (glm::dot(overlap.outward, from - to) < -(RADIUS - overlap.depth)) return from;
+    if (glm::dot(overlap.outward, from - to) < -(radius - overlap.depth)) return from;
     to += overlap.outward * (overlap.depth + PADDING);
   }
   return DeepestOverlap(walker, to).depth <= DeepestOverlap(walker, from).depth ? to : from;
@@ -48,12 +48,12 @@ Vec3 ObstacleSlider::KeepClear(const Object& walker, Vec3 from, Vec3 to) const {
 
 ObstacleSlider::Overlap ObstacleSlider::DeepestOverlap(const Object& walker, Vec3 position) const {
   Overlap deepest;
-  for (const auto& collider : Physics::OverlapSphere(position, RADIUS, {.layers = layers, .hitsTriggers = false})) {
+  for (const auto& collider : Physics::OverlapSphere(position, radius, {.layers = layers, .hitsTriggers = false})) {
     if (!IsObstacle(*collider, walker)) continue;
     const Vec3 away = position - collider->ClosestPoint(position);
     // There is no way out of the sea beneath it, nor of something that it was put inside: it may simply walk on.
     const Vec3 outward = glm::length(Flattened(away)) > PADDING ? Normalized(Flattened(away)) : Vec3(0);
-    const float depth = RADIUS - glm::length(away);
+    const float depth = radius - glm::length(away);
     if (outward != Vec3(0) && depth > deepest.depth) deepest = {depth, outward};
   }
   return deepest;

@@ -16,6 +16,7 @@ class ObstacleSlider {
   static constexpr float PADDING = 0.02f;
 
   LayerMask layers;
+  float radius = RADIUS;
 
   /// Where the walker ends up, at height 0, on a step of at most this length towards the target.
   Vec3 Step(const Object& walker, Vec3 target, float length);

@@ -1,10 +1,63 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "world/bag/portable_item.h"
+
+namespace engine {
+class ParticleEmitter;
+}
+
+namespace home {
+class GiftBoxAnimations;
+}
 
 namespace world {
 
-/// A gift box won on an island, which the creature carries home.
-class IslandGiftBox final : public PortableItem {};
+/// A gift box won on an island, which the creature carries home. It is too small to see until it is in the basket.
+class IslandGiftBox final : public PortableItem {
+ public:
+  static void Describe(Fields<IslandGiftBox>& fields);
+
+  /// Raised once, after the basket has saved it.
+  Event<> OnCollected;
+
+  std::shared_ptr<home::IslandGiftData> Data() const { return m_currentData; }
+  void SetData(std::shared_ptr<home::IslandGiftData> data) { m_currentData = std::move(data); }
+  std::string Skin() const;
+  void SetSkin(std::string_view name);
+
+  /// Collects it at once; without data it destroys itself.
+  void InitializeToBeCollected(Callback onCollected);
+  void Collect();
+  /// Lets it pop up in the world instead, to be tapped.
+  Routine IslandInitializationSequence();
+
+  void InitializeInBag() override;
+  std::shared_ptr<home::IslandGiftData> CarriedGift() const override { return m_currentData; }
+  void RestoreGift(std::shared_ptr<home::IslandGiftData> gift) override;
+
+  void Pressed(const Pointer&) override;
+  void Released(const Pointer&) override;
+  void Clicked(const Pointer&) override;
+
+ private:
+  void Created() override;
+
+  void AppearInBag(Ref<Object> slot, bool visible);
+  void PlayAnimationInBagActive();
+  void PlayAnimationInBagIdle();
+  void RefreshInBagAnim() { m_isPlayingInBag = false; }
+
+  Ref<home::GiftBoxAnimations> m_animations;
+  Template<ParticleEmitter> m_collectParticles;
+  Template<ParticleEmitter> m_appearParticles;
+
+  std::shared_ptr<home::IslandGiftData> m_currentData;
+  Vec3 m_initScale{1};
+  bool m_isCollected = false;
+  bool m_isPlayingInBag = false;
+};
 
 }  // namespace world

@@ -35,13 +35,13 @@ class Gem : public Reward {
   virtual void BeginChasingCharacter() { m_currentState = GemState::ChasingCharacter; }
 
   GemState m_currentState = GemState::None;
+  float m_scatterTime = 1;
 
  private:
   void StepScatter();
   void StepToBar();
 
   Template<ParticleEmitter> m_collectParticle;
-  float m_scatterTime = 1;
 
   Ref<Animator> m_animator;
   Vec3 m_initPos{0};
