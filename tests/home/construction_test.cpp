@@ -83,7 +83,8 @@ TEST_F(Construction, OnlyTheLatestOneShotCallsBackAndThenTheIdleLoops) {
   HomeAnimations& animations = *house.GetComponent<HomeAnimations>();
   std::string calls;
   animations.SetTimeScale(2);
-  animations.PlayAnimationOneShot(HomeAnimation::JungleBuildingFirstFloor, HomeAnimation::JungleIdleFirstFloor, [&] { calls += "first"; });
+  animations.PlayAnimationOneShot(HomeAnimation::JungleBuildingFirstFloor, HomeAnimation::JungleIdleFirstFloor,
+                                  [&] { calls += "first"; });
   animations.PlayBuildingAnimation(HomeType::Jungle, 1, [&] { calls += "second"; });
   animations.PlayIdleAnimation(HomeType::Ice, 1);
   test::StepSeconds(0.9f);

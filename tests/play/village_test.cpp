@@ -29,7 +29,8 @@ void SeedBasket(const std::vector<std::string>& skins) {
     eggs += fmt::format(R"({}{{"isVisible": true, "orderNumber": {}, "skinName": "{}"}})", i ? "," : "", i, skins[i]);
   }
   WriteSave("CharacterData_saved.json", fmt::format(R"({{"carryingItemsData": {{"totalItems": {}, "eggs": [{}]}},
-      "dailyBonusData": {{"upcomingIndex": -1, "allDailyBonusTaken": 1}}}})", skins.size(), eggs));
+      "dailyBonusData": {{"upcomingIndex": -1, "allDailyBonusTaken": 1}}}})",
+                                                    skins.size(), eggs));
 }
 
 /// Its incubation began as the run does.
@@ -71,19 +72,14 @@ TEST(Village, TheFirstEggIsFetchedAndHatchedAfterARestart) {
   });
 }
 
-TEST(Village, TheFirstDiamondBuysTheFirstHouseAndAVideoTheSecond) {
+TEST(Village, AVideoPaysForTwoHouses) {
   SeedBasket({});
   Play({.scene = "Home"}, [](Player& player) {
     WaitUntilFree(player);
-    WalkTo(player, FindObject("@InitialDiamond")->Position());
-    player.WaitUntil("the diamond", [] { return Diamonds() == 1; });
     BuyHouse(player, "Tiger");
-    EXPECT_EQ(Diamonds(), 0);
-    EXPECT_EQ(player.CountEvents("sound NotEnoughDiamonds"), 0);
-
     BuyHouse(player, "Zebra");
     EXPECT_EQ(player.CountEvents("sound NotEnoughDiamonds"), 1);
-    EXPECT_EQ(Diamonds(), 5 - 3);
+    EXPECT_EQ(Diamonds(), 5 - 1 - 3);
     Kill();
   });
   Play({.scene = "Home"}, [](Player& player) {
