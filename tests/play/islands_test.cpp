@@ -1,0 +1,104 @@
+#include "core/saves/game_data.h"
+#include "play.h"
+#include "playtest/journeys/fighting.h"
+#include "playtest/journeys/walking.h"
+#include "playtest/monkey.h"
+#include "world/eggs/island_egg.h"
+#include "world/fights/egg_bailout.h"
+#include "world/rewards/diamond_chest_spawner.h"
+#include "world/side_activities/side_activity.h"
+
+namespace playtest {
+namespace {
+
+using core::GameData;
+using testing::HasSubstr;
+using world::EggBailout;
+
+constexpr auto CHARACTER_FILE = "CharacterData_saved.json";
+
+const std::map<std::string, std::vector<std::string>> CAGED_EGGS = {
+    {"Jungle", {"Zebra", "JungleFlower"}},
+    {"Desert", {"CactusFluff", "PinkyHeart", "FluffyCloudybear"}},
+    {"Ice", {"FluffyFrost", "CottonCandyfluff", "FluffyDeer"}},
+    {"Fairytale", {"RainbowFairyUnicat", "UnicatStarlight", "Butterfly"}},
+};
+
+template <class T>
+T& Named(std::string_view path) {
+  return *FindObject(path)->GetComponent<T>();
+}
+
+TEST(Rescue, AKillDuringTheEscapeKeepsTheEggAndPlainFightsFollow) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    WaitUntilFree(player);
+    EXPECT_FALSE(FindObject("Main/Fight/Mouse"));
+    EggBailout& rescue = Named<EggBailout>("Main/Rescue");
+    WinFight(player, rescue);
+    player.WaitUntil("the rescue to count", [&] { return rescue.IsActivityCompleted(); });
+    Kill();
+  });
+  EXPECT_THAT(ReadSave(CHARACTER_FILE), HasSubstr(R"("skinName":"Zebra")"));
+  Play({.scene = "Jungle"}, [](Player& player) {
+    WaitUntilFree(player);
+    EXPECT_FALSE(FindObject("Main/Rescue/Raccoon"));
+    EXPECT_EQ(FindObject("Item1")->GetComponentInChildren<world::IslandEgg>()->Skin(), "Zebra");
+    RescueEgg(player, Named<EggBailout>("Sub1/Rescue"));
+    SailTo(player, "Home");
+    SailTo(player, "Jungle");
+    world::Fighting& fight = Named<world::Fighting>("Sub1/Fight");
+    WinFight(player, fight);
+    EXPECT_TRUE(fight.IsActivityCompleted());
+  });
+}
+
+TEST(Rescue, AGuardShovesAnIdleCreatureAndTheFightCanStillBeWonAfterLeavingIt) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    EggBailout& rescue = Named<EggBailout>("Main/Rescue");
+    const auto wasShoved = [&] { return player.CountEvents("sound EnemyHitCharacter") > 0; };
+    WalkTo(player, rescue.Owner().Position() + Vec3(-5, 0, -5), {.until = wasShoved});
+    player.WaitUntil("a shove", wasShoved);
+    WalkTo(player, {-20, 0, 0});
+    EXPECT_TRUE(rescue.IsActivityWaiting());
+    RescueEgg(player, rescue);
+    EXPECT_EQ(GameData::GetCarryingItemsData()->totalItems, 1);
+  });
+}
+
+class Islands : public testing::TestWithParam<std::string> {};
+
+TEST_P(Islands, EverythingCanBeReachedOnFootAndEveryEggComesHome) {
+  const std::string island = GetParam();
+  Play({.scene = "Home"}, [&](Player& player) {
+    SailTo(player, island);
+    for (const Ref<Component>& part : Scenes::FindComponents<Component>(Search::All)) {
+      if (!part.As<world::Activity>() && !part.As<world::SideActivity>() && !part.As<world::DiamondChestLocation>()) continue;
+      EXPECT_TRUE(CanReach(part->Owner().Position(), 4)) << part->Owner().Path();
+    }
+    RescueIslandEggs(player);
+    std::vector<std::string> carried;
+    for (const auto& egg : GameData::GetCarryingItemsData()->eggs) carried.push_back(egg->skinName);
+    EXPECT_EQ(carried, CAGED_EGGS.at(island));
+
+    SailTo(player, "Home");
+    player.WaitUntil("the robots to take every egg", [] { return GameData::GetCarryingItemsData()->eggs.empty(); });
+  });
+}
+
+TEST_P(Islands, AfterAMonkeyTheCreatureStillSailsHome) {
+  Play({.scene = GetParam()}, [&](Player& player) {
+    WalkTo(player, FindObject("Main/Rescue")->Position(), {.within = 12});
+    Monkey(player).Play(120);
+  });
+  Play([](Player& player) {
+    StartPlaying(player);
+    WaitUntilFree(player);
+    if (Scenes::Active().Name() != "Home") SailTo(player, "Home");
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Islands, testing::Values("Jungle", "Desert", "Ice", "Fairytale"),
+                         [](const auto& island) { return island.param; });
+
+}  // namespace
+}  // namespace playtest
