@@ -9,6 +9,7 @@
 #include "home/food/ui_food_item.h"
 #include "home/food/ui_food_item_ad_lock.h"
 #include "home/food/ui_home_canvas.h"
+#include "home/gifts/gift_box_animations.h"
 #include "home/houses/home_caretaker.h"
 #include "home/houses/install_village.h"
 #include "presentation/hud/ui_buttons_controller.h"
@@ -16,6 +17,7 @@
 namespace home {
 
 void InstallHome() {
+  RegisterComponents<GiftBoxAnimations>();
   InstallVillage();
   RegisterComponents<BabyWuffet, BabyWuffetAnimations, BabyWuffetThoughtBubble>();
   RegisterComponents<HatcheryBoardButton, HatcheryBoardController, HatcheryBoardEgg>();

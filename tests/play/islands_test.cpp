@@ -72,7 +72,8 @@ TEST_P(Islands, EverythingCanBeReachedOnFootAndEveryEggComesHome) {
   Play({.scene = "Home"}, [&](Player& player) {
     SailTo(player, island);
     for (const Ref<Component>& part : Scenes::FindComponents<Component>(Search::All)) {
-      if (!part.As<world::Activity>() && !part.As<world::SideActivity>() && !part.As<world::DiamondChestLocation>()) continue;
+      if (!part.As<world::Activity>() && !part.As<world::SideActivity>() && !part.As<world::DiamondChestLocation>())
+        continue;
       EXPECT_TRUE(CanReach(part->Owner().Position(), 4)) << part->Owner().Path();
     }
     RescueIslandEggs(player);

@@ -14,6 +14,7 @@
 #include "engine/physics/pointer_raycaster.h"
 #include "engine/physics/pointer_raycaster_2d.h"
 #include "engine/physics/shore_wall.h"
+#include "engine/physics/solid_scatter.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/world_2d.h"
 
@@ -22,6 +23,7 @@ namespace engine {
 void InstallPhysics() {
   RegisterComponents<Body, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, GroundCollider, ShoreWall,
                      PointerRaycaster, LayerCollisions>();
+  RegisterComponents<SolidScatter>();
   RegisterComponents<Body2D, BoxCollider2D, CircleCollider2D, PointEffector2D, PointerRaycaster2D>();
 
   Loop::Add(Phase::Physics, [] { CollisionWorld::Get().Step(); });

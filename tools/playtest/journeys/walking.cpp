@@ -131,7 +131,9 @@ void SailTo(Player& player, std::string_view scene) {
 
   WalkTo(player, exit->ship->exitPoint->Position(), {.within = 1.5f});
   player.WaitUntil("the exit to be ready", [&] { return exit->IsArmed() && CanWalk(); });
-  SteerTo(player, Flattened(exit->ship->Owner().Position()));
+  const Vec3 deck = Flattened(exit->ship->Owner().Position());
+  player.WaitUntil("the ship to be in view", [&] { return IsOnScreen(PixelOf(deck)); });
+  SteerTo(player, deck);
   player.WaitForScene(scene);
   WaitUntilFree(player);
 }
