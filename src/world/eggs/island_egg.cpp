@@ -5,6 +5,7 @@
 #include "core/saves/game_data.h"
 #include "core/sound/sound_interface.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "presentation/hud/ui_buttons_controller.h"
 #include "presentation/tweens/tween_animator.h"
@@ -96,6 +97,9 @@ Routine IslandEgg::TryJumpToBag() {
   co_await Yielder::EndOfFrame;
   co_await Yielder::EndOfFrame;
   Owner().SetParent(m_slot);
+  // All that the creature carries is drawn tipped with it about its feet, which must not shift the egg on its perch.
+  const Vec3 feet = Character::Instance()->Position();
+  Owner().SetPosition(feet + glm::inverse(Camera::Main()->Owner().Rotation()) * (Owner().Position() - feet));
   co_await JumpToTarget(JUMP_DURATION, Vec3(0));
   ReachedBaskedAction();
   if (!m_isVisibleInBag) Owner().Destroy();
