@@ -121,7 +121,7 @@ Routine IslandEgg::JumpToTarget(float time, Vec3 target) {
   Tween::Rotate(this, Vec3(0), flight);
   Tween::MoveLocalX(this, target.x, flight).Ease(Ease::OutSine);
   Tween::MoveLocalZ(this, target.z, flight).Ease(Ease::OutSine);
-  Tween::MoveLocalY(this, target.y + JUMP_HEIGHT, RISE_SHARE * flight).Ease(Ease::OutQuad);
+  Tween::MoveLocalY(this, target.y + JUMP_HEIGHT / m_slot->WorldScale().y, RISE_SHARE * flight).Ease(Ease::OutQuad);
   m_shadowTweenAnimator->PerformTween(SHADOW_TAKE_OFF_PRESET);
   co_await Yielder::Wait(FALL_START_SHARE * flight);
 
