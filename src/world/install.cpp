@@ -28,6 +28,12 @@
 #include "world/passages/particles_path.h"
 #include "world/passages/passages.h"
 #include "world/passages/passages_controller.h"
+#include "world/quests/floaty_pump_quest.h"
+#include "world/quests/quest_king.h"
+#include "world/quests/quest_part.h"
+#include "world/quests/quest_pointer.h"
+#include "world/quests/quest_sensei.h"
+#include "world/quests/speech_bubble.h"
 #include "world/rewards/award.h"
 #include "world/rewards/diamond_chest.h"
 #include "world/rewards/diamond_chest_spawner.h"
@@ -56,6 +62,7 @@ void InstallWorld() {
   RegisterComponents<Character, CharacterAnimations, CharacterPath, Ground>();
   RegisterComponents<ItemsBag, ItemsBagAnimations, PortableItem>();
   RegisterComponents<Bomb, Projectile>();
+  RegisterComponents<FloatyPumpQuest, Quest, QuestGiver, QuestKing, QuestPart, QuestPointer, QuestSensei, SpeechBubble>();
   RegisterComponents<Award, DiamondChest, DiamondChestLocation, DiamondChestSpawner, Gem, Key>();
   RegisterComponents<EntrancesController, FirstTimeVisitBehaviour, Ship, ShipAnimations, TriggerAreaSceneLoader>();
   RegisterComponents<ExplorationTracker, ExplorationZone, FadeTexture, IslandEnterPoint, Loader>();
