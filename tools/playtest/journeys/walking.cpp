@@ -9,6 +9,7 @@
 #include "world/character/ground.h"
 #include "world/fights/enemy.h"
 #include "world/flattened.h"
+#include "world/quests/quest_sensei.h"
 #include "world/travel/ship.h"
 #include "world/travel/trigger_area_scene_loader.h"
 
@@ -67,6 +68,12 @@ Vec3 SetOff(Player& player, const std::vector<Vec3>& route, std::size_t inSight)
   return point;
 }
 
+/// The sensei holds whoever walks into him until the next tap.
+void HearOutSensei(Player& player) {
+  const auto sensei = Scenes::FindComponent<world::QuestSensei>();
+  if (sensei && sensei->IsWaitingForTap()) player.Tap(PixelOf(sensei->Owner().Position()));
+}
+
 Ref<TriggerAreaSceneLoader> FindShipTo(std::string_view scene) {
   for (const auto& exit : Scenes::FindComponents<TriggerAreaSceneLoader>()) {
     if (exit->ship && exit->targetSceneName == scene) return exit;
@@ -85,6 +92,7 @@ bool CanWalk() {
 void WaitUntilFree(Player& player) {
   // A scene that has only just loaded has yet to take hold of it.
   player.Step();
+  HearOutSensei(player);
   player.WaitUntil("the creature to be free", CanWalk);
 }
 
@@ -101,6 +109,7 @@ void WalkTo(Player& player, Vec3 point, const Arrival& arrival) {
   const auto hasStopped = [&] { return isCutShort() || !CanWalk() || !Character::Instance()->IsWalking(); };
 
   for (int leg = 0; leg < MAX_LEGS; ++leg) {
+    if (!isCutShort()) HearOutSensei(player);
     player.WaitUntil("the creature to be free", [&] { return isCutShort() || CanWalk(); });
     if (isCutShort()) return;
     RouteFinder finder(*Character::Transform(), goal);

@@ -1,0 +1,93 @@
+#include "engine/scene/scenes.h"
+#include "play.h"
+#include "playtest/journeys/questing.h"
+#include "playtest/journeys/walking.h"
+#include "world/quests/floaty_pump_quest.h"
+#include "world/quests/quest_king.h"
+#include "world/quests/quest_pointer.h"
+#include "world/quests/quest_sensei.h"
+#include "world/quests/speech_bubble.h"
+
+namespace playtest {
+namespace {
+
+using namespace world;
+
+void PlayQuests(const std::function<void(Player&)>& run) {
+  Play({.scene = "Quests", .usesTestAssets = true}, [&](Player& player) {
+    WaitUntilFree(player);
+    run(player);
+  });
+}
+
+TEST(Quests, TheSenseiSendsTheCreatureToAPumpThatCountsOnlyWholeStrokes) {
+  PlayQuests([](Player& player) {
+    QuestSensei& sensei = *Scenes::FindComponent<QuestSensei>();
+    QuestPointer& pointer = *Scenes::FindComponent<QuestPointer>();
+    EXPECT_NEAR(glm::distance(sensei.Owner().Position(), CreaturePosition()), 5, 0.01f);
+
+    FloatyPumpQuest& pump = AcceptQuest(player, sensei);
+    player.Wait(1);
+    EXPECT_EQ(sensei.Owner().LocalScale(), Vec3(0));
+    EXPECT_EQ(pointer.State(), QuestPointerState::Pointing);
+    EXPECT_GT(pointer.Owner().Position().x, CreaturePosition().x + 3);
+    WalkToPump(player, pump);
+    EXPECT_EQ(pointer.State(), QuestPointerState::Idle);
+
+    const Vec2 top = PixelOf(pump.Owner().Position() + UP * 2.5f);
+    const auto pushTo = [&](float depth) { player.MoveTo(top + Vec2(0, depth), 0.1f); };
+    player.Press(top);
+    for (const float depth : {90.0f, 100.0f, 80.0f, 100.0f}) pushTo(depth);
+    player.Step();
+    EXPECT_EQ(player.CountEvents("sound PumpStroke"), 1);
+    for (int stroke = 0; stroke < 3; ++stroke) {
+      pushTo(60);
+      pushTo(110);
+    }
+    player.Release();
+    EXPECT_TRUE(pump.IsActivityCompleted());
+    WaitUntilFree(player);
+    EXPECT_EQ(pointer.Target()->name, "King");
+  });
+}
+
+TEST(Quests, TheKingsRingFillsOnlyWithQuickTapsAndIsOfferedAgainOnTheNextLoad) {
+  PlayQuests([](Player& player) {
+    QuestKing& king = *Scenes::FindComponent<QuestKing>();
+    const Ref<SpeechBubble> bubble = Scenes::FindComponent<SpeechBubble>();
+    EXPECT_TRUE(bubble->IsShowingInfo());
+    FloatyPumpQuest& pump = AcceptQuest(player, king);
+    EXPECT_FALSE(bubble->IsShowingInfo());
+
+    WalkToPump(player, pump);
+    for (int tap = 0; tap < 8; ++tap) {
+      WorkPump(player, pump);
+      player.Wait(0.7f);
+    }
+    EXPECT_TRUE(pump.IsActivityInProgress());
+    EXPECT_FALSE(CanWalk());
+
+    DoQuests(player);
+    EXPECT_TRUE(Object::Find("KingsPump/Award/Prize"));
+    EXPECT_FALSE(bubble->Owner().IsActive());
+    EXPECT_NE(ReadSave("CharacterData_saved.json"), "");
+    player.WaitUntil("the pointer to go", [] { return !Scenes::FindComponent<QuestPointer>(); });
+  });
+
+  PlayQuests([](Player& player) {
+    const Ref<QuestKing> king = Scenes::FindComponent<QuestKing>();
+    const Ref<SpeechBubble> bubble = Scenes::FindComponent<SpeechBubble>();
+    WalkTo(player, king->Owner().Position() - FORWARD * 8.0f);
+    EXPECT_TRUE(king->HasAvailableQuest());
+
+    const Vec3 stood = CreaturePosition();
+    player.Tap(PixelOf(bubble->Owner().Position() + UP * 1.5f));
+    WaitUntilFree(player);
+    player.Wait(0.5f);
+    EXPECT_FALSE(bubble->IsShowingInfo());
+    EXPECT_EQ(CreaturePosition(), stood);
+  });
+}
+
+}  // namespace
+}  // namespace playtest
