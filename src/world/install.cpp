@@ -62,7 +62,8 @@ void InstallWorld() {
   RegisterComponents<Character, CharacterAnimations, CharacterPath, Ground>();
   RegisterComponents<ItemsBag, ItemsBagAnimations, PortableItem>();
   RegisterComponents<Bomb, Projectile>();
-  RegisterComponents<FloatyPumpQuest, Quest, QuestGiver, QuestKing, QuestPart, QuestPointer, QuestSensei, SpeechBubble>();
+  RegisterComponents<FloatyPumpQuest, Quest, QuestGiver, QuestKing, QuestPart, QuestPointer, QuestSensei,
+                     SpeechBubble>();
   RegisterComponents<Award, DiamondChest, DiamondChestLocation, DiamondChestSpawner, Gem, Key>();
   RegisterComponents<EntrancesController, FirstTimeVisitBehaviour, Ship, ShipAnimations, TriggerAreaSceneLoader>();
   RegisterComponents<ExplorationTracker, ExplorationZone, FadeTexture, IslandEnterPoint, Loader>();

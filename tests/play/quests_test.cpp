@@ -89,5 +89,12 @@ TEST(Quests, TheKingsRingFillsOnlyWithQuickTapsAndIsOfferedAgainOnTheNextLoad) {
   });
 }
 
+TEST(Quests, BothCanBeDoneOnTheJungle) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    DoQuests(player);
+    EXPECT_EQ(player.CountEvents("sound FloatyFull"), 2);
+  });
+}
+
 }  // namespace
 }  // namespace playtest

@@ -20,7 +20,7 @@ constexpr float STROKE_LENGTH = FloatyPumpQuest::DRAG_TRIGGER_THRESHOLD * 1.2f;
 constexpr int MAX_STROKES = 40;
 
 void PumpUp(Player& player, FloatyPumpQuest& quest) {
-  WalkToPump(player, quest);
+  if (CanWalk() || !quest.IsActivityInProgress()) WalkToPump(player, quest);
   for (int stroke = 0; stroke < MAX_STROKES && !quest.IsActivityCompleted(); ++stroke) WorkPump(player, quest);
   if (!quest.IsActivityCompleted()) throw PlayFailure(quest.Name() + " did not fill");
   WaitUntilFree(player);
@@ -32,7 +32,8 @@ FloatyPumpQuest& AcceptQuest(Player& player, QuestGiver& giver) {
   const Vec3 place = giver.Owner().Position();
   const Arrival met{.within = 2, .until = [&] { return !giver.IsCurrentQuestCompleted() || !CanWalk(); }};
   WaitUntilFree(player);
-  if (glm::distance(CreaturePosition(), place) < 4) WalkTo(player, place + STEP_BACK, {.within = 4, .until = met.until});
+  if (glm::distance(CreaturePosition(), place) < 4)
+    WalkTo(player, place + STEP_BACK, {.within = 4, .until = met.until});
   // Something else may hold the creature on the way.
   for (int tries = 0; tries < 5 && giver.IsCurrentQuestCompleted(); ++tries) {
     WalkTo(player, place, met);
@@ -52,10 +53,14 @@ void WorkPump(Player& player, FloatyPumpQuest& quest) {
 }
 
 void DoQuests(Player& player) {
+  // A pump that has been begun holds the creature.
+  for (const Ref<FloatyPumpQuest>& quest : Scenes::FindComponents<FloatyPumpQuest>()) {
+    if (quest->IsActivityInProgress()) PumpUp(player, *quest);
+  }
   for (const Ref<QuestGiver>& giver : Scenes::FindComponents<QuestGiver>()) {
     while (!giver->IsCompleted()) {
-      const auto running = giver->CurrentQuest();
-      PumpUp(player, running ? dynamic_cast<FloatyPumpQuest&>(*running) : AcceptQuest(player, *giver));
+      const auto given = giver->CurrentQuest();
+      PumpUp(player, given ? dynamic_cast<FloatyPumpQuest&>(*given) : AcceptQuest(player, *giver));
     }
   }
 }
