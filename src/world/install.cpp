@@ -13,6 +13,7 @@
 #include "world/character/character_path.h"
 #include "world/character/ground.h"
 #include "world/eggs/egg.h"
+#include "world/eggs/egg_old.h"
 #include "world/eggs/island_egg.h"
 #include "world/fights/defendable.h"
 #include "world/fights/egg_bailout.h"
@@ -70,7 +71,7 @@ void InstallWorld() {
   RegisterComponents<ExplorationTracker, ExplorationZone, FadeTexture, IslandEnterPoint, Loader>();
   RegisterComponents<ActiveArea, ActiveAreaV2, ActivityManager, IslandZone, TriggerArea>();
   RegisterComponents<Defendable, EggAnimations, EggBailout, Enemy, EnemyAnimations, Fighting, IslandEgg>();
-  RegisterComponents<Egg, IslandBomb, IslandGiftBox, IslandGiftsManager>();
+  RegisterComponents<Egg, EggOld, IslandBomb, IslandGiftBox, IslandGiftsManager>();
   RegisterComponents<FlowerPotTool, GrowCollect, Growable, ToolHoldActivity, ToolHoldActivityPart>();
   RegisterComponents<BonusPassage, DestructiblePassage, ParticlesPath, Passages, PassagesController>();
   RegisterComponents<KeyLock, KeyLockAnimations, LockPriceContainer, TutorialFunnelKeyLock>();

@@ -1,8 +1,10 @@
 #include "app/game.h"
 #include "core/saves/game_data.h"
+#include "engine/rig/rig_renderer.h"
 #include "support/engine_test.h"
 #include "world/character/character.h"
 #include "world/eggs/egg.h"
+#include "world/eggs/egg_old.h"
 #include "world/eggs/island_egg.h"
 #include "world/fights/enemy.h"
 
@@ -69,6 +71,22 @@ TEST_F(FollowerEgg, ReportsItsArrivalByHopsAndByOneJump) {
   egg->JumpToPosition(1.5f, {5, 2, 5}, [&] { hasArrived = true; });
   ASSERT_TRUE(test::StepUntil([&] { return hasArrived; }, 2));
   EXPECT_LT(DistanceTo({5, 2, 5}), 0.1f);
+}
+
+TEST_F(OpenGround, FreeingAQuestsEggCompletesTheQuest) {
+  Object& cage = test::Spawn(R"(
+name: Cage
+EggOld: {skeleton: Figure, crackCount: 2, crackEffect: Effects/EggHatch, interestArea: Interest}
+children:
+  - {name: Interest}
+  - {name: Figure, RigRenderer: {rig: egg, skin: Tiger, animation: EggInCage}}
+)");
+  test::StepFrames();
+  cage.GetComponent<EggOld>()->Unlock();
+  test::StepSeconds(2);
+  EXPECT_TRUE(cage.GetComponent<EggOld>()->IsActivityCompleted());
+  EXPECT_FALSE(Object::Find("Interest"));
+  EXPECT_EQ(cage.GetComponentInChildren<RigRenderer>()->Tracks().Current(0)->Name(), "EggIdle");
 }
 
 TEST_F(OpenGround, AFourthEggIsRecordedThoughTheBasketCannotShowIt) {
