@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/saves/game_data.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_recorder.h"
@@ -49,6 +50,10 @@ Player::Player(const PlayOptions& options) : m_options(options) {
 
   if (!Scenes::Exists(options.scene)) throw PlayFailure(fmt::format("there is no scene '{}'", options.scene));
   WaitForScene(app::MENU_SCENE);
+  // As if the tutorial had been played today, so that a new save's calendar does not cover the scene.
+  const auto calendar = core::GameData::GetDailyBonusData();
+  const bool skipsTutorial = options.scene != app::MENU_SCENE && options.scene != "Tutorial";
+  if (skipsTutorial && calendar->UpcomingIndex() == 0) calendar->TakeDailyBonus();
   if (Scenes::Active().Name() != options.scene) Scenes::Load(options.scene);
   WaitForScene(options.scene);
 }

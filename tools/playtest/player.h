@@ -42,7 +42,7 @@ struct Target {
 struct PlayOptions {
   app::GameOptions game;
   DateTime now = *DateTime::Parse("06/15/2026 10:00:00");
-  /// Where to go straight from the menu.
+  /// Where to go straight from the menu. Skipping the tutorial also takes the calendar's first day, which is its own.
   std::string scene;
   bool usesTestAssets = false;
   bool usesWindow = false;

@@ -26,6 +26,7 @@ void DailyBonusClaimButton::Describe(Fields<DailyBonusClaimButton>& fields) {
   fields.Required("eggThumbNail", &DailyBonusClaimButton::m_eggThumbNail);
   fields.Required("wuffetThumbnail", &DailyBonusClaimButton::m_wuffetThumbnail);
   fields.Optional("wuffetRenderers", &DailyBonusClaimButton::m_wuffetRenderers);
+  fields.Optional("dueRenderers", &DailyBonusClaimButton::m_dueRenderers);
   fields.Optional("rewardSkinName", &DailyBonusClaimButton::m_rewardSkinName);
   fields.Optional("claimedFont", &DailyBonusClaimButton::m_claimedFont);
   fields.Optional("availableFont", &DailyBonusClaimButton::m_availableFont);
@@ -49,6 +50,7 @@ void DailyBonusClaimButton::SetupThumbnail() {
   m_eggThumbNail->ShowSkin(RewardSkin());
   m_eggThumbNail->Tracks().Play(0, ByState(m_claimedAnim, m_availableAnim, m_unavailableAnim), true);
   for (const Ref<Object>& part : m_wuffetRenderers) part->SetActive(m_isClaimed);
+  for (const Ref<Object>& part : m_dueRenderers) part->SetActive(m_isAvailable);
   if (m_isClaimed) m_wuffetThumbnail->ShowSkin(RewardSkin());
 }
 

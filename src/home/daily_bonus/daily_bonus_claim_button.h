@@ -60,7 +60,9 @@ class DailyBonusClaimButton final : public Component, public PressHandler, publi
   Ref<presentation::TweenAnimator> m_godRaysAnimator;
   Ref<presentation::SkeletonGraphicsCustom> m_eggThumbNail;
   Ref<presentation::SkeletonGraphicsCustom> m_wuffetThumbnail;
+  /// Shown only on a claimed day, and only on the day that is due.
   std::vector<Ref<Object>> m_wuffetRenderers;
+  std::vector<Ref<Object>> m_dueRenderers;
   DailyBonusBabySkinName m_rewardSkinName = DailyBonusBabySkinName::Black;
   Typeface m_claimedFont;
   Typeface m_availableFont;

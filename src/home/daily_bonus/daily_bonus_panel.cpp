@@ -2,6 +2,7 @@
 
 #include "core/camera/camera_controller.h"
 #include "core/sound/sound_interface.h"
+#include "engine/physics/body.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "home/daily_bonus/daily_bonus_award_overlay.h"
@@ -105,8 +106,8 @@ void DailyBonusPanel::ClaimDailyBonus() {
 }
 
 void DailyBonusPanel::GiveDailyBonus(const std::string& skin) {
-  if (HomeCaretaker::Instance()) {
-    HomeCaretaker::Instance()->SpawnResident(skin, Bind(this, &DailyBonusPanel::FocusOnTargetWhenClosed));
+  if (const auto caretaker = HomeCaretaker::Instance()) {
+    caretaker->SpawnResident(skin, Bind(this, &DailyBonusPanel::FocusOnTargetWhenClosed));
   } else if (Character::Instance()) {
     PutEggInBasket(skin);
   } else {
@@ -129,6 +130,7 @@ Routine DailyBonusPanel::FocusAfterClosing(Ref<Object> target) {
   co_await Until([this] { return !m_isOpen; });
   core::CameraController::Instance()->FocusOnTarget(target, false, FOCUS_TIME, core::ZoomFactors::Medium, true);
   co_await Seconds(CAMERA_ARRIVAL_TIME);
+  m_wasFocusReported = true;
   OnCameraFocusedAward.Raise();
 }
 
@@ -136,17 +138,21 @@ void DailyBonusPanel::ClosePanel() {
   if (!m_isOpen) return Owner().Destroy();
   std::exchange(OnPanelClose, {}).Raise();
   m_isOpen = false;
-  TransparentOverlay::FadeVeil(*m_blackOverlay, 0, FADE_OUT_TIME).Then(this, &DailyBonusPanel::FinishClosing);
+  TransparentOverlay::FadeVeil(*m_blackOverlay, 0, FADE_OUT_TIME);
+  StartRoutine(FinishClosing());
 }
 
-void DailyBonusPanel::FinishClosing() {
+Routine DailyBonusPanel::FinishClosing() {
+  co_await Seconds(FADE_OUT_TIME);
   if (const auto character = Character::Instance()) {
+    // Freed during its first arrival, the creature could walk off the ship or be left in mid-air.
+    co_await Until([character] { return character->GetComponent<Body>()->IsEnabled(); });
     character->UnlockMovementStrict<DailyBonusPanel>();
     if (!HomeCaretaker::Instance()) Character::AnimateItemAddToBackpack();
   }
   UIButtonsController::EnableButtons();
   // The routine that raises the event would end with this object.
-  if (OnCameraFocusedAward.IsEmpty()) return Owner().Destroy();
+  if (m_wasFocusReported || OnCameraFocusedAward.IsEmpty()) co_return Owner().Destroy();
   OnCameraFocusedAward.Add(this, [this] { Owner().Destroy(); });
 }
 

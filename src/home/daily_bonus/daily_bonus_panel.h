@@ -52,7 +52,7 @@ class DailyBonusPanel final : public Component {
   void PutEggInBasket(const std::string& skin);
   void FocusOnTargetWhenClosed(Ref<Object> target) { StartRoutine(FocusAfterClosing(target)); }
   Routine FocusAfterClosing(Ref<Object> target);
-  void FinishClosing();
+  Routine FinishClosing();
 
   static inline Ref<DailyBonusPanel> s_shown;
 
@@ -67,6 +67,7 @@ class DailyBonusPanel final : public Component {
   bool m_isAvailableToOpen = false;
   bool m_isOpen = false;
   bool m_hasTaken = false;
+  bool m_wasFocusReported = false;
   Routine m_appearing;
 };
 

@@ -152,7 +152,7 @@ void GiftBoxOverlay::AwardDiamond(GiftAwardUI& award) {
 }
 
 void GiftBoxOverlay::AwardEgg(const std::string& skin) {
-  HomeCaretaker::Instance()->SpawnResident(skin, {});
+  HomeCaretaker::Instance()->SpawnResident(skin);
   CountTaken();
 }
 

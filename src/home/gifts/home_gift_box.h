@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/input/pointer_handlers.h"
-#include "home/gifts/gift_hint.h"
+#include "home/hatching/tap_hint.h"
 #include "home/gifts/home_gift_box_data.h"
 
 namespace engine {
@@ -54,7 +54,7 @@ class HomeGiftBox final : public Component, public PressHandler, public ReleaseH
   int m_currentDefaultTime = 0;
   bool m_isReadyToOpen = false;
   Routine m_idleCycle;
-  GiftHint m_hint;
+  TapHint m_hint;
 };
 
 }  // namespace home

@@ -2,6 +2,7 @@
 
 #include "core/saves/game_data.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "home/gifts/gift_box_animations.h"
 #include "home/gifts/gift_box_overlay.h"
@@ -27,6 +28,7 @@ void OneTimeGift::Initialize(HomeType type) {
   m_type = type;
   if (GameData::WasInitialGiftCollected(type)) return Owner().Destroy();
   m_animations = GetComponentInChildren<GiftBoxAnimations>(Search::All);
+  if (!m_overlay) m_overlay = Scenes::FindComponents<GiftBoxOverlay>().at(0);
   m_isInitialized = true;
 }
 
@@ -42,13 +44,13 @@ void OneTimeGift::EnteredArea() {
 
 void OneTimeGift::ExitedArea() {
   m_isClickable = false;
-  m_hint.Hide();
+  m_hint.Remove();
 }
 
 void OneTimeGift::Clicked(const Pointer&) {
   if (!m_isClickable) return;
   Open();
-  m_hint.Hide();
+  m_hint.Remove();
 }
 
 void OneTimeGift::Open() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/pointer_handlers.h"
-#include "home/gifts/gift_hint.h"
+#include "home/hatching/tap_hint.h"
 #include "home/home_type.h"
 
 namespace engine {
@@ -29,13 +29,14 @@ class OneTimeGift final : public Component, public ClickHandler {
  private:
   void Started() override;
 
+  /// The scene's own, when left out.
   Ref<GiftBoxOverlay> m_overlay;
   Ref<ParticleEmitter> m_disappearParticles;
   Ref<Object> m_hintTarget;
 
   HomeType m_type = HomeType::Any;
   Ref<GiftBoxAnimations> m_animations;
-  GiftHint m_hint;
+  TapHint m_hint;
   bool m_isInitialized = false;
   bool m_isClickable = false;
 };

@@ -16,12 +16,7 @@ Picture RigAnimationBaseUI::MainTexture() {
   return entries.empty() ? Picture() : Picture::Find(entries.front().picture);
 }
 
-void RigAnimationBaseUI::SetSkin(std::string_view name) {
-  Skeleton().SetSkin(name);
-  Figure().initialSkinName = name;
-  Skeleton().ResetSlots();
-  Figure().Refresh();
-}
+void RigAnimationBaseUI::SetSkin(std::string_view name) { Figure().ShowSkin(name); }
 
 void RigAnimationBaseUI::PlayAnimationSimple(std::string_view name, bool loop) {
   Figure().Tracks().Play(0, name, loop);

@@ -12,6 +12,13 @@ void SkeletonGraphicsCustom::Update() {
   if (m_deltaTime >= TimeInterval()) ManualUpdate();
 }
 
+void SkeletonGraphicsCustom::ShowSkin(std::string_view name) {
+  GetSkeleton().SetSkin(name);
+  initialSkinName = name;
+  GetSkeleton().ResetSlots();
+  Refresh();
+}
+
 void SkeletonGraphicsCustom::ManualUpdate() {
   Step(std::exchange(m_deltaTime, std::fmod(m_deltaTime, TimeInterval())));
 }

@@ -10,14 +10,10 @@ class SkeletonGraphicsCustom final : public RigGraphic {
  public:
   static void Describe(Fields<SkeletonGraphicsCustom>& fields);
 
+  /// Puts the skin on, with its slots at rest, and shows it at once.
+  void ShowSkin(std::string_view name);
   /// Steps it by all the time gathered. What exceeds a whole interval is counted again in the next step.
   void ManualUpdate();
-
-  /// Takes that skin at once, without waiting for the next step.
-  void ShowSkin(std::string_view name) {
-    GetSkeleton().SetSkin(name);
-    Refresh();
-  }
 
   void Update() override;
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/scene/scenes.h"
+#include "playtest/journeys/gifts.h"
 
 namespace playtest {
 
@@ -20,6 +21,7 @@ void StartPlaying(Player& player) {
   player.WaitUntilShown("PlayButton");
   player.Tap("PlayButton");
   player.WaitUntil("the menu to close", [] { return Scenes::Active().Name() != app::MENU_SCENE; });
+  ClaimDailyBonus(player);
 }
 
 }  // namespace playtest

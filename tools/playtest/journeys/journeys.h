@@ -10,7 +10,8 @@ namespace playtest {
 
 void PlayJourney(Player& player, std::string_view name);
 
-/// From the splash or the menu, through the Play button, until the scene that it opens is uncovered.
+/// From the splash or the menu, through the Play button, until the scene that it opens is uncovered and its
+/// calendar, if it shows one, is claimed.
 void StartPlaying(Player& player);
 
 }  // namespace playtest

@@ -4,6 +4,7 @@
 #include "engine/input/pointer_handlers.h"
 #include "engine/input/pointer_system.h"
 #include "engine/scene/scenes.h"
+#include "playtest/journeys/gifts.h"
 #include "playtest/journeys/route_finder.h"
 #include "world/character/character.h"
 #include "world/character/ground.h"
@@ -92,6 +93,7 @@ bool CanWalk() {
 void WaitUntilFree(Player& player) {
   // A scene that has only just loaded has yet to take hold of it.
   player.Step();
+  ClaimDailyBonus(player);
   HearOutSensei(player);
   player.WaitUntil("the creature to be free", CanWalk);
 }
@@ -108,6 +110,7 @@ void WalkTo(Player& player, Vec3 point, const Arrival& arrival) {
   const auto isCutShort = [&] { return arrival.until && arrival.until(); };
   const auto hasStopped = [&] { return isCutShort() || !CanWalk() || !Character::Instance()->IsWalking(); };
 
+  ClaimDailyBonus(player);
   for (int leg = 0; leg < MAX_LEGS; ++leg) {
     if (!isCutShort()) HearOutSensei(player);
     player.WaitUntil("the creature to be free", [&] { return isCutShort() || CanWalk(); });

@@ -18,6 +18,7 @@ struct Arrival {
 
 /// Whether the scene is uncovered and the creature would answer a tap.
 bool CanWalk();
+/// Claims the daily bonus, if the calendar is what holds it.
 void WaitUntilFree(Player& player);
 Vec3 CreaturePosition();
 
