@@ -1,0 +1,245 @@
+#include "playtest/journeys/gifts.h"
+
+#include "core/saves/game_data.h"
+#include "core/wallet/wallet.h"
+#include "engine/render/world_text.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/safe_file.h"
+#include "home/daily_bonus/daily_bonus_panel.h"
+#include "home/gifts/home_gift_box.h"
+#include "home/hatching/hatchbot9000.h"
+#include "play.h"
+#include "playtest/journeys/village.h"
+#include "playtest/journeys/walking.h"
+
+namespace playtest {
+namespace {
+
+using core::GameData;
+using home::DailyBonusPanel;
+using testing::HasSubstr;
+using enum core::ResidentData::ResidentStatus;
+
+constexpr auto HOME_FILE = "HomeIslandData_saved.json";
+constexpr auto CHARACTER_FILE = "CharacterData_saved.json";
+constexpr auto NO_CALENDAR = R"("dailyBonusData": {"upcomingIndex": -1, "allDailyBonusTaken": 1})";
+constexpr auto AT_THE_JUNGLE_QUAY =
+    R"("playerData": {"lastScene": "Home", "lastSeenPosition": {"x": 55, "y": 0, "z": -34}})";
+
+/// Two diamonds and Koala, to wait 54 s.
+void SeedCarriedBox() {
+  WriteSave(HOME_FILE, R"({"visited": true})");
+  WriteSave(CHARACTER_FILE, fmt::format(R"({{"carryingItemsData": {{"totalItems": 1, "boxes": [{{"isVisible": true,
+      "boxData": {{"eggSkinName": "Koala", "giftSkinName": "Jungle", "acc": "10", "unlockDuration": 180}}}}]}}, {}, {}}})",
+                                        NO_CALENDAR, AT_THE_JUNGLE_QUAY));
+}
+
+/// A box whose wait is long over.
+void SeedStandingBox(std::string_view contents, std::string_view timestamp = "01/01/2026 10:00:00") {
+  WriteSave(CHARACTER_FILE, fmt::format("{{{}, {}}}", NO_CALENDAR, AT_THE_JUNGLE_QUAY));
+  WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "giftsData": [{{"position": {{"x": 58.3, "y": 0, "z": -29}},
+      "boxData": {{{}}}, "timestamp": "{}", "dur": 54}}]}})",
+                                   contents, timestamp));
+}
+
+void SeedCalendar(int upcomingIndex) {
+  WriteSave(HOME_FILE, R"({"visited": true})");
+  WriteSave(CHARACTER_FILE, fmt::format(R"({{"dailyBonusData": {{"upcomingIndex": {}}}}})", upcomingIndex));
+}
+
+PlayOptions OnDay(int day, std::string scene) {
+  return {.now = *DateTime::Parse(fmt::format("06/{:02}/2026 10:00:00", day)),
+          .scene = std::move(scene)};
+}
+
+void KillAfterWrites(int count) {
+  SafeFile::Watch([count](const std::filesystem::path&, SafeFile::Step step) mutable {
+    if (step == SafeFile::Step::Renamed && --count == 0) Kill();
+  });
+}
+
+auto StatusOf(const std::string& skin) { return GameData::GetResidentData(skin)->Status(); }
+int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }
+Ref<Object> Box() { return FindObject("@HomeGiftBox"); }
+std::size_t RobotCount() { return Scenes::FindComponents<home::Hatchbot9000>().size(); }
+
+TEST(Gifts, ACarriedBoxLandsWaitsOverARestartAndPays) {
+  SeedCarriedBox();
+  Play({.scene = "Home"}, [](Player& player) {
+    player.Wait(2);
+    EXPECT_LT(glm::distance(Box()->Position(), FindObject("Gifts/JungleBoxes/Left")->Position()), 0.01f);
+    EXPECT_THAT(FindObject("HomeGiftBox/Timer/Time")->GetComponent<WorldText>()->text, HasSubstr("00:5"));
+    EXPECT_TRUE(GameData::GetCarryingItemsData()->boxes.empty());
+    Kill();
+  });
+  Play({.scene = "Home"}, [](Player& player) {
+    OpenGiftBox(player, Box());
+    EXPECT_GT(Time::Now(), 50);
+    EXPECT_EQ(Diamonds(), 2);
+    EXPECT_EQ(StatusOf("Koala"), WAITING_TO_HATCH);
+    EXPECT_FALSE(Box());
+    WaitUntilFree(player);
+    player.WaitUntilShown("HomeButton");
+  });
+  EXPECT_THAT(ReadSave(HOME_FILE), Not(HasSubstr("boxData")));
+}
+
+TEST(Gifts, OnlyAPaidVideoEndsTheWait) {
+  SeedCarriedBox();
+  Play({.scene = "Home"}, [](Player& player) {
+    using platform::VideoOutcome;
+    player.Wait(2);
+    WalkToGiftBox(player, Box());
+    player.Tap(*Box());
+    player.Wait(1);
+    player.Tap("PopupGiftBoxAD/Panel/CloseButton");
+    player.WaitUntilGone("@PopupGiftBoxAD");
+    WaitUntilFree(player);
+
+    player.Tap(*Box());
+    player.Wait(1);
+    player.Tap(*Box());
+    for (const VideoOutcome outcome : {VideoOutcome::Unavailable, VideoOutcome::Skipped, VideoOutcome::Paid}) {
+      ASSERT_EQ(Object::FindAll("PopupGiftBoxAD").size(), 1u);
+      player.SetVideoOutcome(outcome);
+      player.Tap("PopupGiftBoxAD/Panel/WatchButton");
+      player.Wait(5);
+    }
+    EXPECT_FALSE(FindObject("@PopupGiftBoxAD"));
+    EXPECT_TRUE(Box()->GetComponent<home::HomeGiftBox>()->IsReadyToOpen());
+    WaitUntilFree(player);
+  });
+  EXPECT_THAT(ReadSave(HOME_FILE), HasSubstr("06/15/2026 09:40"));
+}
+
+TEST(Gifts, OddBoxesOpenAndClose) {
+  const struct {
+    const char* contents;
+    int diamonds;
+  } BOXES[] = {
+      {R"("acc": "101")", 3},
+      {R"("acc": "1", "dressUpItems": [{}])", 2},
+      {R"("acc": "1", "eggSkinName": "Nobody")", 1},
+      {R"("acc": "0")", 0},
+  };
+  for (const auto& box : BOXES) {
+    SCOPED_TRACE(box.contents);
+    SeedStandingBox(box.contents, "no date");
+    Play({.scene = "Home"}, [&](Player& player) {
+      OpenGiftBox(player, Box());
+      EXPECT_EQ(Diamonds(), box.diamonds);
+      EXPECT_TRUE(GameData::GetHomeIslandBoxes().empty());
+      WaitUntilFree(player);
+      Kill();
+    });
+  }
+}
+
+TEST(Gifts, NoKillDuringDeliveryOrOpeningLosesTheEgg) {
+  const auto expectOneKoala = [](Player& player) {
+    player.Wait(2);
+    while (Box()) OpenGiftBox(player, Box());
+    EXPECT_EQ(StatusOf("Koala"), WAITING_TO_HATCH);
+    EXPECT_EQ(RobotCount(), 1u);
+    EXPECT_EQ(GameData::GetCarryingItemsData()->totalItems, 0);
+    Kill();
+  };
+  for (const int writes : {1, 2, 3}) {
+    SCOPED_TRACE(writes);
+    SeedCarriedBox();
+    Play({.scene = "Intro"}, [&](Player& player) {
+      Scenes::OnLoaded.Add([&](Scene&, LoadMode) { KillAfterWrites(writes); });
+      Scenes::Load("Home");
+      player.Wait(2);
+    });
+    Play(OnDay(16, "Home"), expectOneKoala);
+  }
+  for (const int writes : {1, 2}) {
+    SCOPED_TRACE(writes);
+    SeedStandingBox(R"("acc": "0", "eggSkinName": "Koala")");
+    Play({.scene = "Home"}, [&](Player& player) {
+      WalkToGiftBox(player, Box());
+      KillAfterWrites(writes);
+      OpenGiftBox(player, Box());
+    });
+    Play({.scene = "Home"}, expectOneKoala);
+  }
+}
+
+TEST(Gifts, AnAreasGiftAndTheFirstDiamondAreGivenOnce) {
+  Play({.scene = "Home"}, [](Player& player) {
+    WaitUntilFree(player);
+    if (const auto diamond = FindObject("InitialDiamond")) WalkTo(player, diamond->Position());
+    player.WaitUntilGone("InitialDiamond");
+    EXPECT_EQ(Diamonds(), 1);
+    OpenGiftBox(player, FindObject("Desert/DesertGift"));
+    EXPECT_EQ(Diamonds(), 4);
+    WaitUntilFree(player);
+  });
+  Play({.scene = "Home"}, [](Player& player) {
+    player.Wait(0.1f);
+    EXPECT_EQ(Diamonds(), 4);
+    EXPECT_FALSE(FindObject("InitialDiamond"));
+    EXPECT_FALSE(FindObject("Desert/DesertGift"));
+    EXPECT_TRUE(FindObject("Ice/IceGift"));
+  });
+}
+
+TEST(DailyBonus, SixDatesGiveSixCreatures) {
+  const char* const SKINS[] = {"FireFox", "Panda", "SunnyBear", "DragonFluff", "CandyFluff", "FluffyLightning"};
+  SeedCalendar(1);
+  for (int day = 1; day <= 6; ++day) {
+    const std::string skin = SKINS[day - 1];
+    SCOPED_TRACE(skin);
+    const bool isAtHome = day != 2;
+    // Missed dates do not pile up.
+    Play(OnDay(2 * day, isAtHome ? "Home" : "Jungle"), [&](Player& player) {
+      player.Wait(3);
+      ASSERT_TRUE(DailyBonusPanel::IsShowing());
+      EXPECT_FALSE(CanWalk());
+      WaitUntilFree(player);
+      if (!isAtHome) {
+        EXPECT_TRUE(GameData::GetCarryingEggData(skin));
+        SailTo(player, "Home");
+        player.WaitUntil("the robot", [&] { return !GameData::GetCarryingEggData(skin); });
+      }
+      EXPECT_NE(StatusOf(skin), NOT_YET_FOUND);
+      EXPECT_EQ(RobotCount(), static_cast<std::size_t>(day));
+      player.WaitUntilGone("Calendar");
+      if (day == 1) EXPECT_TRUE(CanReach(RobotOf(skin)->Owner().Position(), 5));
+    });
+  }
+  Play(OnDay(20, "Home"), [](Player&) {
+    EXPECT_FALSE(DailyBonusPanel::IsShowing());
+    EXPECT_EQ(GameData::GetDailyBonusData()->UpcomingIndex(), -1);
+    EXPECT_EQ(GameData::GetDailyBonusData()->TakenAll(), 1);
+  });
+}
+
+TEST(DailyBonus, ADayClaimedAgainAfterAKillMakesNoSecondRobot) {
+  SeedCalendar(1);
+  Play({.scene = "Home"}, [](Player& player) {
+    player.Wait(3);
+    KillAfterWrites(1);
+    player.Tap("Day7");
+    ADD_FAILURE() << "Any day's button claims, and the claim saves the creature";
+  });
+  Play({.scene = "Home"}, [](Player& player) {
+    ASSERT_TRUE(DailyBonusPanel::IsShowing());
+    WaitUntilFree(player);
+    EXPECT_TRUE(RobotOf("FireFox"));
+    EXPECT_EQ(RobotCount(), 1u);
+  });
+}
+
+TEST(DailyBonus, AQuickClaimDoesNotFreeTheCreatureOnItsFirstVoyage) {
+  WriteSave(CHARACTER_FILE, R"({"dailyBonusData": {"upcomingIndex": 1}})");
+  Play({.scene = "Home"}, [](Player& player) {
+    WaitUntilFree(player);
+    EXPECT_TRUE(GameData::WasHomeVisitedBefore());
+    EXPECT_EQ(CreaturePosition().y, 0);
+  });
+}
+
+}  // namespace
+}  // namespace playtest
