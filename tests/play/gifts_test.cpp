@@ -1,5 +1,6 @@
 #include "playtest/journeys/gifts.h"
 
+#include "core/camera/camera_controller.h"
 #include "core/saves/game_data.h"
 #include "core/wallet/wallet.h"
 #include "engine/render/world_text.h"
@@ -48,8 +49,7 @@ void SeedCalendar(int upcomingIndex) {
 }
 
 PlayOptions OnDay(int day, std::string scene) {
-  return {.now = *DateTime::Parse(fmt::format("06/{:02}/2026 10:00:00", day)),
-          .scene = std::move(scene)};
+  return {.now = *DateTime::Parse(fmt::format("06/{:02}/2026 10:00:00", day)), .scene = std::move(scene)};
 }
 
 void KillAfterWrites(int count) {
@@ -170,7 +170,7 @@ TEST(Gifts, AnAreasGiftAndTheFirstDiamondAreGivenOnce) {
   Play({.scene = "Home"}, [](Player& player) {
     WaitUntilFree(player);
     if (const auto diamond = FindObject("InitialDiamond")) WalkTo(player, diamond->Position());
-    player.WaitUntilGone("InitialDiamond");
+    player.WaitUntil("the diamond", [] { return !FindObject("InitialDiamond"); });
     EXPECT_EQ(Diamonds(), 1);
     OpenGiftBox(player, FindObject("Desert/DesertGift"));
     EXPECT_EQ(Diamonds(), 4);
@@ -198,6 +198,7 @@ TEST(DailyBonus, SixDatesGiveSixCreatures) {
       ASSERT_TRUE(DailyBonusPanel::IsShowing());
       EXPECT_FALSE(CanWalk());
       WaitUntilFree(player);
+      EXPECT_FALSE(core::CameraController::Instance()->IsFocusingOnTarget()) << "Free while the camera is away";
       if (!isAtHome) {
         EXPECT_TRUE(GameData::GetCarryingEggData(skin));
         SailTo(player, "Home");

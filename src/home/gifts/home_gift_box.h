@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/input/pointer_handlers.h"
-#include "home/hatching/tap_hint.h"
 #include "home/gifts/home_gift_box_data.h"
+#include "home/hatching/tap_hint.h"
 
 namespace engine {
 class ParticleEmitter;

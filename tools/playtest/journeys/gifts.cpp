@@ -53,7 +53,8 @@ void WalkToGiftBox(Player& player, Ref<Object> box) {
 void OpenGiftBox(Player& player, Ref<Object> box) {
   WalkToGiftBox(player, box);
   if (const auto delivered = box->GetComponent<home::HomeGiftBox>())
-    player.WaitUntil("the box to be ready", [&] { return delivered->IsReadyToOpen(); }, LONGEST_BOX_WAIT);
+    player.WaitUntil(
+        "the box to be ready", [&] { return delivered->IsReadyToOpen(); }, LONGEST_BOX_WAIT);
   player.Tap(*box);
   UnwrapGift(player);
 }
@@ -66,10 +67,10 @@ void UnwrapGift(Player& player) {
   player.Wait(AWARD_FLIGHT_TIME);
   while (const Ref<Object> award = NextAward()) {
     player.Tap(*award);
-    player.WaitUntil("the award to be taken", [&] { return NextAward() != award; }, 1);
+    player.WaitUntil(
+        "the award to be taken", [&] { return NextAward() != award; }, 1);
   }
   player.WaitUntil("the overlay to close", [] { return !IsUnwrapping(); });
-  player.WaitUntilGone("GiftVeil");
 }
 
 }  // namespace playtest
