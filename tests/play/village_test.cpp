@@ -72,14 +72,20 @@ TEST(Village, TheFirstEggIsFetchedAndHatchedAfterARestart) {
   });
 }
 
-TEST(Village, AVideoPaysForTwoHouses) {
+TEST(Village, TheFirstDiamondBuysTheFirstHouseAndAVideoTheSecond) {
   SeedBasket({});
   Play({.scene = "Home"}, [](Player& player) {
     WaitUntilFree(player);
+    WalkTo(player, FindObject("@InitialDiamond")->Position() * Vec3(1, 0, 1));
+    player.WaitUntil("the diamond", [] { return Diamonds() == 1; });
+    player.WaitUntil("the hand", [] { return IsShown("Plot1/Hint"); });
     BuyHouse(player, "Tiger");
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(player.CountEvents("sound NotEnoughDiamonds"), 0);
+
     BuyHouse(player, "Zebra");
     EXPECT_EQ(player.CountEvents("sound NotEnoughDiamonds"), 1);
-    EXPECT_EQ(Diamonds(), 5 - 1 - 3);
+    EXPECT_EQ(Diamonds(), 5 - 3);
     Kill();
   });
   Play({.scene = "Home"}, [](Player& player) {
