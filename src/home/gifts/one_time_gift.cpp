@@ -28,7 +28,7 @@ void OneTimeGift::Initialize(HomeType type) {
   m_type = type;
   if (GameData::WasInitialGiftCollected(type)) return Owner().Destroy();
   m_animations = GetComponentInChildren<GiftBoxAnimations>(Search::All);
-  if (!m_overlay) m_overlay = Scenes::FindComponents<GiftBoxOverlay>().at(0);
+  if (!m_overlay) m_overlay = Scenes::FindComponent<GiftBoxOverlay>();
   m_isInitialized = true;
 }
 

@@ -32,7 +32,7 @@ Ref<Object> NextAward() {
   return nullptr;
 }
 
-bool IsUnwrapping() { return Scenes::FindComponents<home::GiftBoxOverlay>().at(0)->IsOpen(); }
+bool IsUnwrapping() { return Scenes::FindComponent<home::GiftBoxOverlay>()->IsOpen(); }
 
 }  // namespace
 
