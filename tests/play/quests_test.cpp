@@ -89,6 +89,27 @@ TEST(Quests, TheKingsRingFillsOnlyWithQuickTapsAndIsOfferedAgainOnTheNextLoad) {
   });
 }
 
+TEST(Quests, AKingWithTwoQuestsCallsAgainAndLeadsToTheNearestUntakenPart) {
+  Play({.scene = "QuestsInTurn", .usesTestAssets = true}, [](Player& player) {
+    QuestKing& king = *Scenes::FindComponent<QuestKing>();
+    const Ref<SpeechBubble> bubble = Scenes::FindComponent<SpeechBubble>();
+    WalkTo(player, king.Owner().Position() - RIGHT * 3.0f, {.until = [&] { return !!king.CurrentQuest(); }});
+    WaitUntilFree(player);
+    EXPECT_FALSE(bubble->IsShowingInfo());
+    EXPECT_EQ(king.ClosestTargetLocation()->name, "Near");
+    Object::Find("Near")->SendMessage("CompletePart");
+    EXPECT_EQ(king.ClosestTargetLocation()->name, "Far");
+
+    king.CurrentQuest()->Complete();
+    player.Wait(0.5f);
+    EXPECT_EQ(king.ClosestTargetLocation()->name, "King");
+    EXPECT_GT(bubble->Owner().LocalScale().x, 1);
+    // This one has neither parts nor places for the camera to visit.
+    DoQuests(player);
+    EXPECT_FALSE(bubble->Owner().IsActive());
+  });
+}
+
 TEST(Quests, BothCanBeDoneOnTheJungle) {
   Play({.scene = "Jungle"}, [](Player& player) {
     DoQuests(player);

@@ -96,8 +96,8 @@ void IslandZone::ScheduleVisit() const {
   for (int slot = CurrentSlot(); slot >= 0; --slot) {
     for (const auto& activity :
          Schedulable(m_visits[slot].mainActivities, LogLevel::Info, "Missing predefined activity")) {
-      const bool isLeftOver = !activity->Data()->completed && !activity->IsActivityWaiting();
-      if (slot == CurrentSlot() || isLeftOver) activity->SetToWaiting();
+      const auto isLeftOver = [&] { return !activity->Data()->completed && !activity->IsActivityWaiting(); };
+      if (slot == CurrentSlot() || isLeftOver()) activity->SetToWaiting();
     }
   }
 }

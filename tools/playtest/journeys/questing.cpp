@@ -12,8 +12,11 @@ using world::FloatyPumpQuest;
 using world::QuestGiver;
 
 constexpr Vec3 BESIDE_PUMP{-4, 0, -1};
-/// Outside the pump's area, and a giver's trigger.
+/// Just inside a giver's trigger, and well outside it.
+constexpr Vec3 BESIDE_GIVER{-2.6f, 0, 0};
 constexpr Vec3 STEP_BACK{0, 0, -11};
+/// From here the creature may be in the trigger already, and would not enter it.
+constexpr float TOO_NEAR = 6;
 constexpr float HANDLE_HEIGHT = 2.5f;
 constexpr float STROKE_TIME = 0.25f;
 constexpr float STROKE_LENGTH = FloatyPumpQuest::DRAG_TRIGGER_THRESHOLD * 1.2f;
@@ -30,13 +33,13 @@ void PumpUp(Player& player, FloatyPumpQuest& quest) {
 
 FloatyPumpQuest& AcceptQuest(Player& player, QuestGiver& giver) {
   const Vec3 place = giver.Owner().Position();
-  const Arrival met{.within = 2, .until = [&] { return !giver.IsCurrentQuestCompleted() || !CanWalk(); }};
+  const Arrival met{.within = 0.2f, .until = [&] { return !giver.IsCurrentQuestCompleted() || !CanWalk(); }};
   WaitUntilFree(player);
-  if (glm::distance(CreaturePosition(), place) < 4)
+  if (glm::distance(CreaturePosition(), place) < TOO_NEAR)
     WalkTo(player, place + STEP_BACK, {.within = 4, .until = met.until});
   // Something else may hold the creature on the way.
   for (int tries = 0; tries < 5 && giver.IsCurrentQuestCompleted(); ++tries) {
-    WalkTo(player, place, met);
+    WalkTo(player, place + BESIDE_GIVER, met);
     WaitUntilFree(player);
   }
   if (giver.IsCurrentQuestCompleted()) throw PlayFailure(giver.Owner().name + " gave no quest");
