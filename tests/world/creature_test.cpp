@@ -3,6 +3,7 @@
 #include "core/scene_flow/scene_loader.h"
 #include "core/wallet/wallet.h"
 #include "engine/render/camera.h"
+#include "skip_calendar.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
 #include "world/character/character.h"
@@ -31,6 +32,7 @@ class Creature : public testing::Test {
  protected:
   void SetUp() override {
     app::InstallGame();
+    SkipCalendar();
     test::LoadScene("WalkingGround");
     test::StepFrames(2);
     creature = Character::Instance();

@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "core/saves/game_data.h"
 #include "engine/rig/rig_renderer.h"
+#include "skip_calendar.h"
 #include "support/engine_test.h"
 #include "world/character/character.h"
 #include "world/eggs/egg.h"
@@ -17,6 +18,7 @@ class OpenGround : public testing::Test {
  protected:
   void SetUp() override {
     app::InstallGame();
+    SkipCalendar();
     test::LoadScene("WalkingGround");
     test::StepFrames(2);
   }

@@ -2,6 +2,7 @@
 #include "core/saves/game_data.h"
 #include "home/gifts/island_gift_data.h"
 #include "minigames/frame/minigame.h"
+#include "skip_calendar.h"
 #include "support/engine_test.h"
 #include "world/character/character.h"
 #include "world/gifts/island_gift_box.h"
@@ -39,6 +40,7 @@ class IslandGifts : public testing::Test {
  protected:
   void SetUp() override {
     app::InstallGame();
+    SkipCalendar();
     RegisterComponents<Launcher>();
   }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/saves/game_data.h"
+#include "home/daily_bonus/daily_bonus_data.h"
+
+namespace world {
+
+/// Takes today's bonus, so that a new save's calendar does not open and hold the creature.
+inline void SkipCalendar() { core::GameData::GetDailyBonusData()->TakeDailyBonus(); }
+
+}  // namespace world
