@@ -43,7 +43,7 @@ void EnemyAnimations::PlayIdle(bool queued) {
 
 void EnemyAnimations::PlaySurprise(Callback callback) {
   SetTimeScale(1);
-  Tracks().Play(0, m_surprise, false)->OnCompleted.Add(this, std::move(callback));
+  PlayOnce(m_surprise, std::move(callback));
 }
 
 void EnemyAnimations::PlayWalk(Vec3 dir) {
@@ -51,7 +51,7 @@ void EnemyAnimations::PlayWalk(Vec3 dir) {
   SetFacingDirection(GetTowardsAngle(dir));
   const std::string& sideways = m_facingDirection == FacingDirection::Right ? m_walkRight : m_walkLeft;
   const std::string& walk = m_facingDirection == FacingDirection::Straight ? m_walkFront : sideways;
-  if (Tracks().CurrentName(0) != walk) PlayAnimation(walk, true);
+  if (SkeletonAnimation() && Tracks().CurrentName(0) != walk) PlayAnimation(walk, true);
 }
 
 void EnemyAnimations::PlayRun(Vec3 dir) {
@@ -64,7 +64,7 @@ void EnemyAnimations::Attack(Vec3 dir, Callback onAttackCompleted, Callback atHi
   SetFacingDirection(GetTowardsAngle(dir));
   m_onAttackMoment = std::move(atHitMoment);
   const std::string& attack = m_facingDirection == FacingDirection::Right ? m_attackRight : m_attackLeft;
-  Tracks().Play(0, attack, false)->OnCompleted.Add(this, [this, onAttackCompleted] {
+  PlayOnce(attack, [this, onAttackCompleted] {
     SetTimeScale(1);
     if (onAttackCompleted) onAttackCompleted();
     Strike();
@@ -82,7 +82,23 @@ void EnemyAnimations::Strike() {
 float EnemyAnimations::Disappear() {
   SetTimeScale(1);
   PlayAnimation(m_disappear, false);
-  return DurationOf(m_disappear);
+  return SkeletonAnimation() ? DurationOf(m_disappear) : 0;
+}
+
+void EnemyAnimations::SetTimeScale(float timeScale) {
+  if (SkeletonAnimation()) SkeletonAnimation()->timeScale = timeScale;
+}
+
+void EnemyAnimations::PlayAnimation(std::string_view anim, bool loop) {
+  if (SkeletonAnimation()) Tracks().Play(0, anim, loop);
+}
+
+void EnemyAnimations::QueueAnimation(std::string_view anim, bool loop) {
+  if (SkeletonAnimation()) Tracks().Queue(0, anim, loop);
+}
+
+void EnemyAnimations::PlayOnce(std::string_view anim, Callback onCompleted) {
+  if (SkeletonAnimation()) Tracks().Play(0, anim, false)->OnCompleted.Add(this, std::move(onCompleted));
 }
 
 Routine EnemyAnimations::PlayAnimCallback(std::string name, Callback callback) {

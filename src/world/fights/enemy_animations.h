@@ -9,7 +9,7 @@
 namespace world {
 
 /// Plays an enemy's animations, and holds the pace that goes with them. An animation that another replaces never calls
-/// back.
+/// back, and without a rig nothing plays.
 class EnemyAnimations final : public presentation::RigAnimationBase {
  public:
   static void Describe(Fields<EnemyAnimations>& fields);
@@ -30,8 +30,8 @@ class EnemyAnimations final : public presentation::RigAnimationBase {
   /// Returns how long that takes.
   float Disappear();
 
-  void PlayAnimation(std::string_view anim, bool loop) { Tracks().Play(0, anim, loop); }
-  void QueueAnimation(std::string_view anim, bool loop) { Tracks().Queue(0, anim, loop); }
+  void PlayAnimation(std::string_view anim, bool loop);
+  void QueueAnimation(std::string_view anim, bool loop);
   Routine PlayAnimCallback(std::string name, Callback callback);
 
   /// In degrees from +z, positive to the right.
@@ -39,7 +39,8 @@ class EnemyAnimations final : public presentation::RigAnimationBase {
   void SetFacingDirection(float angle);
 
  private:
-  void SetTimeScale(float timeScale) { SkeletonAnimation()->timeScale = timeScale; }
+  void SetTimeScale(float timeScale);
+  void PlayOnce(std::string_view anim, Callback onCompleted);
   void HandleEvent(const TrackEntry& entry, const std::string& event);
   void Strike();
 
