@@ -17,6 +17,7 @@ void EggOld::Describe(Fields<EggOld>& fields) {
   fields.Optional("crackCount", &EggOld::m_crackCount);
   fields.Required("crackEffect", &EggOld::m_crackEffect);
   fields.Optional("interestArea", &EggOld::m_interestArea);
+  fields.Action("Unlock", &EggOld::Unlock);
 }
 
 void EggOld::Started() {
