@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "engine/render/camera.h"
+#include "skip_calendar.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
 #include "world/character/character.h"
@@ -14,6 +15,7 @@ class Exits : public testing::Test {
  protected:
   void Arrive(std::string_view triggerType) {
     app::InstallGame();
+    SkipCalendar();
     test::LoadScene("WalkingGround");
     test::AddAsset("scenes/Ride.yaml", "- {name: Ride}");
     test::Spawn(fmt::format("{{name: Exit, TriggerAreaSceneLoader: {{targetSceneName: Ride, triggerType: {}}},"

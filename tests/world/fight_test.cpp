@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "core/saves/game_data.h"
 #include "engine/render/camera.h"
+#include "skip_calendar.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
 #include "world/character/character.h"
@@ -12,7 +13,10 @@ namespace {
 
 class Fights : public testing::Test {
  protected:
-  void SetUp() override { app::InstallGame(); }
+  void SetUp() override {
+    app::InstallGame();
+    SkipCalendar();
+  }
 
   /// The fight stands that far to the right of the creature.
   static Fighting& Arrive(std::string_view fightTemplate, float distance) {
@@ -66,7 +70,8 @@ TEST_F(Fights, OneThatIsAbandonedKeepsItsScoreAndIsWonOnce) {
 
 TEST_F(Fights, AnEnemyWithoutARigOrASphereStillStrolls) {
   Arrive("Activities/Fight", 60);
-  Enemy& enemy = *test::Spawn("{name: Bare, position: [-20, 0, 0], Enemy: {}, EnemyAnimations: {}}").GetComponent<Enemy>();
+  Enemy& enemy =
+      *test::Spawn("{name: Bare, position: [-20, 0, 0], Enemy: {}, EnemyAnimations: {}}").GetComponent<Enemy>();
   enemy.Initialize();
   enemy.SetToWaiting();
   ASSERT_TRUE(test::StepUntil([&] { return enemy.State() == EnemyState::PATROLLING; }, 1.3f));

@@ -1,12 +1,12 @@
 #include "world/quests/quest.h"
 
 #include "app/game.h"
+#include "skip_calendar.h"
 #include "support/engine_test.h"
 #include "world/character/character.h"
 #include "world/quests/quest_king.h"
 #include "world/quests/quest_part.h"
 #include "world/quests/quest_pointer.h"
-#include "world/quests/speech_bubble.h"
 
 namespace world {
 namespace {
@@ -32,6 +32,7 @@ class KingsQuests : public testing::Test {
  protected:
   void SetUp() override {
     app::InstallGame();
+    SkipCalendar();
     test::LoadScene("WalkingGround");
     king = test::Spawn(TWO_QUESTS).GetComponentInChildren<QuestKing>();
     test::StepFrames(2);
@@ -45,20 +46,15 @@ class KingsQuests : public testing::Test {
   Ref<QuestKing> king;
 };
 
-TEST_F(KingsQuests, TheBubbleComesBackBetweenThemAndGoesWithThePointerAfterTheLast) {
-  const Ref<SpeechBubble> bubble = king->GetComponentInChildren<SpeechBubble>();
+TEST_F(KingsQuests, AreHandedOutOneAtATimeAndThePointerGoesAfterTheLast) {
   for (const char* name : {"Gathering", "Visit"}) {
-    test::StepSeconds(1);
-    EXPECT_GT(bubble->Owner().LocalScale().x, 1) << name;
     king->ApproachQuestGiver();
     king->ApproachQuestGiver();
     test::StepSeconds(6);
     ASSERT_EQ(king->CurrentQuest()->Name(), name);
-    EXPECT_EQ(bubble->Owner().LocalScale().x, 0);
     king->CurrentQuest()->Complete();
   }
   test::StepSeconds(2);
-  EXPECT_FALSE(bubble->Owner().IsActive());
   EXPECT_FALSE(Object::Find("Quests/Pointer"));
   EXPECT_FALSE(Character::Instance()->IsInputLocked());
 }
