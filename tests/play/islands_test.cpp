@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <set>
+
 #include "core/saves/game_data.h"
+#include "engine/render/ground/clearing.h"
 #include "play.h"
 #include "playtest/journeys/fighting.h"
 #include "playtest/journeys/walking.h"
 #include "playtest/monkey.h"
+#include "world/activities/island_zone.h"
 #include "world/eggs/island_egg.h"
 #include "world/fights/egg_bailout.h"
 #include "world/rewards/diamond_chest_spawner.h"
@@ -83,6 +88,40 @@ TEST_P(Islands, EverythingCanBeReachedOnFootAndEveryEggComesHome) {
 
     SailTo(player, "Home");
     player.WaitUntil("the robots to take every egg", [] { return GameData::GetCarryingItemsData()->eggs.empty(); });
+  });
+}
+
+TEST_P(Islands, EachZoneHasOneGuardedEggAndSlotsThatKeepComingRound) {
+  Play({.scene = GetParam()}, [&](Player& player) {
+    WaitUntilFree(player);
+    std::vector<std::string> caged;
+    for (const Ref<world::IslandZone>& zone : Scenes::FindComponents<world::IslandZone>(Search::All)) {
+      SCOPED_TRACE(zone->Owner().Path());
+      std::set<std::string> saveKeys;
+      int rescues = 0;
+      for (const Ref<world::Activity>& activity : zone->Activities()) {
+        EXPECT_TRUE(saveKeys.insert(activity->Owner().name).second) << activity->Owner().name;
+        if (!activity.As<EggBailout>()) continue;
+        ++rescues;
+        EXPECT_FALSE(activity.As<EggBailout>()->Enemies().empty());
+        caged.push_back(activity->Owner().GetComponentInChildren<world::IslandEgg>()->Skin());
+      }
+      EXPECT_EQ(rescues, 1);
+      EXPECT_GE(zone->Visits().size(), 2u);
+      const auto isRepeatable = [](const Ref<world::Activity>& activity) { return !activity.As<EggBailout>(); };
+      for (const auto& slot : zone->Visits()) EXPECT_TRUE(std::ranges::any_of(slot.mainActivities, isRepeatable));
+    }
+    EXPECT_EQ(caged, CAGED_EGGS.at(GetParam()));
+  });
+}
+
+TEST_P(Islands, ThePlacesKeptForGamesAreOpenGround) {
+  Play({.scene = GetParam()}, [](Player& player) {
+    WaitUntilFree(player);
+    for (const Ref<Clearing>& clearing : Scenes::FindComponents<Clearing>(Search::All)) {
+      if (!clearing->Owner().name.ends_with("Place")) continue;
+      EXPECT_TRUE(CanReach(clearing->Owner().Position())) << clearing->Owner().Path();
+    }
   });
 }
 
