@@ -165,5 +165,35 @@ TEST_P(KilledFetch, LeavesOneRobotAndAnEmptyBasket) {
 
 INSTANTIATE_TEST_SUITE_P(AfterWrite, KilledFetch, testing::Values(1, 2, 3));
 
+/// Takes the creature from whatever stage it is at to a grown baby.
+void Raise(Player& player, const std::string& skin) {
+  WaitUntilFree(player);
+  if (StatusOf(skin) < BABY) {
+    HatchEgg(player, skin);
+  } else {
+    WalkToPlot(player, skin);
+  }
+  if (StatusOf(skin) != GROWN) FeedAndGrow(player, skin);
+}
+
+class KilledHatching : public testing::TestWithParam<int> {};
+
+TEST_P(KilledHatching, StrandsNothingWithTheClockYearsAheadAndThenSetBack) {
+  SeedIncubation("Zebra");
+  Play({.now = *DateTime::Parse("06/15/2099 10:00:00"), .scene = "Home"}, [](Player& player) {
+    SafeFile::Watch([writes = 0](const std::filesystem::path& file, SafeFile::Step step) mutable {
+      if (step == SafeFile::Step::Renamed && file.filename() == HOME_FILE && ++writes == GetParam()) Kill();
+    });
+    Raise(player, "Zebra");
+  });
+  Play({.now = *DateTime::Parse("06/15/2025 10:00:00"), .scene = "Home"}, [](Player& player) {
+    Raise(player, "Zebra");
+    EXPECT_EQ(StatusOf("Zebra"), GROWN);
+    WalkTo(player, CreaturePosition() + Vec3(3, 0, 0), {.within = 2});
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterWrite, KilledHatching, testing::Range(1, 7));
+
 }  // namespace
 }  // namespace playtest

@@ -3,9 +3,9 @@
 #include "core/scene_flow/scene_loader.h"
 #include "core/wallet/wallet.h"
 #include "engine/render/camera.h"
-#include "skip_calendar.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
+#include "support/skip_calendar.h"
 #include "world/character/character.h"
 #include "world/character/character_animations.h"
 #include "world/rewards/award.h"
@@ -32,7 +32,7 @@ class Creature : public testing::Test {
  protected:
   void SetUp() override {
     app::InstallGame();
-    SkipCalendar();
+    test::SkipCalendar();
     test::LoadScene("WalkingGround");
     test::StepFrames(2);
     creature = Character::Instance();

@@ -1,8 +1,8 @@
 #include "app/game.h"
 #include "core/saves/game_data.h"
 #include "engine/rig/rig_renderer.h"
-#include "skip_calendar.h"
 #include "support/engine_test.h"
+#include "support/skip_calendar.h"
 #include "world/character/character.h"
 #include "world/eggs/egg.h"
 #include "world/eggs/egg_old.h"
@@ -18,7 +18,7 @@ class OpenGround : public testing::Test {
  protected:
   void SetUp() override {
     app::InstallGame();
-    SkipCalendar();
+    test::SkipCalendar();
     test::LoadScene("WalkingGround");
     test::StepFrames(2);
   }

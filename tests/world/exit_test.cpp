@@ -1,8 +1,8 @@
 #include "app/game.h"
 #include "engine/render/camera.h"
-#include "skip_calendar.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
+#include "support/skip_calendar.h"
 #include "world/character/character.h"
 #include "world/travel/trigger_area_scene_loader.h"
 
@@ -15,7 +15,7 @@ class Exits : public testing::Test {
  protected:
   void Arrive(std::string_view triggerType) {
     app::InstallGame();
-    SkipCalendar();
+    test::SkipCalendar();
     test::LoadScene("WalkingGround");
     test::AddAsset("scenes/Ride.yaml", "- {name: Ride}");
     test::Spawn(fmt::format("{{name: Exit, TriggerAreaSceneLoader: {{targetSceneName: Ride, triggerType: {}}},"

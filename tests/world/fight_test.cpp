@@ -1,9 +1,9 @@
 #include "app/game.h"
 #include "core/saves/game_data.h"
 #include "engine/render/camera.h"
-#include "skip_calendar.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
+#include "support/skip_calendar.h"
 #include "world/character/character.h"
 #include "world/fights/egg_bailout.h"
 #include "world/fights/enemy.h"
@@ -15,7 +15,7 @@ class Fights : public testing::Test {
  protected:
   void SetUp() override {
     app::InstallGame();
-    SkipCalendar();
+    test::SkipCalendar();
   }
 
   /// The fight stands that far to the right of the creature.

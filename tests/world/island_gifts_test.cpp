@@ -2,8 +2,8 @@
 #include "core/saves/game_data.h"
 #include "home/gifts/island_gift_data.h"
 #include "minigames/frame/minigame.h"
-#include "skip_calendar.h"
 #include "support/engine_test.h"
+#include "support/skip_calendar.h"
 #include "world/character/character.h"
 #include "world/gifts/island_gift_box.h"
 
@@ -40,7 +40,7 @@ class IslandGifts : public testing::Test {
  protected:
   void SetUp() override {
     app::InstallGame();
-    SkipCalendar();
+    test::SkipCalendar();
     RegisterComponents<Launcher>();
   }
 

@@ -1,8 +1,8 @@
 #include "world/quests/quest.h"
 
 #include "app/game.h"
-#include "skip_calendar.h"
 #include "support/engine_test.h"
+#include "support/skip_calendar.h"
 #include "world/character/character.h"
 #include "world/quests/quest_king.h"
 #include "world/quests/quest_part.h"
@@ -32,7 +32,7 @@ class KingsQuests : public testing::Test {
  protected:
   void SetUp() override {
     app::InstallGame();
-    SkipCalendar();
+    test::SkipCalendar();
     test::LoadScene("WalkingGround");
     king = test::Spawn(TWO_QUESTS).GetComponentInChildren<QuestKing>();
     test::StepFrames(2);

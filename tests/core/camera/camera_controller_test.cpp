@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
+#include "support/skip_calendar.h"
 #include "world/character/character.h"
 
 namespace core {
@@ -13,6 +14,7 @@ class Focus : public testing::Test {
  protected:
   void SetUp() override {
     app::InstallGame();
+    test::SkipCalendar();
     test::LoadScene("WalkingGround");
     test::StepFrames(2);
     camera = CameraController::Instance();

@@ -3,9 +3,9 @@
 #include "core/saves/game_data.h"
 #include "home/daily_bonus/daily_bonus_data.h"
 
-namespace world {
+namespace test {
 
 /// Takes today's bonus, so that a new save's calendar does not open and hold the creature.
 inline void SkipCalendar() { core::GameData::GetDailyBonusData()->TakeDailyBonus(); }
 
-}  // namespace world
+}  // namespace test
