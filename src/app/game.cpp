@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/folders.h"
 #include "home/install.h"
+#include "minigames/install.h"
 #include "platform/desktop_layer.h"
 #include "platform/install.h"
 #include "presentation/install.h"
@@ -48,6 +49,7 @@ void InstallGame() {
   presentation::InstallPresentation();
   world::InstallWorld();
   home::InstallHome();
+  minigames::InstallMinigames();
   platform::InstallPlatform();
 }
 

@@ -5,22 +5,53 @@
 
 namespace minigames {
 
-/// An activity that is played in a scene of its own.
+/// An activity that is played in a scene of its own, while the island sleeps. A subclass hands its settings over when
+/// it begins, and completes or resets itself once that scene has left a result.
 class Minigame : public world::Activity {
  public:
+  static void Describe(Fields<Minigame>& fields);
+
   /// Which of the island's gifts it carries.
   int GiftIndex = 0;
 
-  /// Has its completion pay that gift, by calling this with the index.
-  void EnableGiftAward(std::function<void(int)> onGiftWon) { m_onGiftWon = std::move(onGiftWon); }
+  void Initialize() override;
+  void SetToWaiting() override;
+  void Begin() override;
+  void Complete() override;
+  /// A gift stays on offer.
+  void Reset() override;
 
-  void Complete() override {
-    Activity::Complete();
-    if (m_onGiftWon) std::exchange(m_onGiftWon, {})(GiftIndex);
-  }
+  /// Has its completion pay that gift, by calling this with the index. Only while it waits.
+  void EnableGiftAward(std::function<void(int)> onMinigameComplete);
+  void DisableGiftAward();
 
  private:
-  std::function<void(int)> m_onGiftWon;
+  void Created() override;
+  void Enabled() override;
+
+  void LoadScene();
+  void ReturnToIsland();
+  void ShowDisabled() { ShowLook(false); }
+  void ShowWaiting() { ShowLook(true); }
+  void ShowLook(bool isWaiting);
+  void ShowGiftAvailableParticles();
+  void StopGiftAvailableParticles();
+  std::vector<Ref<Object>> GiftSigns() const;
+  void ShowGiftSigns();
+  void HideGiftSigns();
+
+  std::string m_targetSceneName;
+  Ref<Object> m_giftSign;
+  Ref<Object> m_giftSign2;
+  Ref<Object> m_giftSign3;
+  Ref<Object> m_giftAvailableParticlesPosition;
+  Template<ParticleEmitter> m_giftAvailableParticles;
+  Ref<Object> m_disabledStateGameObject;
+  Ref<Object> m_waitingStateGameObject;
+
+  std::function<void(int)> m_onRewardedMinigameComplete;
+  Ref<ParticleEmitter> m_currentParticles;
+  bool m_isShowingParticles = false;
 };
 
 }  // namespace minigames

@@ -1,0 +1,29 @@
+#include "minigames/frame/minigame_player_ui.h"
+
+#include "minigames/frame/minigame_base.h"
+
+namespace minigames {
+
+void MinigamePlayerUI::Describe(Fields<MinigamePlayerUI>& fields) {
+  fields.Required("panelGO", &MinigamePlayerUI::m_panelGO);
+  fields.Required("heartPrefab", &MinigamePlayerUI::m_heartPrefab);
+}
+
+void MinigamePlayerUI::Enabled() { MinigameBase::OnHealthChanged.Add(this, &MinigamePlayerUI::UpdateHealthValues); }
+
+void MinigamePlayerUI::Disabled() { MinigameBase::OnHealthChanged.Remove(this, &MinigamePlayerUI::UpdateHealthValues); }
+
+void MinigamePlayerUI::UpdateHealthValues(int targetHealth) {
+  const int hearts = static_cast<int>(m_heartAnimators.size());
+  if (hearts < targetHealth) return CreateHearts(targetHealth - hearts);
+  for (int i = 0; i < hearts; ++i) m_heartAnimators[i]->PerformTween(i < targetHealth ? APPEAR : DISAPPEAR);
+}
+
+void MinigamePlayerUI::CreateHearts(int count) {
+  for (int i = 0; i < count; ++i) {
+    m_heartAnimators.push_back(
+        m_heartPrefab.Instantiate(*m_panelGO)->Child(1).GetComponent<presentation::TweenAnimator>());
+  }
+}
+
+}  // namespace minigames
