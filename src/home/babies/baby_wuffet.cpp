@@ -47,8 +47,6 @@ constexpr float MAX_IDLE_TIME = 2;
 constexpr float MOVE_VELOCITY = 4;
 constexpr float WALK_TIME_SCALE = 2;
 constexpr float ARRIVE_TOLERANCE_SQR = 0.01f;
-constexpr float MIN_SIDE_ANGLE = 10;
-constexpr float MAX_SIDE_ANGLE = 170;
 
 constexpr float EATING_FPS = 60;
 constexpr float GROWN_FPS = 30;
@@ -302,7 +300,7 @@ bool BabyWuffet::HasArrived() const {
 
 float BabyWuffet::GetTowardsAngle(Vec3 direction) { return CharacterAnimations::GetTowardsAngle(direction); }
 
-bool BabyWuffet::IsFacingRight(float angle) { return angle >= MIN_SIDE_ANGLE && angle <= MAX_SIDE_ANGLE; }
+bool BabyWuffet::IsFacingRight(float angle) { return CharacterAnimations::IsFacingRight(angle); }
 
 bool BabyWuffet::IsFacingLeft(float angle) { return IsFacingRight(-angle); }
 

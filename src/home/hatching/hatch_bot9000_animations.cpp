@@ -1,17 +1,11 @@
 #include "home/hatching/hatch_bot9000_animations.h"
 
 #include "core/foundation/yielder.h"
+#include "world/character/character_animations.h"
 
 namespace home {
 
-namespace {
-
-/// Headings this near to straight ahead or back show the robot from the front.
-constexpr float FRONT_ANGLE = 10;
-
-}  // namespace
-
-bool HatchBot9000Animations::IsFacingRight(float angle) { return angle >= FRONT_ANGLE && angle <= 180 - FRONT_ANGLE; }
+bool HatchBot9000Animations::IsFacingRight(float angle) { return world::CharacterAnimations::IsFacingRight(angle); }
 
 HatchBotAnimations HatchBot9000Animations::GetMoveAnimationByAngle(float angle) {
   if (IsFacingLeft(angle)) return HatchBotAnimations::MoveLeft;

@@ -15,6 +15,7 @@
 #include "home/houses/home_rendezvous.h"
 #include "presentation/hud/ui_buttons_controller.h"
 #include "world/character/character.h"
+#include "world/character/character_animations.h"
 
 namespace home {
 
@@ -154,8 +155,7 @@ void Hatchbot9000::SetNextPathPosition() {
 }
 
 float Hatchbot9000::GetMoveDirectionAngle() const {
-  const Vec3 way = m_targetPosition - Owner().Position();
-  return glm::degrees(std::atan2(way.x, way.z));
+  return world::CharacterAnimations::GetTowardsAngle(m_targetPosition - Owner().Position());
 }
 
 void Hatchbot9000::CreateIncubatorEgg() {

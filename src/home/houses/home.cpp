@@ -216,7 +216,6 @@ void Home::LoadHouseData() {
 }
 
 void Home::LoadResidentData() {
-  if (!m_houseData->residentData) m_houseData->residentData = std::make_shared<core::ResidentData>();
   m_residentData = m_houseData->residentData;
   m_residentData->skin = HomeConfig::GetBabySkinName(houseNumber);
 }
