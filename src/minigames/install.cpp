@@ -3,9 +3,18 @@
 #include "minigames/frame/minigame.h"
 #include "minigames/frame/minigame_player_ui.h"
 #include "minigames/frame/minigame_settings.h"
+#include "minigames/jumper/jumper.h"
+#include "minigames/jumper/jumper_input.h"
+#include "minigames/jumper/jumper_platform_maker.h"
+#include "minigames/jumper/jumper_player_controller.h"
 
 namespace minigames {
 
-void InstallMinigames() { RegisterComponents<Minigame, MinigamePlayerUI, MinigameSettings>(); }
+void InstallMinigames() { RegisterComponents<Minigame, MinigamePlayerUI, MinigameSettings>();
+  RegisterComponents<Jumper, JumperPlatformMaker, JumperPlatform, JumperPlatformTarget, JumperDiamondShard>();
+  RegisterComponents<JumperBackground, JumperStem, JumperStemEndcap, JumperStart, JumperFinish, JumperDecoration>();
+  RegisterComponents<JumperPlayerController, JumperCharacterAnimations, JumperInput, JumperCamFollow>();
+  RegisterComponents<JumperRescueObject, JumperUIDiamondsCollector, JumperUIDiamond>();
+}
 
 }  // namespace minigames

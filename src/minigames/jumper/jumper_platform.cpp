@@ -1,0 +1,81 @@
+#include "minigames/jumper/jumper_platform.h"
+
+#include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
+
+namespace minigames {
+
+namespace {
+
+/// One lurch of a collapsing platform.
+struct Tilt {
+  float after, degrees, drop;
+};
+
+constexpr Tilt TILTS[] = {{1, 15, 2}, {0.5f, 40, 3}};
+constexpr float TILT_DURATION = 0.2f;
+constexpr float BREAK_DROP = 50;
+constexpr float BREAK_DURATION = 5.0f / 3;
+
+}  // namespace
+
+void JumperPlatform::Describe(Fields<JumperPlatform>& fields) {
+  fields.Optional("animator", &JumperPlatform::m_animator);
+  fields.Optional("jumpOnParticles", &JumperPlatform::m_jumpOnParticles);
+  fields.Optional("jumpOffParticles", &JumperPlatform::m_jumpOffParticles);
+  fields.Required("particlesPlayPosition", &JumperPlatform::m_particlesPlayPosition);
+}
+
+Object& JumperPlatform::Target() const {
+  const auto target = GetComponentInChildren<JumperPlatformTarget>();
+  return target ? target->Owner() : Owner();
+}
+
+void JumperPlatform::InitializeFinal(ScreenPosition direction, Vec3 offset) {
+  Vec3 target = TargetPosition();
+  if (direction == ScreenPosition::Top || direction == ScreenPosition::Bottom) target.x = offset.x;
+  if (direction == ScreenPosition::Left || direction == ScreenPosition::Right) target.y = offset.y;
+  Target().SetPosition(target);
+  if (const auto sprite = GetComponentInChildren<Sprite>()) sprite->color.a = 0;
+  m_shouldAnimate = false;
+}
+
+void JumperPlatform::SetPlatformType(ScreenPosition side) {
+  m_direction = side;
+  if (side == ScreenPosition::None) return;
+  const bool isBeside = side == ScreenPosition::Left || side == ScreenPosition::Right;
+  m_wrongPosition = TargetPosition() * (isBeside ? Vec3(-1, 1, 1) : Vec3(1, -1, 1));
+}
+
+void JumperPlatform::JumpOnPlatform(bool canFall) {
+  if (m_shard) m_shard->Collect();
+  if (canFall) m_collapse = StartRoutine(Collapse());
+  Animate(m_jumpOnParticles, LAND);
+}
+
+void JumperPlatform::JumpOffPlatform() {
+  m_collapse.Stop();
+  Tween::Cancel(this);
+  Animate(m_jumpOffParticles, LEAVE);
+}
+
+void JumperPlatform::Animate(const Template<ParticleEmitter>& particles, Preset preset) {
+  if (!m_shouldAnimate) return;
+  ParticleEmitter::PlayOnce(particles, {.position = m_particlesPlayPosition->Position()});
+  if (m_animator) m_animator->PerformTween(preset);
+}
+
+Routine JumperPlatform::Collapse() {
+  Tween::Cancel(this);
+  for (const Tilt& tilt : TILTS) {
+    co_await Seconds(tilt.after);
+    Tween::RotateZ(this, m_direction == ScreenPosition::Left ? tilt.degrees : -tilt.degrees, TILT_DURATION).Ease(Ease::OutCubic);
+    OnPlatformFell.Raise(tilt.drop, TILT_DURATION, false);
+    co_await Seconds(TILT_DURATION);
+  }
+  co_await NextFrame();
+  OnPlatformFell.Raise(BREAK_DROP, BREAK_DURATION, true);
+  Tween::MoveY(this, Owner().Position().y - BREAK_DROP, BREAK_DURATION).Ease(Ease::InSine);
+}
+
+}  // namespace minigames
