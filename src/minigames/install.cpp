@@ -7,14 +7,17 @@
 #include "minigames/jumper/jumper_input.h"
 #include "minigames/jumper/jumper_platform_maker.h"
 #include "minigames/jumper/jumper_player_controller.h"
+#include "minigames/jumper/jumper_progress_controller.h"
 
 namespace minigames {
 
-void InstallMinigames() { RegisterComponents<Minigame, MinigamePlayerUI, MinigameSettings>();
+void InstallMinigames() {
+  RegisterComponents<Minigame, MinigamePlayerUI, MinigameSettings>();
   RegisterComponents<Jumper, JumperPlatformMaker, JumperPlatform, JumperPlatformTarget, JumperDiamondShard>();
   RegisterComponents<JumperBackground, JumperStem, JumperStemEndcap, JumperStart, JumperFinish, JumperDecoration>();
   RegisterComponents<JumperPlayerController, JumperCharacterAnimations, JumperInput, JumperCamFollow>();
   RegisterComponents<JumperRescueObject, JumperUIDiamondsCollector, JumperUIDiamond>();
+  RegisterComponents<JumperProgressController, JumperProgressContainer, JumperProgressFill, JumperProgressIcon>();
 }
 
 }  // namespace minigames

@@ -1,5 +1,6 @@
-#include "core/saves/island/island_activity_data.h"
 #include "minigames/jumper/jumper.h"
+
+#include "core/saves/island/island_activity_data.h"
 #include "play.h"
 #include "playtest/journeys/climbing.h"
 #include "playtest/journeys/walking.h"

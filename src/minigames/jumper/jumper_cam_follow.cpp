@@ -34,7 +34,9 @@ void JumperCamFollow::Update() {
 
 void JumperCamFollow::ZoomTo(float percentage, float duration) {
   Tween::Cancel(this);
-  Tween::Value(this, GetCamera().orthographicSize, m_initialZoom * percentage, duration, [this](float size) { GetCamera().orthographicSize = size; }).Ease(Ease::OutCubic);
+  Tween::Value(this, GetCamera().orthographicSize, m_initialZoom * percentage, duration, [this](float size) {
+    GetCamera().orthographicSize = size;
+  }).Ease(Ease::OutCubic);
 }
 
 }  // namespace minigames

@@ -7,7 +7,17 @@
 namespace minigames {
 
 /// Spelled as the rig's animations are.
-enum class JumperCharacterAnimation { Idle, JumpLeft, JumpRight, JumpStraight, Happy, PrepareToFall, Falling, FallingFull, Surprised };
+enum class JumperCharacterAnimation {
+  Idle,
+  JumpLeft,
+  JumpRight,
+  JumpStraight,
+  Happy,
+  PrepareToFall,
+  Falling,
+  FallingFull,
+  Surprised
+};
 
 /// Plays the climbing creature's animations on the rig beside it.
 class JumperCharacterAnimations final : public Component {
@@ -22,7 +32,8 @@ class JumperCharacterAnimations final : public Component {
 
  private:
   static const char* GetAnimString(JumperCharacterAnimation animation) {
-    static constexpr const char* NAMES[] = {"Idle", "JumpLeft", "JumpRight", "JumpStraight", "Happy", "PrepareToFall", "Falling", "FallingFull", "Surprised"};
+    static constexpr const char* NAMES[] = {"Idle",          "JumpLeft", "JumpRight",   "JumpStraight", "Happy",
+                                            "PrepareToFall", "Falling",  "FallingFull", "Surprised"};
     return NAMES[static_cast<int>(animation)];
   }
   RigTracks& Tracks() const { return GetComponent<RigRenderer>()->Tracks(); }

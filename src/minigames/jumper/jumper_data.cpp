@@ -1,6 +1,5 @@
 #include "minigames/jumper/jumper_data.h"
 
-
 namespace minigames {
 
 void JumperSettings::Describe(Fields<JumperSettings>& fields) {

@@ -22,7 +22,8 @@ void JumperDiamondShard::SetCallback(Callback collect) {
 
 void JumperDiamondShard::Collect() {
   if (m_onCollect) m_onCollect();
-  if (const auto sound = SoundInterface::Instance()) sound->OverrideMaxDistanceForSource(Owner(), SHARD_AUDIBLE_DISTANCE);
+  if (const auto sound = SoundInterface::Instance())
+    sound->OverrideMaxDistanceForSource(Owner(), SHARD_AUDIBLE_DISTANCE);
   SoundInterface::PlaySoundOneShot(core::ActionSounds::DiamondSpawn, Owner());
   Tween::Scale(this, 0, SHRINK_DURATION);
   StartRoutine(Fly());

@@ -9,7 +9,9 @@ namespace minigames {
 /// One half of the screen, to be pressed.
 class JumperInput final : public Component, public PressHandler {
  public:
-  static void Describe(Fields<JumperInput>& fields) { fields.Required("xAxisDirection", &JumperInput::m_xAxisDirection); }
+  static void Describe(Fields<JumperInput>& fields) {
+    fields.Required("xAxisDirection", &JumperInput::m_xAxisDirection);
+  }
 
   static inline Event<ScreenPosition> OnInputReceived;
 

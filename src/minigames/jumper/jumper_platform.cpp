@@ -69,7 +69,8 @@ Routine JumperPlatform::Collapse() {
   Tween::Cancel(this);
   for (const Tilt& tilt : TILTS) {
     co_await Seconds(tilt.after);
-    Tween::RotateZ(this, m_direction == ScreenPosition::Left ? tilt.degrees : -tilt.degrees, TILT_DURATION).Ease(Ease::OutCubic);
+    Tween::RotateZ(this, m_direction == ScreenPosition::Left ? tilt.degrees : -tilt.degrees, TILT_DURATION)
+        .Ease(Ease::OutCubic);
     OnPlatformFell.Raise(tilt.drop, TILT_DURATION, false);
     co_await Seconds(TILT_DURATION);
   }

@@ -66,7 +66,8 @@ void JumperPlatformMaker::Initialize() {
   for (int i = 0; i < m_platformCount; ++i) place = AddPlatform(i, place);
 
   const Vec3 offset = JumperData::settings.finalPlatformOffset;
-  const auto goal = m_leftPlatformPrefab.Instantiate({.parent = Owner(), .position = place + Heading() * (m_platformOffset + offset.y)});
+  const auto goal = m_leftPlatformPrefab.Instantiate(
+      {.parent = Owner(), .position = place + Heading() * (m_platformOffset + offset.y)});
   goal->Owner().name = "FinalPlatform";
   goal->InitializeFinal(m_platformSpawnDirection, offset);
   m_platforms.push_back(goal);
@@ -94,7 +95,8 @@ void JumperPlatformMaker::AddShard(int index, JumperPlatform& platform) {
   const int every = (m_platformCount + total - 1) / total;
   if (index % every != 0 && m_platformCount - index > left) return;
   ++m_shardsSpawned;
-  const auto shard = m_shardPrefab.Instantiate({.parent = platform.Owner(), .position = platform.TargetPosition() + UP * SHARD_HEIGHT});
+  const auto shard = m_shardPrefab.Instantiate(
+      {.parent = platform.Owner(), .position = platform.TargetPosition() + UP * SHARD_HEIGHT});
   shard->SetCallback(Bind(this, [this] {
     if (m_diamondCollector) m_diamondCollector->Collect();
   }));

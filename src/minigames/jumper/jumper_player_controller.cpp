@@ -40,14 +40,19 @@ void JumperPlayerController::Describe(Fields<JumperPlayerController>& fields) {
   fields.Optional("keyboardControl", &JumperPlayerController::m_keyboardControl);
 }
 
-void JumperPlayerController::Enabled() { JumperInput::OnInputReceived.Add(this, &JumperPlayerController::OnScreenClicked); }
+void JumperPlayerController::Enabled() {
+  JumperInput::OnInputReceived.Add(this, &JumperPlayerController::OnScreenClicked);
+}
 
-void JumperPlayerController::Disabled() { JumperInput::OnInputReceived.Remove(this, &JumperPlayerController::OnScreenClicked); }
+void JumperPlayerController::Disabled() {
+  JumperInput::OnInputReceived.Remove(this, &JumperPlayerController::OnScreenClicked);
+}
 
 void JumperPlayerController::Started() {
   Maker().Initialize();
   m_characterAnimations->PlayAnimationLoop(Animation::Idle);
-  if (const auto& rider = JumperData::settings.rescueObject) m_rescueObject = rider.Instantiate(*m_rescueObjectBoneParent);
+  if (const auto& rider = JumperData::settings.rescueObject)
+    m_rescueObject = rider.Instantiate(*m_rescueObjectBoneParent);
   m_canClick = true;
   SoundInterface::PlayBackground(core::BackgroundMusic::MinigameJumper);
   ShowQuitButton();
@@ -77,7 +82,8 @@ Routine JumperPlayerController::MoveToTargetPosition(ScreenPosition tapped) {
   const bool isCorrect = side == tapped || side == ScreenPosition::None;
   TakeOff();
   Tween::Cancel(this);
-  Tween::Move(this, isCorrect ? m_targetPlatform->TargetPosition() : m_targetPlatform->WrongPosition(), JUMP_DURATION).Ease(Ease::OutSine);
+  Tween::Move(this, isCorrect ? m_targetPlatform->TargetPosition() : m_targetPlatform->WrongPosition(), JUMP_DURATION)
+      .Ease(Ease::OutSine);
   co_await Seconds(isCorrect ? JUMP_DURATION : JUMP_DURATION * (1 - m_safeZoneSize));
   isCorrect ? Land(JumperData::settings.platformsCanFall) : LoseAction();
 }
@@ -95,7 +101,8 @@ void JumperPlayerController::TakeOff() {
     }
   }
   const Animation sideways = side == ScreenPosition::Left ? Animation::JumpLeft : Animation::JumpRight;
-  m_characterAnimations->PlayAnimationOneShot(side == ScreenPosition::None ? Animation::JumpStraight : sideways, Animation::Idle);
+  m_characterAnimations->PlayAnimationOneShot(side == ScreenPosition::None ? Animation::JumpStraight : sideways,
+                                              Animation::Idle);
   SoundInterface::PlaySoundInterrupt(MinigameSounds::JumperCorrect);
 }
 
@@ -137,7 +144,8 @@ Routine JumperPlayerController::FallDown() {
 }
 
 void JumperPlayerController::Lose() {
-  presentation::PopupController::ShowPopupAdToContinueJumper({}, Bind(this, &JumperPlayerController::ContinueAfterWatchingAd));
+  presentation::PopupController::ShowPopupAdToContinueJumper(
+      {}, Bind(this, &JumperPlayerController::ContinueAfterWatchingAd));
   MinigameBase::Lose();
 }
 

@@ -35,11 +35,13 @@ void JumperRescueObject::PlayAnimationOneShot(const std::string& name) {
 }
 
 void JumperRescueObject::GoToDestination(Vec3 targetPos) {
-  if (const auto sound = SoundInterface::Instance()) sound->OverrideMaxDistanceForSource(Owner(), RIDER_AUDIBLE_DISTANCE);
+  if (const auto sound = SoundInterface::Instance())
+    sound->OverrideMaxDistanceForSource(Owner(), RIDER_AUDIBLE_DISTANCE);
   SoundInterface::PlaySoundSafe(m_winSound, Owner());
   Owner().SetParent(nullptr);
   PlayAnimationOneShot(m_moveToRescuePos);
-  StartRoutine(Travel(targetPos + JumperData::settings.rescueObjectPlaceOffset, JumperData::settings.endingAnimDuration));
+  StartRoutine(
+      Travel(targetPos + JumperData::settings.rescueObjectPlaceOffset, JumperData::settings.endingAnimDuration));
 }
 
 Routine JumperRescueObject::Travel(Vec3 end, float duration) {

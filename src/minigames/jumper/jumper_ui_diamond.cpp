@@ -20,8 +20,9 @@ void JumperUIDiamond::Initialize(int totalShards) {
 
 void JumperUIDiamond::FillUp() {
   const float share = static_cast<float>(++m_currentlyCollected) / static_cast<float>(m_totalShards);
-  Tween::Value(this, m_progressImage->fill, share, SHARD_FILL_DURATION, [this](float fill) { m_progressImage->fill = fill; })
-      .Then(this, &JumperUIDiamond::Pulsate);
+  Tween::Value(this, m_progressImage->fill, share, SHARD_FILL_DURATION, [this](float fill) {
+    m_progressImage->fill = fill;
+  }).Then(this, &JumperUIDiamond::Pulsate);
 }
 
 void JumperUIDiamond::Pulsate() {
