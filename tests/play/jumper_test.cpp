@@ -1,5 +1,6 @@
 #include "minigames/jumper/jumper.h"
 
+#include "core/saves/game_data.h"
 #include "core/saves/island/island_activity_data.h"
 #include "play.h"
 #include "playtest/journeys/climbing.h"
@@ -48,6 +49,21 @@ TEST(Jumper, AWrongJumpAndACollapseCanBeContinuedAndLeavingPaysNothing) {
     EXPECT_EQ(launcher.Data()->completedCount, 0);
     WalkTo(player, {0, 0, -8});
   });
+}
+
+TEST(Jumper, EachIslandsClimbPaysItsFirstGift) {
+  const std::pair<const char*, const char*> gifts[] = {
+      {"Jungle", "Giraffe"}, {"Desert", "Rhino"}, {"Ice", "NatureFluffyElf"}, {"Fairytale", "PrincessFluffycrown"}};
+  for (const auto& [island, egg] : gifts) {
+    Play({.scene = island}, [](Player& player) {
+      WaitUntilFree(player);
+      const int carried = core::GameData::GetCarryingItemsData()->totalItems;
+      BeginClimb(player, *FindObject("@Jumper")->GetComponent<minigames::Jumper>());
+      WinClimb(player);
+      player.WaitUntil("the gift box", [&] { return core::GameData::GetCarryingItemsData()->totalItems > carried; });
+    });
+    EXPECT_THAT(ReadSave("CharacterData_saved.json"), testing::HasSubstr(egg));
+  }
 }
 
 }  // namespace
