@@ -31,9 +31,9 @@ constexpr const char* ISLAND = R"(
     - name: Main
       IslandZone: {visits: [{mainActivities: [A, B]}, {mainActivities: [Later]}]}
       children:
-        - {name: A, Launcher: {rewardCount: 0}}
-        - {name: B, Launcher: {rewardCount: 0}}
-        - {name: Later, Launcher: {rewardCount: 0}}
+        - {name: A, Launcher: {targetSceneName: Jumper, rewardCount: 0}}
+        - {name: B, Launcher: {targetSceneName: Jumper, rewardCount: 0}}
+        - {name: Later, Launcher: {targetSceneName: Jumper, rewardCount: 0}}
 )";
 
 class IslandGifts : public testing::Test {
