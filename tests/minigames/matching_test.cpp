@@ -60,8 +60,10 @@ TEST_F(MatchingGame, ACreatureReadsItsLooksAndItsAllowanceFromItsRig) {
   EXPECT_THAT(crab.BaseWrong(), testing::ElementsAre("Crab_Wrong_1", "Crab_Wrong_2"));
   EXPECT_EQ(crab.IdleAnimation(), "Crab_Anim_Idle");
   EXPECT_EQ(crab.ClickAnimation(), "Crab_Anim_Click");
-  EXPECT_THAT(crab.LifeLostAnimations(), testing::ElementsAre("Crab_Life_1_Click", "Crab_Life_2_Click", "Crab_Life_3_Click"));
-  EXPECT_THAT(crab.LifeIdleAnimations(), testing::ElementsAre("Crab_Life_1", "Crab_Life_2", "Crab_Life_3", "Crab_Life_4"));
+  EXPECT_THAT(crab.LifeLostAnimations(),
+              testing::ElementsAre("Crab_Life_1_Click", "Crab_Life_2_Click", "Crab_Life_3_Click"));
+  EXPECT_THAT(crab.LifeIdleAnimations(),
+              testing::ElementsAre("Crab_Life_1", "Crab_Life_2", "Crab_Life_3", "Crab_Life_4"));
   EXPECT_EQ(crab.Lives(), 3);
 }
 
@@ -156,7 +158,8 @@ TEST_F(MatchingGame, AnEasyGameLocksWhatTurnsRightAndCanBeWonAfterAnyReset) {
   }
   ASSERT_FALSE(first->Correct());
   TurnAllRight(game);
-  for (const Ref<Matchable>& creature : game.Matchables()) EXPECT_TRUE(creature->IsPartDisabled() || creature->IsGameOver());
+  for (const Ref<Matchable>& creature : game.Matchables())
+    EXPECT_TRUE(creature->IsPartDisabled() || creature->IsGameOver());
   EXPECT_TRUE(game.IsActivityCompleted());
   EXPECT_EQ(m_wins, 1);
 }

@@ -62,7 +62,8 @@ class Child {
   /// Taps each creature in turn until it looks right, never one that does.
   void TurnAllRight(Matching& game) {
     for (const Ref<Matchable>& creature : game.Matchables()) {
-      m_player.WaitUntil("the creature to be back", [&] { return !creature->IsGameOver() || game.IsActivityCompleted(); });
+      m_player.WaitUntil("the creature to be back",
+                         [&] { return !creature->IsGameOver() || game.IsActivityCompleted(); });
       for (int tap = 0; !creature->Correct(); ++tap) {
         ASSERT_LT(tap, creature->WrongCount()) << creature->Owner().Path();
         Tap(*creature);
