@@ -8,6 +8,8 @@
 #include "minigames/jumper/jumper_platform_maker.h"
 #include "minigames/jumper/jumper_player_controller.h"
 #include "minigames/jumper/jumper_progress_controller.h"
+#include "minigames/matching/matchable.h"
+#include "minigames/matching/matching.h"
 
 namespace minigames {
 
@@ -18,6 +20,7 @@ void InstallMinigames() {
   RegisterComponents<JumperPlayerController, JumperCharacterAnimations, JumperInput, JumperCamFollow>();
   RegisterComponents<JumperRescueObject, JumperUIDiamondsCollector, JumperUIDiamond>();
   RegisterComponents<JumperProgressController, JumperProgressContainer, JumperProgressFill, JumperProgressIcon>();
+  RegisterComponents<Matching, Matchable>();
 }
 
 }  // namespace minigames

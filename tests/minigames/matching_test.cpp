@@ -1,0 +1,168 @@
+#include "minigames/matching/matching.h"
+
+#include "app/game.h"
+#include "minigames/matching/matchable.h"
+#include "presentation/rigs/rig_animation_base.h"
+#include "support/engine_test.h"
+
+namespace minigames {
+namespace {
+
+using Mode = Matching::MatchingMode;
+
+/// Longer than a tap's reaction, and than a creature takes to shrink away and come back.
+constexpr float REACTION_TIME = 0.6f;
+constexpr float RETURN_TIME = 1.3f;
+
+class MatchingGame : public testing::Test {
+ protected:
+  void SetUp() override { app::InstallGame(); }
+
+  Matching& Spawn(Mode mode, int creatureCount = 3) {
+    static const char* const KINDS[] = {"Crab", "Parrot", "Pepper", "Camel"};
+    std::string yaml = fmt::format("{{name: Game, Matching: {{currentMode: {}, rewardCount: 0}}, children: [",
+                                   mode == Mode::EASY ? "EASY" : "REGULAR");
+    for (int i = 0; i < creatureCount; ++i) {
+      yaml += fmt::format("{{template: Matching/{}, position: [{}, 0, 0]}},", KINDS[i], 4 * i);
+    }
+    Matching& game = *test::Spawn(yaml + "]}").GetComponent<Matching>();
+    game.OnActivityCompleted.Add([this](world::Activity&, bool isWon) { m_wins += isWon ? 1 : 0; });
+    game.Initialize();
+    game.SetToWaiting();
+    return game;
+  }
+
+  static void Tap(Matchable& creature) {
+    creature.Clicked({});
+    test::StepSeconds(REACTION_TIME);
+  }
+
+  /// Taps each creature that looks wrong until it looks right.
+  static void TurnAllRight(Matching& game) {
+    for (const Ref<Matchable>& creature : game.Matchables()) {
+      for (int tap = 0; !creature->Correct() && tap < creature->WrongCount(); ++tap) Tap(*creature);
+    }
+  }
+
+  static int CountRight(const Matching& game) {
+    int right = 0;
+    for (const Ref<Matchable>& creature : game.Matchables()) right += creature->Correct() ? 1 : 0;
+    return right;
+  }
+
+  int m_wins = 0;
+};
+
+TEST_F(MatchingGame, ACreatureReadsItsLooksAndItsAllowanceFromItsRig) {
+  Matchable& crab = *Spawn(Mode::REGULAR).Matchables().front();
+  EXPECT_EQ(crab.BaseInactive(), "Crab_Base_Inactive");
+  EXPECT_EQ(crab.BaseCorrect(), "Crab_Base_Right");
+  EXPECT_THAT(crab.BaseWrong(), testing::ElementsAre("Crab_Wrong_1", "Crab_Wrong_2"));
+  EXPECT_EQ(crab.IdleAnimation(), "Crab_Anim_Idle");
+  EXPECT_EQ(crab.ClickAnimation(), "Crab_Anim_Click");
+  EXPECT_THAT(crab.LifeLostAnimations(),
+              testing::ElementsAre("Crab_Life_1_Click", "Crab_Life_2_Click", "Crab_Life_3_Click"));
+  EXPECT_THAT(crab.LifeIdleAnimations(),
+              testing::ElementsAre("Crab_Life_1", "Crab_Life_2", "Crab_Life_3", "Crab_Life_4"));
+  EXPECT_EQ(crab.Lives(), 3);
+}
+
+TEST_F(MatchingGame, TapsCycleThroughTheLooksAndOneTapTooManyMakesTheCreatureComeBackAnew) {
+  Matching& game = Spawn(Mode::REGULAR);
+  game.Begin();
+  Matchable& crab = *game.Matchables().front();
+  int fails = 0;
+  crab.OnFail.Add([&](Matchable&) { ++fails; });
+  crab.SetWrong(0);
+  const float size = crab.Owner().LocalScale().x;
+
+  crab.Clicked({});
+  EXPECT_EQ(crab.CurrentWrongId(), 2);
+  crab.Clicked({});  // during the reaction
+  EXPECT_EQ(crab.ClickCount(), 1);
+  test::StepSeconds(REACTION_TIME);
+  Tap(crab);
+  EXPECT_TRUE(crab.Correct());
+  Tap(crab);
+  EXPECT_FALSE(crab.Correct());
+  EXPECT_EQ(crab.CurrentWrongId(), 1);
+  // The last of its hearts goes.
+  EXPECT_EQ(crab.RigBase()->Tracks().CurrentName(2), "Crab_Life_3_Click");
+  EXPECT_EQ(fails, 0);
+
+  crab.Clicked({});
+  EXPECT_EQ(fails, 1);
+  EXPECT_TRUE(crab.IsGameOver());
+  test::StepSeconds(0.7f);
+  EXPECT_LT(crab.Owner().LocalScale().x, 0.05f * size);
+  test::StepSeconds(RETURN_TIME);
+  EXPECT_NEAR(crab.Owner().LocalScale().x, size, 0.001f);
+  EXPECT_FALSE(crab.IsGameOver());
+  EXPECT_EQ(crab.ClickCount(), 0);
+  EXPECT_FALSE(crab.Correct());
+  EXPECT_EQ(crab.CurrentLife(), 0);
+  crab.SpendLife();
+  EXPECT_EQ(crab.CurrentLife(), 1);
+}
+
+TEST_F(MatchingGame, ARegularGameIsWonOnlyWithAllRightAtOnceAndPaysOnceHoweverOftenItWasLeft) {
+  Matching& game = Spawn(Mode::REGULAR);
+  EXPECT_EQ(CountRight(game), 1);
+  for (int leaving = 0; leaving < 3; ++leaving) {
+    game.Begin();
+    game.Reset();
+    test::StepSeconds(RETURN_TIME);
+  }
+  game.Begin();
+  // Tapping the right ones on makes them wrong again.
+  for (const Ref<Matchable>& creature : game.Matchables()) {
+    if (creature->Correct()) Tap(*creature);
+  }
+  EXPECT_EQ(CountRight(game), 0);
+  TurnAllRight(game);
+  EXPECT_TRUE(game.IsActivityCompleted());
+  EXPECT_EQ(m_wins, 1);
+  for (const Ref<Matchable>& creature : game.Matchables()) {
+    EXPECT_TRUE(creature->IsGameOver());
+    creature->Clicked({});
+  }
+  EXPECT_EQ(m_wins, 1);
+}
+
+TEST_F(MatchingGame, AnEasyGameWithOneCreatureForEachWrongLookShowsEachOnce) {
+  Matching& game = Spawn(Mode::EASY);
+  std::vector<int> looks;
+  for (const Ref<Matchable>& creature : game.Matchables()) {
+    if (!creature->Correct()) looks.push_back(creature->CurrentWrongId() - 1);
+  }
+  EXPECT_THAT(looks, testing::ElementsAre(0, 1));
+}
+
+TEST_F(MatchingGame, AnEasyGameLocksWhatTurnsRightAndCanBeWonAfterAnyReset) {
+  Matching& game = Spawn(Mode::EASY, 4);
+  game.Begin();
+  Ref<Matchable> first;
+  for (const Ref<Matchable>& creature : game.Matchables()) {
+    if (creature->Correct()) first = creature;
+  }
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->IsPartDisabled());
+  first->Clicked({});
+  EXPECT_EQ(first->ClickCount(), 0);
+
+  // Until the creature that began right has had to turn right again.
+  for (int leaving = 0; leaving < 20 && first->Correct(); ++leaving) {
+    game.Reset();
+    test::StepSeconds(RETURN_TIME);
+    game.Begin();
+  }
+  ASSERT_FALSE(first->Correct());
+  TurnAllRight(game);
+  for (const Ref<Matchable>& creature : game.Matchables())
+    EXPECT_TRUE(creature->IsPartDisabled() || creature->IsGameOver());
+  EXPECT_TRUE(game.IsActivityCompleted());
+  EXPECT_EQ(m_wins, 1);
+}
+
+}  // namespace
+}  // namespace minigames
