@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/skeleton/rig.h"
 #include "support/engine_test.h"
 
@@ -40,6 +45,28 @@ TEST(Creature, EachKindOfClothesHasBlanksOfItsOwn) {
       EXPECT_TRUE(seen.insert(entry.name).second) << entry.name;
     }
   }
+}
+
+// An item is merged into whatever is worn, so it must name every entry of its kind (a blank where it has nothing),
+// or the last item's piece would stay on; and it must name nothing of another kind, which it would take off.
+TEST(Creature, EachThingToWearReplacesTheWholeOfOneKind) {
+  const Rig& rig = Rig::Load("creature");
+  const std::vector<std::string> kinds = {"Dresses", "Pants", "Glasses", "Jackets", "Shoes", "Hats"};
+  const auto namesOf = [](const Skin& skin) {
+    std::set<std::string> names;
+    for (const Skin::Entry& entry : skin.Entries()) names.insert(entry.name);
+    return names;
+  };
+  int items = 0;
+  for (const std::shared_ptr<Skin>& skin : rig.skins) {
+    if (skin->Name() == Rig::DEFAULT_SKIN || std::ranges::find(kinds, skin->Name()) != kinds.end()) continue;
+    const std::set<std::string> names = namesOf(*skin);
+    const bool isOfOneKind =
+        std::ranges::any_of(kinds, [&](const std::string& kind) { return namesOf(*rig.SkinNamed(kind)) == names; });
+    EXPECT_TRUE(isOfOneKind) << skin->Name();
+    ++items;
+  }
+  EXPECT_GE(items, 6 * 4);
 }
 
 }  // namespace
