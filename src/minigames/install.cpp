@@ -8,6 +8,10 @@
 #include "minigames/jumper/jumper_platform_maker.h"
 #include "minigames/jumper/jumper_player_controller.h"
 #include "minigames/jumper/jumper_progress_controller.h"
+#include "minigames/raft/raft_game_controller.h"
+#include "minigames/raft/raft_obstacle_spawner.h"
+#include "minigames/raft/raft_player.h"
+#include "minigames/raft/spawn_point_distributor.h"
 
 namespace minigames {
 
@@ -18,6 +22,7 @@ void InstallMinigames() {
   RegisterComponents<JumperPlayerController, JumperCharacterAnimations, JumperInput, JumperCamFollow>();
   RegisterComponents<JumperRescueObject, JumperUIDiamondsCollector, JumperUIDiamond>();
   RegisterComponents<JumperProgressController, JumperProgressContainer, JumperProgressFill, JumperProgressIcon>();
+  RegisterComponents<RaftGameController, RaftObstacleSpawner, SpawnPointDistributor, RaftPlayer, RigidObstacle>();
 }
 
 }  // namespace minigames
