@@ -62,6 +62,8 @@ class RaftGameController final : public MinigameBase {
   void LoseGame();
   /// The wait between spawns that the difficulty stands for.
   float SpawnInterval() const;
+  /// Fades the scene's own fader to black and then goes to Home, or back to where the ride began.
+  void FadeToBlack(bool success);
 
   /// For an obstacle that was counted in a wave, when it goes.
   void ObstacleGone() { --m_activeObstacles; }
@@ -94,7 +96,6 @@ class RaftGameController final : public MinigameBase {
   void MoveCharacterFowards();
   void FadeToWinScreen();
   Routine CountToFade();
-  void FadeToBlack(bool success);
   void ResetTextureOffset();
   void FadeToWinPlace();
   void FadeBackToStart();
