@@ -4,6 +4,7 @@
 #include "core/scene_flow/black_fader.h"
 #include "core/scene_flow/scene_loader.h"
 #include "engine/physics/body_2d.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/line.h"
 #include "minigames/raft/raft_obstacle_spawner.h"
@@ -183,6 +184,43 @@ TEST_F(Raft, ARopeReelsATappedObstacleOutOfViewAndGoesWithIt) {
   next->Owner().Destroy();
   test::StepFrames(2);
   EXPECT_FALSE(loose);
+}
+
+TEST_F(Raft, ABombCostsAHeartAndBlowsItsNeighboursAway) {
+  Game().SetEnabled(false);
+  Spawner().spawnCount = Spawner().spawnedCount;
+  for (const Ref<RigidObstacle>& obstacle : Obstacles()) obstacle->Owner().DestroyNow();
+  // Only its picture shrinks, so that the blast keeps its reach while it goes.
+  test::AddAsset("templates/TestRaft/Bomb.yaml", R"(
+name: Bomb
+tag: RaftMapObstacle
+CircleCollider2D: {radius: 0.5}
+Body2D: {gravityScale: 0}
+RigidObstacle: {disappearTween: Look, disappearType: Animate, obstacleEffects: Explode}
+children:
+  - {name: Look, Mesh: {size: [1, 1]}, TweenAnimator: {data: [{changeScale: true, scale: 0, duration: 0.35}]}}
+  - {name: Range, layer: Ignore Raycast, CircleCollider2D: {radius: 3, isTrigger: true},
+     PointEffector2D: {force: 80, enabled: false}})");
+  const Ref<RigidObstacle> bomb = Template<RigidObstacle>::Find("TestRaft/Bomb").InstantiateAt({2, 0, -1});
+  const Ref<RigidObstacle> near = Template<RigidObstacle>::Find("TestRaft/Rock").InstantiateAt({2, 2, -1});
+  const Ref<RigidObstacle> far = Template<RigidObstacle>::Find("TestRaft/Rock").InstantiateAt({2, -4.5f, -1});
+  test::StepFrames(2);
+  EXPECT_THAT(bomb->ColliderList(), ElementsAre(near->GetComponent<Collider2D>()));
+  TapOn(bomb->Owner());
+  EXPECT_TRUE(bomb->IsExploded());
+  EXPECT_EQ(Player().CurrentHealth(), 1);
+  EXPECT_EQ(near->Owner().GetLayer(), Layer::Named("RaftMapIgnoreWalls"));
+  EXPECT_EQ(far->Owner().GetLayer(), Layer::Named("Default"));
+  // The drift steers back every step, so the blast only nudges while it lasts.
+  test::StepSeconds(0.3f);
+  EXPECT_GT(near->Owner().Position().y, 2.2f);
+  test::StepSeconds(0.2f);
+  EXPECT_FALSE(bomb);
+
+  // Obstacles that outlive the controller at the scene's end leave it alone.
+  Game().Owner().DestroyNow();
+  near->Owner().DestroyNow();
+  test::StepFrames();
 }
 
 TEST_F(Raft, SpeedEffectsShareOneTimerAndTheSpeedEasesToThem) {

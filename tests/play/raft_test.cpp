@@ -4,6 +4,7 @@
 #include "play.h"
 #include "playtest/journeys/rafting.h"
 #include "playtest/journeys/walking.h"
+#include "playtest/monkey.h"
 
 namespace playtest {
 namespace {
@@ -51,6 +52,24 @@ TEST(Raft, ASunkRaftCanBeRetriedAndLeftForTheIsland) {
     EXPECT_EQ(Diamonds(), before);
     EXPECT_TRUE(IsShown("DiamondBar"));
     WalkTo(player, {88, 0, 46});
+  });
+}
+
+TEST(Raft, AfterAMonkeyOnTheRiverThePauseButtonStillLeadsBackToTheIsland) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    BoardRaft(player);
+    Monkey(player).Play(150);
+    if (Scenes::Active().Name() == "Raft") {
+      if (IsShown("PopupLose/LeaveButton")) {
+        Choose(player, "PopupLose/LeaveButton");
+      } else {
+        if (!IsShown("PopupPause/LeaveButton")) Choose(player, "RaftPause");
+        Choose(player, "PopupPause/LeaveButton");
+      }
+    }
+    player.WaitUntil("the ride to close", [] { return !minigames::MinigameBase::Instance(); });
+    WaitUntilFree(player);
+    WalkTo(player, CreaturePosition() + Vec3(-6, 0, 0), {.within = 2});
   });
 }
 
