@@ -1,5 +1,3 @@
-#include "minigames/raft/raft_game_controller.h"
-
 #include "app/game.h"
 #include "core/scene_flow/black_fader.h"
 #include "core/scene_flow/scene_loader.h"
@@ -7,6 +5,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/line.h"
+#include "minigames/raft/raft_game_controller.h"
 #include "minigames/raft/raft_obstacle_spawner.h"
 #include "minigames/raft/raft_player.h"
 #include "minigames/raft/rigid_obstacle.h"
@@ -255,7 +254,8 @@ TEST_F(Raft, TheSpawnersRequestsAndItsPointsAsTheToolLaysThemOut) {
   // A request for one kind holds only until a frame in which nothing spawns.
   ASSERT_TRUE(test::StepUntil([&] { return spawner.HasSpawnedAll(); }, 10));
   int called = 0;
-  spawner.SpawnObstacles(2, [&] { ++called; }, 5, 5);
+  spawner.SpawnObstacles(
+      2, [&] { ++called; }, 5, 5);
   spawner.SpawnObstacles(2, Kind::ObstacleDiamond, 5, 5);
   EXPECT_EQ(called, 1);
   EXPECT_EQ(spawner.spawnCount, 7);

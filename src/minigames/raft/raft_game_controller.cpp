@@ -47,7 +47,8 @@ void RaftGameController::Describe(Fields<RaftGameController>& fields) {
 void RaftGameController::Created() {
   MinigameBase::Created();
   m_lineRendererPositions.clear();
-  for (const BackgroundObject& layer : m_scrollableObjects) m_bgRenderers.push_back(layer.bgObject->GetComponent<Renderer>());
+  for (const BackgroundObject& layer : m_scrollableObjects)
+    m_bgRenderers.push_back(layer.bgObject->GetComponent<Renderer>());
   m_targetGameSpeed = m_defaultGameSpeed;
 }
 
@@ -114,21 +115,31 @@ void RaftGameController::AdvanceWaves() {
 
 float RaftGameController::WaveInterval() const {
   switch (m_currentDifficulty) {
-    case Difficulty::Easy: return 0.9f;
-    case Difficulty::Medium: return 0.7f;
-    case Difficulty::Hard: return 0.5f;
-    case Difficulty::Insane: return 0.3f;
-    default: return 1.2f;
+    case Difficulty::Easy:
+      return 0.9f;
+    case Difficulty::Medium:
+      return 0.7f;
+    case Difficulty::Hard:
+      return 0.5f;
+    case Difficulty::Insane:
+      return 0.3f;
+    default:
+      return 1.2f;
   }
 }
 
 float RaftGameController::SpawnInterval() const {
   switch (m_currentDifficulty) {
-    case Difficulty::Easy: return 0.7f;
-    case Difficulty::Medium: return 0.5f;
-    case Difficulty::Hard: return 0.3f;
-    case Difficulty::Insane: return 0.1f;
-    default: return 1;
+    case Difficulty::Easy:
+      return 0.7f;
+    case Difficulty::Medium:
+      return 0.5f;
+    case Difficulty::Hard:
+      return 0.3f;
+    case Difficulty::Insane:
+      return 0.1f;
+    default:
+      return 1;
   }
 }
 
@@ -223,8 +234,8 @@ Routine RaftGameController::CountToFade() {
 void RaftGameController::FadeToBlack(bool success) {
   m_blackFader->OnFadeFinished.Add(this, &RaftGameController::ResetTextureOffset);
   m_blackFader->FadeToBlack();
-  m_blackFader->OnFadeFinished.Add(this, success ? &RaftGameController::FadeToWinPlace
-                                                 : &RaftGameController::FadeBackToStart);
+  m_blackFader->OnFadeFinished.Add(
+      this, success ? &RaftGameController::FadeToWinPlace : &RaftGameController::FadeBackToStart);
 }
 
 void RaftGameController::ResetTextureOffset() {

@@ -133,7 +133,8 @@ void RigidObstacle::ChangeLayer() {
 }
 
 void RigidObstacle::PlayClickEffects() {
-  if (m_clickParticles && m_rigidBody) PlayParticlesOnce(m_clickParticles, Vec3(m_rigidBody->Position(), Owner().Position().z));
+  if (m_clickParticles && m_rigidBody)
+    PlayParticlesOnce(m_clickParticles, Vec3(m_rigidBody->Position(), Owner().Position().z));
 }
 
 void RigidObstacle::PlayParticlesOnce(const Template<ParticleEmitter>& particles, Vec3 position) {

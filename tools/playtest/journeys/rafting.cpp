@@ -46,7 +46,8 @@ bool IsOnCourse(const RigidObstacle& obstacle) {
 /// Whether it will still be short of the raft once the child has made up its mind.
 bool IsInTime(const RigidObstacle& obstacle, float thinkingTime) {
   const Object& raft = Game()->Player()->Owner();
-  const float radius = raft.GetComponent<CircleCollider2D>()->radius + obstacle.GetComponent<CircleCollider2D>()->radius;
+  const float radius =
+      raft.GetComponent<CircleCollider2D>()->radius + obstacle.GetComponent<CircleCollider2D>()->radius;
   const float drift = obstacle.GetComponent<Body2D>()->velocity.x * thinkingTime;
   return obstacle.Owner().Position().x + drift > raft.Position().x + radius;
 }
@@ -62,9 +63,8 @@ Ref<RigidObstacle> NextTarget(float thinkingTime) {
     const Effect effect = obstacle->Effect();
     if (effect == Effect::AddDiamond) return obstacle;
     if (!IsInTime(*obstacle, thinkingTime)) continue;
-    const bool isWanted = effect == Effect::AddHealth
-                              ? game->Player()->CurrentHealth() < game->Player()->MaxHealth()
-                              : effect == Effect::None && IsOnCourse(*obstacle);
+    const bool isWanted = effect == Effect::AddHealth ? game->Player()->CurrentHealth() < game->Player()->MaxHealth()
+                                                      : effect == Effect::None && IsOnCourse(*obstacle);
     const float distance = obstacle->Owner().Position().x;
     if (isWanted && distance < nearest) {
       chosen = obstacle;
