@@ -131,18 +131,21 @@ TEST_F(Raft, TheRaftShrugsOffKnocksForTwoSecondsAndSinksWithItsLastHeart) {
   int otherHits = 0;
   RaftPlayer::OnOtherHit.Add([&] { ++otherHits; });
 
-  // Collisions in the first two seconds cost nothing, a tap's damage does.
+  // A knock in the first two seconds costs nothing, a tap's damage does, and what is no obstacle is only told of.
   Player().Owner().SetPosition({-4, 0, 0});
+  const Ref<RigidObstacle> early = Template<RigidObstacle>::Find("TestRaft/Rock").InstantiateAt({-2.6f, 0, -1});
+  Object& bank = test::Spawn("{name: Bank, BoxCollider2D: {size: [1, 1]}, Body2D: {gravityScale: 0}}");
+  bank.SetPosition({-4, -1.4f, 0});
   test::StepSeconds(1.5f);
   EXPECT_EQ(Player().CurrentHealth(), 2);
+  EXPECT_EQ(otherHits, 1);
+  early->Owner().Destroy();
+  bank.Destroy();
   Player().ApplyHealthChanges(5);
   EXPECT_EQ(Player().CurrentHealth(), 3);
   Player().ApplyHealthChanges(-3);
   EXPECT_EQ(Player().CurrentHealth(), 2);
   EXPECT_TRUE(Player().IsInvincible());
-  test::Spawn("{name: Bank, BoxCollider2D: {size: [1, 1]}, Body2D: {gravityScale: 0}}").SetPosition({-3, 0.5f, 0});
-  test::StepFrames(2);
-  EXPECT_EQ(otherHits, 0);
 
   // Once vulnerable, the next obstacle costs a heart; the last one sinks the raft.
   ASSERT_TRUE(test::StepUntil([] { return Player().CurrentHealth() == 1; }, 10));

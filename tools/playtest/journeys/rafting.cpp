@@ -52,8 +52,8 @@ bool IsInTime(const RigidObstacle& obstacle, float thinkingTime) {
   return obstacle.Owner().Position().x + drift > raft.Position().x + radius;
 }
 
-/// What a child would tap now: the waiting diamond, a missing heart, or the nearest thing in the raft's way that it
-/// can still catch.
+/// What a child would tap now: the waiting diamond, or the nearest of a missing heart, a snail that slows the river
+/// and what is in the raft's way, that it can still catch.
 Ref<RigidObstacle> NextTarget(float thinkingTime) {
   const auto game = Game();
   Ref<RigidObstacle> chosen;
@@ -63,8 +63,9 @@ Ref<RigidObstacle> NextTarget(float thinkingTime) {
     const Effect effect = obstacle->Effect();
     if (effect == Effect::AddDiamond) return obstacle;
     if (!IsInTime(*obstacle, thinkingTime)) continue;
-    const bool isWanted = effect == Effect::AddHealth ? game->Player()->CurrentHealth() < game->Player()->MaxHealth()
-                                                      : effect == Effect::None && IsOnCourse(*obstacle);
+    const bool isHurt = game->Player()->CurrentHealth() < game->Player()->MaxHealth();
+    const bool isWanted = (effect == Effect::AddHealth && isHurt) || effect == Effect::SlowDown ||
+                          (effect == Effect::None && IsOnCourse(*obstacle));
     const float distance = obstacle->Owner().Position().x;
     if (isWanted && distance < nearest) {
       chosen = obstacle;

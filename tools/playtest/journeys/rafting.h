@@ -13,7 +13,8 @@ struct Rider {
 
 /// Walks into the ring by the raft, and returns once the ride is uncovered.
 void BoardRaft(Player& player);
-/// Taps what would hit the raft, nearest first, the hearts while one is missing, and the final diamond. Returns whether
+/// Taps what would hit the raft, nearest first, the hearts while one is missing, the snails that slow the river, and
+/// the final diamond. Returns whether
 /// the diamond was tapped, or false once the ride is lost.
 bool RideRaft(Player& player, const Rider& rider = {});
 /// Rides to the end, taps the diamond, and returns once Home is uncovered with the creature free.
