@@ -10,6 +10,10 @@
 #include "minigames/jumper/jumper_progress_controller.h"
 #include "minigames/matching/matchable.h"
 #include "minigames/matching/matching.h"
+#include "minigames/raft/raft_game_controller.h"
+#include "minigames/raft/raft_obstacle_spawner.h"
+#include "minigames/raft/raft_player.h"
+#include "minigames/raft/spawn_point_distributor.h"
 
 namespace minigames {
 
@@ -21,6 +25,7 @@ void InstallMinigames() {
   RegisterComponents<JumperRescueObject, JumperUIDiamondsCollector, JumperUIDiamond>();
   RegisterComponents<JumperProgressController, JumperProgressContainer, JumperProgressFill, JumperProgressIcon>();
   RegisterComponents<Matching, Matchable>();
+  RegisterComponents<RaftGameController, RaftObstacleSpawner, SpawnPointDistributor, RaftPlayer, RigidObstacle>();
 }
 
 }  // namespace minigames

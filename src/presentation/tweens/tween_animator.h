@@ -32,6 +32,8 @@ class TweenAnimator final : public Component {
   /// Throws for an index that it lacks.
   TweenData& Preset(int index) const { return *m_data.at(index); }
   int PresetCount() const { return static_cast<int>(m_data.size()); }
+  /// Adds a preset after the authored ones.
+  void AppendPreset(TweenData preset) { m_data.push_back(std::make_shared<TweenData>(std::move(preset))); }
 
   /// The handler is given as to Event::Add. The index may be at most one past the last that has an event.
   template <class... Handler>

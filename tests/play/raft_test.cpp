@@ -1,0 +1,77 @@
+#include "core/wallet/wallet.h"
+#include "engine/scene/scenes.h"
+#include "minigames/raft/raft_game_controller.h"
+#include "play.h"
+#include "playtest/journeys/rafting.h"
+#include "playtest/journeys/walking.h"
+#include "playtest/monkey.h"
+
+namespace playtest {
+namespace {
+
+/// A five-year-old: slow to choose, and not quite on target at 1280x720.
+constexpr Rider CHILD{.thinkingTime = 1.5f, .missPixels = 40};
+
+int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }
+
+void Choose(Player& player, const char* button) {
+  player.WaitUntilShown(button);
+  player.Wait(1);
+  player.Tap(button);
+  player.WaitUntilGone(button);
+}
+
+TEST(Raft, AChildClearsTheRiverAndTheDiamondSailsOnToHome) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    BoardRaft(player);
+    const int before = Diamonds();
+    WinRaft(player, CHILD);
+    EXPECT_EQ(Scenes::Active().Name(), "Home");
+    EXPECT_EQ(Diamonds(), before + 1);
+    EXPECT_TRUE(IsShown("DiamondBar"));
+    EXPECT_FALSE(minigames::MinigameBase::Instance());
+  });
+}
+
+TEST(Raft, ASunkRaftCanBeRetriedAndLeftForTheIsland) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    BoardRaft(player);
+    const int before = Diamonds();
+    SinkRaft(player);
+    Choose(player, "PopupLose/RetryButton");
+    player.WaitUntil("the ride to open again", [&] { return player.CountEvents("scene Raft") == 2; });
+    player.WaitUntil("the ride to begin again", [] {
+      const auto game = minigames::RaftGameController::GetInstance();
+      return game && !game->IsPaused() && game->CurrentGameSpeed() > 0;
+    });
+    SinkRaft(player);
+    Choose(player, "PopupLose/LeaveButton");
+    player.WaitUntil("the ride to close", [] { return !minigames::MinigameBase::Instance(); });
+    WaitUntilFree(player);
+    EXPECT_EQ(Scenes::Active().Name(), "Jungle");
+    EXPECT_EQ(Diamonds(), before);
+    EXPECT_TRUE(IsShown("DiamondBar"));
+    WalkTo(player, {88, 0, 46});
+  });
+}
+
+TEST(Raft, AfterAMonkeyOnTheRiverThePauseButtonStillLeadsBackToTheIsland) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    BoardRaft(player);
+    Monkey(player).Play(150);
+    if (Scenes::Active().Name() == "Raft") {
+      if (IsShown("PopupLose/LeaveButton")) {
+        Choose(player, "PopupLose/LeaveButton");
+      } else {
+        if (!IsShown("PopupPause/LeaveButton")) Choose(player, "RaftPause");
+        Choose(player, "PopupPause/LeaveButton");
+      }
+    }
+    player.WaitUntil("the ride to close", [] { return !minigames::MinigameBase::Instance(); });
+    WaitUntilFree(player);
+    WalkTo(player, CreaturePosition() + Vec3(-6, 0, 0), {.within = 2});
+  });
+}
+
+}  // namespace
+}  // namespace playtest
