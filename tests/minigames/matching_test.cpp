@@ -196,6 +196,36 @@ TEST_F(MatchingGame, ARegularGameIsWonOnlyWithAllRightAtOnceAndPaysOnceHoweverOf
   EXPECT_EQ(m_wins, 1);
 }
 
+TEST_F(MatchingGame, ARightCreatureThatFailsAsTheGameIsWonComesBackWon) {
+  Matching& game = Spawn(Mode::REGULAR);
+  game.Begin();
+  Ref<Matchable> failing;
+  std::vector<Ref<Matchable>> others;
+  for (const Ref<Matchable>& creature : game.Matchables()) {
+    if (creature->Correct()) {
+      failing = creature;
+      continue;
+    }
+    // One tap short of right.
+    while (creature->CurrentWrongId() < creature->WrongCount()) Tap(*creature);
+    others.push_back(creature);
+  }
+  ASSERT_TRUE(failing);
+  const float size = failing->Owner().LocalScale().x;
+  while (failing->ClickCount() < failing->Lives()) Tap(*failing);
+  ASSERT_TRUE(failing->Correct());
+  failing->Clicked({});
+  ASSERT_TRUE(failing->IsGameOver());
+  for (const Ref<Matchable>& creature : others) creature->Clicked({});
+  ASSERT_TRUE(game.IsActivityCompleted());
+
+  test::StepSeconds(RETURN_TIME);
+  EXPECT_NEAR(failing->Owner().LocalScale().x, size, 0.001f);
+  failing->Clicked({});
+  EXPECT_TRUE(failing->Correct());
+  EXPECT_TRUE(failing->IsGameOver());
+}
+
 TEST_F(MatchingGame, AnEasyGameWithOneCreatureForEachWrongLookShowsEachOnce) {
   Matching& game = Spawn(Mode::EASY);
   std::vector<int> looks;

@@ -128,6 +128,7 @@ void Matchable::PlayCompleted() {
   if (!m_Click.empty()) m_trackEntry = tracks.Play(REACTION_TRACK, m_Click, false);
   if (!m_Idle.empty()) m_trackEntry = tracks.Queue(REACTION_TRACK, m_Idle, true);
   m_gameOver = true;
+  m_isWon = true;
   m_rigBase->SetTargetFPS(WON_FPS);
 }
 
@@ -214,7 +215,8 @@ void Matchable::Reactivate() {
     SetWrong(Random::Game().Range(0, WrongCount()));
   }
   if (m_trackEntry) m_trackEntry->time = Random::Game().Range(0.0f, LengthOf(m_Idle));
-  m_gameOver = false;
+  // A game won while it was away stays won: it takes no more taps.
+  m_gameOver = m_isWon;
   m_clickNo = 0;
   m_clickAnimDuration = LengthOf(m_Click);
 }
