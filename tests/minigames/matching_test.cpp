@@ -3,6 +3,8 @@
 #include <list>
 
 #include "app/game.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/scene/scenes.h"
 #include "engine/skeleton/rig.h"
 #include "minigames/matching/matchable.h"
 #include "presentation/rigs/rig_animation_base.h"
@@ -23,8 +25,10 @@ class MatchingGame : public testing::Test {
 
   Matching& Spawn(Mode mode, int creatureCount = 3) {
     static const char* const KINDS[] = {"Crab", "Parrot", "Pepper", "Camel"};
-    std::string yaml = fmt::format("{{name: Game, Matching: {{currentMode: {}, rewardCount: 0}}, children: [",
-                                   mode == Mode::EASY ? "EASY" : "REGULAR");
+    std::string yaml = fmt::format(
+        "{{name: Game, Matching: {{currentMode: {}, rewardCount: 0, failedClickParticles: Matching/FailPuff}}, "
+        "children: [",
+        mode == Mode::EASY ? "EASY" : "REGULAR");
     for (int i = 0; i < creatureCount; ++i) {
       yaml += fmt::format("{{template: Matching/{}, position: [{}, 0, 0]}},", KINDS[i], 4 * i);
     }
@@ -46,6 +50,9 @@ class MatchingGame : public testing::Test {
       for (int tap = 0; !creature->Correct() && tap < creature->WrongCount(); ++tap) Tap(*creature);
     }
   }
+
+  /// The fail effects that are playing.
+  static int CountPuffs() { return static_cast<int>(Scenes::FindComponents<ParticleEmitter>().size()); }
 
   static int CountRight(const Matching& game) {
     int right = 0;
@@ -177,7 +184,10 @@ TEST_F(MatchingGame, ARegularGameIsWonOnlyWithAllRightAtOnceAndPaysOnceHoweverOf
   EXPECT_EQ(CountRight(game), 1);
   for (int leaving = 0; leaving < 3; ++leaving) {
     game.Begin();
+    const int puffs = CountPuffs();
     game.Reset();
+    // Each creature shrinks away once, with one fail effect.
+    EXPECT_EQ(CountPuffs(), puffs + 3) << leaving;
     test::StepSeconds(RETURN_TIME);
   }
   game.Begin();
