@@ -1,6 +1,11 @@
 #include "minigames/matching/matching.h"
 
+#include <list>
+
 #include "app/game.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/scene/scenes.h"
+#include "engine/skeleton/rig.h"
 #include "minigames/matching/matchable.h"
 #include "presentation/rigs/rig_animation_base.h"
 #include "support/engine_test.h"
@@ -20,8 +25,10 @@ class MatchingGame : public testing::Test {
 
   Matching& Spawn(Mode mode, int creatureCount = 3) {
     static const char* const KINDS[] = {"Crab", "Parrot", "Pepper", "Camel"};
-    std::string yaml = fmt::format("{{name: Game, Matching: {{currentMode: {}, rewardCount: 0}}, children: [",
-                                   mode == Mode::EASY ? "EASY" : "REGULAR");
+    std::string yaml = fmt::format(
+        "{{name: Game, Matching: {{currentMode: {}, rewardCount: 0, failedClickParticles: Matching/FailPuff}}, "
+        "children: [",
+        mode == Mode::EASY ? "EASY" : "REGULAR");
     for (int i = 0; i < creatureCount; ++i) {
       yaml += fmt::format("{{template: Matching/{}, position: [{}, 0, 0]}},", KINDS[i], 4 * i);
     }
@@ -44,10 +51,28 @@ class MatchingGame : public testing::Test {
     }
   }
 
+  /// The fail effects that are playing.
+  static int CountPuffs() { return static_cast<int>(Scenes::FindComponents<ParticleEmitter>().size()); }
+
   static int CountRight(const Matching& game) {
     int right = 0;
     for (const Ref<Matchable>& creature : game.Matchables()) right += creature->Correct() ? 1 : 0;
     return right;
+  }
+
+  /// A crab, its animations renamed (and any beyond the names dropped), its skin name replaced.
+  static Matchable& SpawnRenamed(const std::vector<std::string>& names, const std::string& skin) {
+    static std::list<Rig> rigs;
+    Rig& rig = rigs.emplace_back(Rig::Load("matching_crab"));
+    rig.animations.resize(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) rig.animations[i].name = names[i];
+    Object& creature = test::Spawn("{template: Matching/Crab}");
+    const Ref<RigRenderer> figure = creature.GetComponentInChildren<RigRenderer>();
+    figure->SetRig(rig, "3Crab");
+    figure->initialSkinName = skin;
+    Matchable& matchable = *creature.GetComponent<Matchable>();
+    matchable.Initialize();
+    return matchable;
   }
 
   int m_wins = 0;
@@ -65,6 +90,55 @@ TEST_F(MatchingGame, ACreatureReadsItsLooksAndItsAllowanceFromItsRig) {
   EXPECT_THAT(crab.LifeIdleAnimations(),
               testing::ElementsAre("Crab_Life_1", "Crab_Life_2", "Crab_Life_3", "Crab_Life_4"));
   EXPECT_EQ(crab.Lives(), 3);
+}
+
+TEST_F(MatchingGame, AnimationsAreSortedByTheFirstRuleThatTheirNameMeets) {
+  const Matchable& creature = SpawnRenamed(
+      {"Fox_Base_Inactive", "Fox_Wrong_Right", "Fox_Wrong_1", "Wrong", "Fox_Wrong_Idle", "Fox_Anim_Idle",
+       "Fox_Anim_Click_Empty", "Fox_Click", "Fox_Life_Empty", "Fox_Life_1", "Fox_Life_1_Click", "Fox_Base_right"},
+      "Fox");
+  EXPECT_EQ(creature.BaseInactive(), "Fox_Base_Inactive");
+  EXPECT_EQ(creature.BaseCorrect(), "Fox_Wrong_Right");
+  // A name of one part has none before its last.
+  EXPECT_THAT(creature.BaseWrong(), testing::ElementsAre("Fox_Wrong_1", "Fox_Wrong_Idle"));
+  EXPECT_EQ(creature.IdleAnimation(), "Fox_Anim_Idle");
+  EXPECT_EQ(creature.ClickAnimation(), "Fox_Anim_Click_Empty");
+  // A name of two parts has no third.
+  EXPECT_THAT(creature.LifeLostAnimations(), testing::ElementsAre("Fox_Click", "Fox_Life_1_Click"));
+  EXPECT_THAT(creature.LifeIdleAnimations(), testing::ElementsAre("Wrong", "Fox_Life_1", "Fox_Base_right"));
+  EXPECT_EQ(creature.Lives(), 0);
+}
+
+TEST_F(MatchingGame, ACreatureWithoutAllowanceRightLookOrHeartsStillPlays) {
+  Matchable& creature = SpawnRenamed({"Fox_Base_Inactive", "Fox_Wrong_1", "Fox_Anim_Idle", "Fox_Anim_Click"}, "");
+  const RigTracks& tracks = creature.RigBase()->Tracks();
+  EXPECT_EQ(tracks.CurrentName(0), "Fox_Base_Inactive");
+  for (const int outside : {-1, 1}) {
+    creature.SetWrong(outside);
+    creature.ClickedWrong(outside);
+    EXPECT_EQ(tracks.CurrentName(0), "Fox_Base_Inactive") << outside;
+  }
+  creature.SetWrong(0);
+  creature.SetCorrect();
+  EXPECT_FALSE(creature.Correct());
+  EXPECT_EQ(tracks.CurrentName(0), "Fox_Wrong_1");
+  EXPECT_EQ(tracks.CurrentName(2), "");
+
+  // With no taps allowed, the first makes it fail.
+  int fails = 0;
+  creature.OnFail.Add([&](Matchable&) { ++fails; });
+  creature.SetToWaiting();
+  creature.Begin();
+  creature.Clicked({});
+  EXPECT_EQ(fails, 1);
+  EXPECT_EQ(creature.ClickCount(), 0);
+  EXPECT_EQ(tracks.CurrentName(0), "Fox_Base_Inactive");
+  test::StepSeconds(RETURN_TIME);
+  EXPECT_EQ(tracks.CurrentName(0), "Fox_Wrong_1");
+  // A right look that it lacks leaves it with the tap reaction alone.
+  creature.ClickedCorrect();
+  EXPECT_EQ(tracks.CurrentName(0), "Fox_Wrong_1");
+  EXPECT_EQ(tracks.CurrentName(1), "Fox_Anim_Click");
 }
 
 TEST_F(MatchingGame, TapsCycleThroughTheLooksAndOneTapTooManyMakesTheCreatureComeBackAnew) {
@@ -110,7 +184,10 @@ TEST_F(MatchingGame, ARegularGameIsWonOnlyWithAllRightAtOnceAndPaysOnceHoweverOf
   EXPECT_EQ(CountRight(game), 1);
   for (int leaving = 0; leaving < 3; ++leaving) {
     game.Begin();
+    const int puffs = CountPuffs();
     game.Reset();
+    // Each creature shrinks away once, with one fail effect.
+    EXPECT_EQ(CountPuffs(), puffs + 3) << leaving;
     test::StepSeconds(RETURN_TIME);
   }
   game.Begin();
@@ -127,6 +204,36 @@ TEST_F(MatchingGame, ARegularGameIsWonOnlyWithAllRightAtOnceAndPaysOnceHoweverOf
     creature->Clicked({});
   }
   EXPECT_EQ(m_wins, 1);
+}
+
+TEST_F(MatchingGame, ARightCreatureThatFailsAsTheGameIsWonComesBackWon) {
+  Matching& game = Spawn(Mode::REGULAR);
+  game.Begin();
+  Ref<Matchable> failing;
+  std::vector<Ref<Matchable>> others;
+  for (const Ref<Matchable>& creature : game.Matchables()) {
+    if (creature->Correct()) {
+      failing = creature;
+      continue;
+    }
+    // One tap short of right.
+    while (creature->CurrentWrongId() < creature->WrongCount()) Tap(*creature);
+    others.push_back(creature);
+  }
+  ASSERT_TRUE(failing);
+  const float size = failing->Owner().LocalScale().x;
+  while (failing->ClickCount() < failing->Lives()) Tap(*failing);
+  ASSERT_TRUE(failing->Correct());
+  failing->Clicked({});
+  ASSERT_TRUE(failing->IsGameOver());
+  for (const Ref<Matchable>& creature : others) creature->Clicked({});
+  ASSERT_TRUE(game.IsActivityCompleted());
+
+  test::StepSeconds(RETURN_TIME);
+  EXPECT_NEAR(failing->Owner().LocalScale().x, size, 0.001f);
+  failing->Clicked({});
+  EXPECT_TRUE(failing->Correct());
+  EXPECT_TRUE(failing->IsGameOver());
 }
 
 TEST_F(MatchingGame, AnEasyGameWithOneCreatureForEachWrongLookShowsEachOnce) {

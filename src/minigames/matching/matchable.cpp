@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "baselib/text/strings.h"
 #include "core/sound/sound_interface.h"
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
@@ -20,17 +21,6 @@ constexpr float SHRINK_TIME = 0.7f;
 constexpr float GROW_TIME = 0.5f;
 constexpr float PLAYING_FPS = 60;
 constexpr float WON_FPS = 30;
-
-std::vector<std::string> SplitName(const std::string& name) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = name.find('_', start);
-    parts.push_back(name.substr(start, end - start));
-    if (end == std::string::npos) return parts;
-    start = end + 1;
-  }
-}
 
 bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
@@ -66,7 +56,7 @@ void Matchable::ReadSkeleton() {
 }
 
 void Matchable::ClassifyAnimation(const std::string& name) {
-  const std::vector<std::string> p = SplitName(name);
+  const std::vector<std::string> p = baselib::Split(name, '_');
   const std::size_t n = p.size();
   const std::string& last = p[n - 1];
   if (Contains(last, "Inactive")) {
@@ -138,6 +128,7 @@ void Matchable::PlayCompleted() {
   if (!m_Click.empty()) m_trackEntry = tracks.Play(REACTION_TRACK, m_Click, false);
   if (!m_Idle.empty()) m_trackEntry = tracks.Queue(REACTION_TRACK, m_Idle, true);
   m_gameOver = true;
+  m_isWon = true;
   m_rigBase->SetTargetFPS(WON_FPS);
 }
 
@@ -171,7 +162,7 @@ void Matchable::ClickedWrong(int index) {
 void Matchable::ClickedCorrect() {
   PlaySound(m_correctSound);
   m_currentWrongId = 0;
-  if (!m_baseCorrect.empty()) ShowLookAndReact(m_baseCorrect);
+  ShowLookAndReact(m_baseCorrect);
   StartClickLock();
   LifeDisplayStep();
   if (m_currentLife <= m_lives) ++m_currentLife;
@@ -184,7 +175,7 @@ void Matchable::SpendLife() {
 
 void Matchable::ShowLookAndReact(const std::string& look) {
   RigTracks& tracks = m_rigBase->Tracks();
-  m_trackEntry = tracks.Play(LOOK_TRACK, look, true);
+  if (!look.empty()) m_trackEntry = tracks.Play(LOOK_TRACK, look, true);
   if (!m_Click.empty()) m_trackEntry = tracks.Play(REACTION_TRACK, m_Click, false);
   if (!m_Idle.empty()) m_trackEntry = tracks.Queue(REACTION_TRACK, m_Idle, true);
 }
@@ -224,7 +215,8 @@ void Matchable::Reactivate() {
     SetWrong(Random::Game().Range(0, WrongCount()));
   }
   if (m_trackEntry) m_trackEntry->time = Random::Game().Range(0.0f, LengthOf(m_Idle));
-  m_gameOver = false;
+  // A game won while it was away stays won: it takes no more taps.
+  m_gameOver = m_isWon;
   m_clickNo = 0;
   m_clickAnimDuration = LengthOf(m_Click);
 }

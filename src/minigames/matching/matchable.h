@@ -118,6 +118,8 @@ class Matchable : public world::ActivityPart, public ClickHandler, public PressH
   bool m_isCorrect = false;
   float m_clickAnimDuration = 0;
   bool m_gameOver = false;
+  /// It has played its part in a won game.
+  bool m_isWon = false;
   bool m_clickLocked = false;
 };
 
