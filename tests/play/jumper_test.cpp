@@ -6,6 +6,8 @@
 #include "minigames/jumper/jumper_platform_maker.h"
 #include "minigames/jumper/jumper_player_controller.h"
 #include "play.h"
+#include "playtest/monkey.h"
+#include "playtest/sight.h"
 #include "playtest/journeys/climbing.h"
 #include "playtest/journeys/walking.h"
 #include "presentation/hud/ui_diamond_bar.h"
@@ -110,6 +112,25 @@ TEST(Jumper, TheBackKeyAfterTheWinNeitherTakesItAwayNorLeavesAPopupBehind) {
       EXPECT_EQ(launcher.Data()->completedCount, wins + 1);
     });
   }
+}
+
+TEST(Jumper, AfterAMonkeyInTheClimbThereIsAlwaysAWayBackToTheIsland) {
+  PlayClimb([](Player& player, world::Activity&) {
+    Monkey monkey(player);
+    // The monkey leaves the climb by itself after about a hundred moves; it is stopped there, before it wanders off.
+    for (int step = 0; step < 300 && MinigameBase::Instance(); ++step) monkey.Play(1);
+    for (int tries = 0; tries < 20 && MinigameBase::Instance(); ++tries) {
+      if (IsShown("PopupPause/LeaveButton")) {
+        player.Tap("PopupPause/LeaveButton");
+      } else if (IsShown("PopupWin/OkButton")) {
+        player.Tap("PopupWin/OkButton");
+      } else {
+        player.PressKey("Escape");
+      }
+      player.Wait(1.5f);
+    }
+    ExpectIslandBack(player);
+  });
 }
 
 TEST(Jumper, EachIslandsClimbPaysItsFirstGift) {
