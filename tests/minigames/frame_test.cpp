@@ -3,10 +3,12 @@
 #include "minigames/frame/minigame.h"
 #include "minigames/frame/minigame_base.h"
 #include "minigames/frame/minigame_player_ui.h"
+#include "minigames/frame/minigame_settings.h"
 #include "presentation/popups/popup_controller.h"
 #include "support/engine_test.h"
 #include "support/skip_calendar.h"
 #include "world/character/character.h"
+#include "world/travel/trigger_area_scene_loader.h"
 
 namespace minigames {
 namespace {
@@ -219,6 +221,28 @@ TEST_F(Launchers, AGameWhoseSceneCannotBeLoadedWaitsAgain) {
   ASSERT_TRUE(test::StepUntil([&] { return lost->IsActivityWaiting(); }, 5));
   EXPECT_FALSE(world::Character::Instance()->IsLocked());
   EXPECT_NEAR(glm::distance(CreatureAt(), engine::Vec3(-10, 0, 5)), 0, 0.01f);
+}
+
+/// Notes in which scene it was asked to prepare its game.
+class Settings final : public MinigameSettings {
+ public:
+  static inline std::vector<std::string> appliedIn;
+  void Apply() override { appliedIn.push_back(engine::Scenes::Active().Name()); }
+};
+
+TEST(Settings, AnExitPreparesItsGameOnceBeforeItLeaves) {
+  app::InstallGame();
+  test::SkipCalendar();
+  engine::RegisterComponents<Settings>();
+  test::LoadScene("WalkingGround");
+  test::AddAsset("scenes/Ride.yaml", "- {name: Ride}");
+  test::Spawn(
+      "{name: Exit, position: [8, 0, 0], TriggerAreaSceneLoader: {targetSceneName: Ride, triggerType: EnterArea},"
+      " SphereCollider: {radius: 2, isTrigger: true}, Settings: {}}");
+  test::StepSeconds(4);
+  world::Character::Transform()->SetPosition({8, 0, 0});
+  ASSERT_TRUE(test::StepUntil([] { return engine::Scenes::Active().Name() == "Ride"; }, 5));
+  EXPECT_THAT(Settings::appliedIn, testing::ElementsAre("WalkingGround"));
 }
 
 }  // namespace
