@@ -93,6 +93,19 @@ TEST_F(JumperLevel, TheScenesOwnColumnClimbsInFifteensFromTenWithItsGoalAboveThe
   EXPECT_EQ(maker->GetNextTargetWrongPosition(), Vec3(0));
 }
 
+TEST_F(JumperLevel, AWrongLandingPointCanBeTakenInPlaceOfThePlatform) {
+  test::LoadSceneText(LEVEL);
+  maker = JumperPlatformMaker::Instance();
+  maker->Initialize();
+  std::vector<Ref<JumperPlatform>> platforms;
+  for (engine::Object* child : maker->Owner().Children()) platforms.push_back(child->GetComponent<JumperPlatform>());
+  ASSERT_EQ(platforms.size(), 11);
+  const Vec3 first = platforms[0]->TargetPosition();
+  EXPECT_EQ(maker->GetNextTargetWrongPosition(), Vec3(-first.x, first.y, first.z));
+  EXPECT_EQ(maker->GetNextPlatformDirection(), platforms[1]->PlatformType());
+  EXPECT_EQ(maker->GetNextTargetPlatform(), platforms[1]);
+}
+
 TEST_F(JumperLevel, ALevelThatGrowsDownwardsMirrorsTheHeights) {
   const auto platforms = Build(ScreenPosition::Bottom);
   for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(platforms[i]->Owner().Position().y, -10 - 15 * i);

@@ -128,12 +128,27 @@ TEST_F(JumperPieces, TheCameraGlidesDownToKeepFifteenAboveTheClimberAndZoomsBySh
   EXPECT_NEAR(follow->Owner().Position().y, 100, 6);
   test::StepSeconds(2);
   EXPECT_NEAR(glm::distance(follow->Owner().Position(), Vec3(0, 55, -40)), 0, 0.01f);
+  engine::Object::Find("Climber")->SetPosition({3, 70, 0});
+  test::StepSeconds(2);
+  EXPECT_NEAR(follow->Owner().Position().x, 0, 0.01f);
+  EXPECT_NEAR(follow->Owner().Position().y, 85, 0.01f);
   follow->ZoomTo(0.6f, 0.5f);
   test::StepSeconds(0.6f);
   EXPECT_FLOAT_EQ(follow->GetCamera().orthographicSize, 18);
   follow->ZoomTo(1.5f, 0.5f);
   test::StepSeconds(0.6f);
   EXPECT_FLOAT_EQ(follow->GetCamera().orthographicSize, 45);
+}
+
+TEST_F(JumperPieces, ASidewaysCameraKeepsItsHeightAndStaysTwentyFiveAheadOfTheClimber) {
+  JumperData::settings.platformSpawnDirection = ScreenPosition::Left;
+  test::LoadSceneText(std::string(ROW) + R"(
+- {name: Climber, position: [-40, 7, 0], Climber: {}}
+- {name: Follow, JumperCamFollow: {}, Camera: {isOrthographic: true, orthographicSize: 30}, position: [0, 3, -40]}
+)");
+  const auto follow = Object::Find("Follow")->GetComponent<JumperCamFollow>();
+  test::StepSeconds(2);
+  EXPECT_NEAR(glm::distance(follow->Owner().Position(), Vec3(-65, 3, -40)), 0, 0.01f);
 }
 
 TEST_F(JumperPieces, ABirdFliesHighAndLandsLateWhileOthersHopAndComeDownSlowly) {
