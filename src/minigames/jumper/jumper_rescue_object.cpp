@@ -36,11 +36,15 @@ RigRenderer& JumperRescueObject::Skeleton() const {
 void JumperRescueObject::PlayAnimationOneShot(const std::string& animName) {
   if (animName.empty()) return;
   m_oneShot.Stop();
-  const Callback earlier = std::exchange(m_currentCachedCallback, {});
-  m_currentCachedCallback = [this, earlier] {
-    if (earlier) earlier();
-    if (!m_idle.empty()) PlayAnimationLoop(m_idle);
-  };
+  // What a cut-off one-shot would have done still waits; the idle loop is added to it once.
+  if (!m_endsInIdle) {
+    const Callback earlier = std::exchange(m_currentCachedCallback, {});
+    m_currentCachedCallback = [this, earlier] {
+      if (earlier) earlier();
+      if (!m_idle.empty()) PlayAnimationLoop(m_idle);
+    };
+    m_endsInIdle = true;
+  }
   m_oneShot = StartRoutine(OneShot(animName));
 }
 
@@ -54,6 +58,7 @@ Routine JumperRescueObject::OneShot(std::string animName) {
   }
   m_isAnimating = false;
   const Callback callback = std::exchange(m_currentCachedCallback, {});
+  m_endsInIdle = false;
   if (callback) callback();
 }
 
@@ -65,6 +70,7 @@ void JumperRescueObject::PlayAnimationLoop(const std::string& animName) {
 
 void JumperRescueObject::PlayRescueAnim(Callback callback) {
   m_currentCachedCallback = std::move(callback);
+  m_endsInIdle = false;
   PlayAnimationOneShot(m_moveToRescuePos);
 }
 

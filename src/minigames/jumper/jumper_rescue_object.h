@@ -42,6 +42,7 @@ class JumperRescueObject final : public Component {
   Ref<RigRenderer> m_skeleton;
   Routine m_oneShot;
   Callback m_currentCachedCallback;
+  bool m_endsInIdle = false;
   bool m_isAnimating = false;
 };
 
