@@ -133,6 +133,20 @@ TEST(Jumper, AfterAMonkeyInTheClimbThereIsAlwaysAWayBackToTheIsland) {
   });
 }
 
+TEST(Jumper, ASidewaysClimbTakesEitherTapAndIsWon) {
+  Play({.scene = "Climbs", .usesTestAssets = true}, [](Player& player) {
+    WaitUntilFree(player);
+    auto& launcher = *Object::Find("Main/Vine")->GetComponent<minigames::Jumper>();
+    launcher.platformSpawnDirection = minigames::ScreenPosition::Right;
+    BeginClimb(player, launcher);
+    const float start = MinigameBase::Instance()->Owner().Position().x;
+    for (int i = 0; i < 3; ++i) Jump(player, i % 2 == 0);
+    EXPECT_GT(MinigameBase::Instance()->Owner().Position().x, start + 30);
+    WinClimb(player);
+    EXPECT_TRUE(launcher.IsActivityCompleted());
+  });
+}
+
 TEST(Jumper, EachIslandsClimbPaysItsFirstGift) {
   const std::pair<const char*, const char*> gifts[] = {
       {"Jungle", "Giraffe"}, {"Desert", "Rhino"}, {"Ice", "NatureFluffyElf"}, {"Fairytale", "PrincessFluffycrown"}};
