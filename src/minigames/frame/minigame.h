@@ -1,7 +1,7 @@
 #pragma once
 
-#include "minigames/common.h"
 #include "core/scene_flow/black_fader.h"
+#include "minigames/common.h"
 #include "world/activities/activity.h"
 
 namespace minigames {
