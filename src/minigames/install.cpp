@@ -22,7 +22,7 @@ void InstallMinigames() {
   RegisterComponents<Jumper, JumperPlatformMaker, JumperPlatform, JumperPlatformTarget, JumperDiamondShard>();
   RegisterComponents<JumperBackground, JumperStem, JumperStemEndcap, JumperStart, JumperFinish, JumperDecoration>();
   RegisterComponents<JumperPlayerController, JumperCharacterAnimations, JumperInput, JumperCamFollow>();
-  RegisterComponents<JumperRescueObject, JumperUIDiamondsCollector, JumperUIDiamond>();
+  RegisterComponents<JumperRescueObject, JumperUIDiamondsCollector, JumperUIDiamond, JumperWinParticlesController>();
   RegisterComponents<JumperProgressController, JumperProgressContainer, JumperProgressFill, JumperProgressIcon>();
   RegisterComponents<Matching, Matchable>();
   RegisterComponents<RaftGameController, RaftObstacleSpawner, SpawnPointDistributor, RaftPlayer, RigidObstacle>();

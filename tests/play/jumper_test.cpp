@@ -2,12 +2,23 @@
 
 #include "core/saves/game_data.h"
 #include "core/saves/island/island_activity_data.h"
+#include "core/wallet/wallet.h"
+#include "minigames/jumper/jumper_platform_maker.h"
+#include "minigames/jumper/jumper_player_controller.h"
 #include "play.h"
 #include "playtest/journeys/climbing.h"
 #include "playtest/journeys/walking.h"
+#include "playtest/monkey.h"
+#include "playtest/sight.h"
+#include "presentation/hud/ui_diamond_bar.h"
+#include "presentation/popups/popup.h"
+#include "presentation/popups/popup_controller.h"
 
 namespace playtest {
 namespace {
+
+using minigames::JumperPlatformMaker;
+using minigames::MinigameBase;
 
 void PlayClimb(const std::function<void(Player&, world::Activity&)>& run) {
   Play({.scene = "Climbs", .usesTestAssets = true}, [&](Player& player) {
@@ -25,29 +36,114 @@ void Choose(Player& player, const char* button) {
   player.WaitUntilGone(button);
 }
 
-TEST(Jumper, ASlowPlayerWinsAndIsBackOnTheIsland) {
+int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }
+
+int OpenPopups() {
+  const auto popups = presentation::PopupController::Instance();
+  return popups ? static_cast<int>(popups->GetComponentsInChildren<presentation::Popup>().size()) : 0;
+}
+
+/// Back on the island, with its bars, its music and a creature that walks.
+void ExpectIslandBack(Player& player) {
+  player.WaitUntil("the climb to close", [] { return !MinigameBase::Instance(); });
+  WaitUntilFree(player);
+  EXPECT_FALSE(FindObject("@UIDiamondBar")->GetComponent<presentation::UIDiamondBar>()->IsHidden());
+  EXPECT_EQ(OpenPopups(), 0);
+  WalkTo(player, {0, 0, -8});
+}
+
+TEST(Jumper, ASlowAndClumsyPlayerWinsAndIsBackOnTheIsland) {
   PlayClimb([](Player& player, world::Activity& launcher) {
-    WinClimb(player, 1.5f);
+    const int before = Diamonds();
+    const int music = player.CountEvents("sound Jungle");
+    WinClimb(player, 1.5f, {40, -40});
     EXPECT_TRUE(launcher.IsActivityCompleted());
     EXPECT_EQ(launcher.Data()->completedCount, 1);
-    WalkTo(player, {0, 0, -8});
+    EXPECT_GT(player.CountEvents("sound Jungle"), music);
+    player.WaitUntil("the climb's two diamonds", [&] { return Diamonds() >= before + 2; });
+    EXPECT_EQ(Diamonds(), before + 2);
+    ExpectIslandBack(player);
   });
+  EXPECT_THAT(ReadSave("Jungle_IslandData_saved.json"), testing::ContainsRegex("completedCount.: *1"));
 }
 
 TEST(Jumper, AWrongJumpAndACollapseCanBeContinuedAndLeavingPaysNothing) {
   PlayClimb([](Player& player, world::Activity& launcher) {
+    const int before = Diamonds();
     Jump(player, false);
     Choose(player, "PopupAdToContinue/WatchButton");
-    player.Wait(8);
+    player.WaitUntil("play to resume",
+                     [] { return MinigameBase::Instance().As<minigames::JumperPlayerController>()->IsReady(); });
     EXPECT_EQ(player.CountEvents("sound JumperFall"), 1);
+    const float height = MinigameBase::Instance()->Owner().Position().y;
     Jump(player);
-    Choose(player, "PopupAdToContinue/WatchButton");
+    EXPECT_GT(MinigameBase::Instance()->Owner().Position().y, height + 10);
+
     player.Wait(8);
+    EXPECT_EQ(player.CountEvents("sound JumperFall"), 2);
+    Choose(player, "PopupAdToContinue/WatchButton");
+    player.Wait(2);
     Choose(player, "JumperPause");
     Choose(player, "PopupPause/LeaveButton");
     player.WaitUntil("the launcher to wait again", [&] { return launcher.IsActivityWaiting(); });
     EXPECT_EQ(launcher.Data()->completedCount, 0);
-    WalkTo(player, {0, 0, -8});
+    ExpectIslandBack(player);
+    EXPECT_EQ(Diamonds(), before);
+  });
+}
+
+TEST(Jumper, TheBackKeyAfterTheWinNeitherTakesItAwayNorLeavesAPopupBehind) {
+  for (const bool leavesByPause : {false, true}) {
+    PlayClimb([&](Player& player, world::Activity& launcher) {
+      const int wins = launcher.Data()->completedCount;
+      while (JumperPlatformMaker::Instance()->NextPlatformExists()) Jump(player);
+      player.WaitUntilShown("PopupWin/OkButton");
+      player.PressKey("Escape");
+      player.WaitUntilShown("PopupPause/LeaveButton");
+      player.Wait(1);
+      if (leavesByPause) {
+        player.Tap("PopupPause/LeaveButton");
+      } else {
+        Choose(player, "PopupPause/StayButton");
+        player.Tap("PopupWin/OkButton");
+      }
+      ExpectIslandBack(player);
+      EXPECT_TRUE(launcher.IsActivityCompleted());
+      EXPECT_EQ(launcher.Data()->completedCount, wins + 1);
+    });
+  }
+}
+
+TEST(Jumper, AfterAMonkeyInTheClimbThereIsAlwaysAWayBackToTheIsland) {
+  PlayClimb([](Player& player, world::Activity&) {
+    Monkey monkey(player);
+    // The monkey leaves the climb by itself after about a hundred moves; it is stopped there, before it wanders off.
+    for (int step = 0; step < 300 && MinigameBase::Instance(); ++step) monkey.Play(1);
+    for (int tries = 0; tries < 20 && MinigameBase::Instance(); ++tries) {
+      if (IsShown("PopupPause/LeaveButton")) {
+        player.Tap("PopupPause/LeaveButton");
+      } else if (IsShown("PopupWin/OkButton")) {
+        player.Tap("PopupWin/OkButton");
+      } else {
+        player.PressKey("Escape");
+      }
+      player.Wait(1.5f);
+    }
+    ExpectIslandBack(player);
+  });
+}
+
+TEST(Jumper, ASidewaysClimbTakesEitherTapAndIsWon) {
+  Play({.scene = "Climbs", .usesTestAssets = true}, [](Player& player) {
+    WaitUntilFree(player);
+    auto& launcher = *Object::Find("Main/Vine")->GetComponent<minigames::Jumper>();
+    launcher.platformSpawnDirection = minigames::ScreenPosition::Right;
+    BeginClimb(player, launcher);
+    const float start = MinigameBase::Instance()->Owner().Position().x;
+    for (int i = 0; i < 3; ++i) Jump(player, i % 2 == 0);
+    EXPECT_GT(MinigameBase::Instance()->Owner().Position().x, start + 30);
+    WinClimb(player);
+    EXPECT_TRUE(launcher.IsActivityCompleted());
   });
 }
 

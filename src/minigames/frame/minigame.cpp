@@ -2,7 +2,6 @@
 
 #include "appshell/ads/ad_utils.h"
 #include "appshell/ads/layout_adapter.h"
-#include "core/scene_flow/black_fader.h"
 #include "core/scene_flow/scene_loader.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/tween/tween.h"
@@ -28,6 +27,7 @@ void Minigame::Describe(Fields<Minigame>& fields) {
   fields.Optional("giftAvailableParticles", &Minigame::m_giftAvailableParticles);
   fields.Optional("disabledStateGameObject", &Minigame::m_disabledStateGameObject);
   fields.Optional("waitingStateGameObject", &Minigame::m_waitingStateGameObject);
+  fields.Optional("blackFader", &Minigame::m_blackFader);
 }
 
 void Minigame::Created() {
@@ -53,10 +53,11 @@ void Minigame::Begin() {
   Activity::Begin();
   if (Character::Instance()) Character::Instance()->LockMovement();
   UIButtonsController::DisableButtons();
-  const Ref<core::BlackFader> fader = UI::Fader();
-  if (!fader) return LoadScene();
-  fader->FadeToBlack();
-  fader->OnFadeFinished.Add(this, &Minigame::LoadScene);
+  if (!m_blackFader) m_blackFader = UI::Fader();
+  if (!m_blackFader) return LoadScene();
+  // The fader forgets its listeners after every fade.
+  m_blackFader->FadeToBlack();
+  m_blackFader->OnFadeFinished.Add(this, &Minigame::LoadScene);
 }
 
 void Minigame::LoadScene() {
@@ -80,8 +81,13 @@ void Minigame::Reset() {
   ReturnToIsland();
 }
 
+void Minigame::FadeFromBlack() {
+  m_blackFader = UI::Fader();
+  if (m_blackFader) m_blackFader->FadeFromBlack();
+}
+
 void Minigame::ReturnToIsland() {
-  if (UI::Fader()) UI::Fader()->FadeFromBlack();
+  FadeFromBlack();
   if (const Ref<Character> character = Character::Instance()) {
     character->Owner().SetPosition(m_rendezvous ? m_rendezvous->Position() : Owner().Position() - FORWARD);
     character->UnlockMovement();

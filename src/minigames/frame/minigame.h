@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_flow/black_fader.h"
 #include "minigames/common.h"
 #include "world/activities/activity.h"
 
@@ -30,6 +31,8 @@ class Minigame : public world::Activity {
   void Enabled() override;
 
   void LoadScene();
+  /// With the HUD's fader, which replaces the one in use.
+  void FadeFromBlack();
   void ReturnToIsland();
   void ShowDisabled() { ShowLook(false); }
   void ShowWaiting() { ShowLook(true); }
@@ -49,6 +52,8 @@ class Minigame : public world::Activity {
   Ref<Object> m_disabledStateGameObject;
   Ref<Object> m_waitingStateGameObject;
 
+  /// The HUD's unless the scene gives one.
+  Ref<core::BlackFader> m_blackFader;
   std::function<void(int)> m_onRewardedMinigameComplete;
   Ref<ParticleEmitter> m_currentParticles;
   bool m_isShowingParticles = false;

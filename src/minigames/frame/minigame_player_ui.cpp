@@ -16,7 +16,13 @@ void MinigamePlayerUI::Disabled() { MinigameBase::OnHealthChanged.Remove(this, &
 void MinigamePlayerUI::UpdateHealthValues(int targetHealth) {
   const int hearts = static_cast<int>(m_heartAnimators.size());
   if (hearts < targetHealth) return CreateHearts(targetHealth - hearts);
-  for (int i = 0; i < hearts; ++i) m_heartAnimators[i]->PerformTween(i < targetHealth ? APPEAR : DISAPPEAR);
+  // The last hearts go, as many as are missing from the full row.
+  int missing = std::abs(targetHealth - m_defaultHealth);
+  for (int i = m_defaultHealth - 1; i >= 0; --i) {
+    const bool goes = missing > 0;
+    if (goes) --missing;
+    if (const auto& heart = m_heartAnimators.at(i)) heart->PerformTween(goes ? DISAPPEAR : APPEAR);
+  }
 }
 
 void MinigamePlayerUI::CreateHearts(int count) {
@@ -24,6 +30,7 @@ void MinigamePlayerUI::CreateHearts(int count) {
     m_heartAnimators.push_back(
         m_heartPrefab.Instantiate(*m_panelGO)->Child(1).GetComponent<presentation::TweenAnimator>());
   }
+  m_currentHealth = m_defaultHealth = static_cast<int>(m_heartAnimators.size());
 }
 
 }  // namespace minigames

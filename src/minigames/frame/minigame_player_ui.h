@@ -12,6 +12,8 @@ class MinigamePlayerUI final : public Component {
 
   void UpdateHealthValues(int targetHealth);
   void CreateHearts(int count);
+  int CurrentHealth() const { return m_currentHealth; }
+  int DefaultHealth() const { return m_defaultHealth; }
 
  private:
   enum Preset { APPEAR, DISAPPEAR };
@@ -23,6 +25,8 @@ class MinigamePlayerUI final : public Component {
   /// Its second child is the heart itself.
   Template<> m_heartPrefab;
   std::vector<Ref<presentation::TweenAnimator>> m_heartAnimators;
+  int m_currentHealth = 0;
+  int m_defaultHealth = 0;
 };
 
 }  // namespace minigames

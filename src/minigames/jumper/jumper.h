@@ -13,6 +13,8 @@ class Jumper final : public Minigame, public JumperSettings {
 
   void Initialize() override;
   void Begin() override;
+  int JumpCountToComplete() const { return m_jumpCountToComplete; }
+  int RewardCount() const { return m_rewardCount; }
 
  private:
   void Update() override;

@@ -6,7 +6,6 @@
 
 namespace minigames {
 
-/// Spelled as the rig's animations are.
 enum class JumperCharacterAnimation {
   Idle,
   JumpLeft,
@@ -19,24 +18,41 @@ enum class JumperCharacterAnimation {
   Surprised
 };
 
-/// Plays the climbing creature's animations on the rig beside it.
+/// Plays the climbing creature's animations, by the names that the scene gives them, on the rig beside it.
 class JumperCharacterAnimations final : public Component {
  public:
-  void PlayAnimationOneShot(JumperCharacterAnimation animation, JumperCharacterAnimation after) {
-    PlayAnim(animation);
-    Tracks().Queue(0, GetAnimString(after), true);
-  }
-  void PlayAnimationLoop(JumperCharacterAnimation animation) { Tracks().Play(0, GetAnimString(animation), true); }
-  void PlayAnim(JumperCharacterAnimation animation) { Tracks().Play(0, GetAnimString(animation), false); }
-  void SetTimeScale(float timeScale) { GetComponent<RigRenderer>()->timeScale = timeScale; }
+  static void Describe(Fields<JumperCharacterAnimations>& fields);
+
+  /// Plays it once, then calls back and loops the other. Another play before its end cuts it off, silently.
+  void PlayAnimationOneShot(JumperCharacterAnimation animName, JumperCharacterAnimation afterAnim,
+                            Callback callback = {});
+  void PlayAnimationLoop(JumperCharacterAnimation animName);
+  /// Once, leaving a one-shot's ending in place.
+  void PlayAnim(JumperCharacterAnimation animName);
+  void SetTimeScale(float timeScale) { Renderer().timeScale = timeScale; }
+  bool IsAnimating() const { return m_isAnimating; }
+  /// Empty, with a complaint, for a value that names nothing.
+  std::string GetAnimString(JumperCharacterAnimation animName) const;
 
  private:
-  static const char* GetAnimString(JumperCharacterAnimation animation) {
-    static constexpr const char* NAMES[] = {"Idle",          "JumpLeft", "JumpRight",   "JumpStraight", "Happy",
-                                            "PrepareToFall", "Falling",  "FallingFull", "Surprised"};
-    return NAMES[static_cast<int>(animation)];
-  }
-  RigTracks& Tracks() const { return GetComponent<RigRenderer>()->Tracks(); }
+  void Created() override;
+  void StopOneShot();
+  Routine OneShot(std::string animName, std::string afterAnim, Callback callback);
+  RigRenderer& Renderer() const { return m_skeleton ? *m_skeleton : *GetComponent<RigRenderer>(); }
+
+  std::string m_idle = "Idle";
+  std::string m_jumpLeft = "JumpLeft";
+  std::string m_jumpRight = "JumpRight";
+  std::string m_jumpStraight = "JumpStraight";
+  std::string m_happy = "Happy";
+  std::string m_preparingToFall = "PrepareToFall";
+  std::string m_falling = "Falling";
+  std::string m_fallingFull = "FallingFull";
+  std::string m_surprised = "Surprised";
+
+  Ref<RigRenderer> m_skeleton;
+  Routine m_oneShot;
+  bool m_isAnimating = false;
 };
 
 }  // namespace minigames

@@ -10,8 +10,7 @@ using core::SoundInterface;
 
 constexpr float ROCK_ANGLE = 45;
 constexpr float ROCK_DURATION = 0.49f;
-constexpr float FLY_DURATION = 0.35f;
-constexpr float SHRINK_DURATION = 0.8f * FLY_DURATION;
+constexpr float SHRINK_SHARE = 0.8f;
 constexpr float SHARD_AUDIBLE_DISTANCE = 150;
 constexpr Vec3 ROW_IN_VIEWPORT{0.1f, 0.5f, 0};
 
@@ -25,14 +24,14 @@ void JumperDiamondShard::Collect() {
   if (const auto sound = SoundInterface::Instance())
     sound->OverrideMaxDistanceForSource(Owner(), SHARD_AUDIBLE_DISTANCE);
   SoundInterface::PlaySoundOneShot(core::ActionSounds::DiamondSpawn, Owner());
-  Tween::Scale(this, 0, SHRINK_DURATION);
+  Tween::Scale(this, 0, SHRINK_SHARE * m_flyDuration);
   StartRoutine(Fly());
 }
 
 Routine JumperDiamondShard::Fly() {
-  const Vec3 start = Owner().Position();
-  for (float timer = 0; timer < FLY_DURATION && Camera::Main(); timer += Time::Delta()) {
-    Owner().SetPosition(Lerp(start, Camera::Main()->ViewportToWorld(ROW_IN_VIEWPORT), timer / FLY_DURATION));
+  m_startPos = Owner().Position();
+  for (m_timer = 0; m_timer < m_flyDuration && Camera::Main(); m_timer += Time::Delta()) {
+    Owner().SetPosition(Lerp(m_startPos, Camera::Main()->ViewportToWorld(ROW_IN_VIEWPORT), m_timer / m_flyDuration));
     co_await NextFrame();
   }
   Owner().Destroy();

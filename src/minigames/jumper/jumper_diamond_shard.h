@@ -15,6 +15,9 @@ class JumperDiamondShard final : public Component {
   Routine Fly();
 
   Callback m_onCollect;
+  Vec3 m_startPos{0};
+  float m_flyDuration = 0.35f;
+  float m_timer = 0;
 };
 
 }  // namespace minigames

@@ -26,9 +26,17 @@ void JumperPlatform::Describe(Fields<JumperPlatform>& fields) {
   fields.Required("particlesPlayPosition", &JumperPlatform::m_particlesPlayPosition);
 }
 
-Object& JumperPlatform::Target() const {
+void JumperPlatform::Initialize() { m_platformTarget = FindTarget(); }
+
+Object* JumperPlatform::FindTarget() const {
   const auto target = GetComponentInChildren<JumperPlatformTarget>();
-  return target ? target->Owner() : Owner();
+  return target ? &target->Owner() : nullptr;
+}
+
+Object& JumperPlatform::Target() const {
+  if (m_platformTarget) return *m_platformTarget;
+  Object* const found = FindTarget();
+  return found ? *found : Owner();
 }
 
 void JumperPlatform::InitializeFinal(ScreenPosition direction, Vec3 offset) {
@@ -61,8 +69,12 @@ void JumperPlatform::JumpOffPlatform() {
 
 void JumperPlatform::Animate(const Template<ParticleEmitter>& particles, Preset preset) {
   if (!m_shouldAnimate) return;
-  ParticleEmitter::PlayOnce(particles, {.position = m_particlesPlayPosition->Position()});
+  PlayParticles(particles);
   if (m_animator) m_animator->PerformTween(preset);
+}
+
+void JumperPlatform::PlayParticles(const Template<ParticleEmitter>& particles) const {
+  if (particles) ParticleEmitter::PlayOnce(particles, {.position = m_particlesPlayPosition->Position()});
 }
 
 Routine JumperPlatform::Collapse() {
@@ -71,11 +83,11 @@ Routine JumperPlatform::Collapse() {
     co_await Seconds(tilt.after);
     Tween::RotateZ(this, m_direction == ScreenPosition::Left ? tilt.degrees : -tilt.degrees, TILT_DURATION)
         .Ease(Ease::OutCubic);
-    OnPlatformFell.Raise(tilt.drop, TILT_DURATION, false);
+    OnPlatformFell.Raise(this, tilt.drop, TILT_DURATION, false);
     co_await Seconds(TILT_DURATION);
   }
   co_await NextFrame();
-  OnPlatformFell.Raise(BREAK_DROP, BREAK_DURATION, true);
+  OnPlatformFell.Raise(this, BREAK_DROP, BREAK_DURATION, true);
   Tween::MoveY(this, Owner().Position().y - BREAK_DROP, BREAK_DURATION).Ease(Ease::InSine);
 }
 

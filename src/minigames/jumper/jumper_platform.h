@@ -16,10 +16,12 @@ class JumperPlatform final : public Component {
  public:
   static void Describe(Fields<JumperPlatform>& fields);
 
-  /// How far whoever stands on it drops, in how many seconds, and whether it has broken away.
-  Event<float, float, bool> OnPlatformFell;
+  /// Which platform, how far whoever stands on it drops, in how many seconds, and whether it has broken away.
+  Event<Ref<JumperPlatform>, float, float, bool> OnPlatformFell;
 
-  /// Makes it the invisible goal of a column that grows that way.
+  /// Finds the landing point among its children.
+  void Initialize();
+  /// Makes it the invisible goal of a column that grows that way. It needs no Initialize.
   void InitializeFinal(ScreenPosition direction, Vec3 offset);
   Vec3 TargetPosition() const { return Target().Position(); }
   /// Where a jump to the other side ends.
@@ -27,13 +29,20 @@ class JumperPlatform final : public Component {
   ScreenPosition PlatformType() const { return m_direction; }
   void SetPlatformType(ScreenPosition side);
   void SetShard(Ref<JumperDiamondShard> shard) { m_shard = shard; }
+  /// Whether the jump that aims at it was tapped on its side.
+  bool IsCorrect() const { return m_isCorrect; }
+  void SetCorrect(bool isCorrect) { m_isCorrect = isCorrect; }
+  Ref<JumperDiamondShard> Shard() const { return m_shard; }
   void JumpOnPlatform(bool canFall);
   void JumpOffPlatform();
+  /// Where it stands, unturned, and then gone.
+  void PlayParticles(const Template<ParticleEmitter>& particles) const;
 
  private:
   enum Preset { LAND = 0, LEAVE = 2 };
 
   Object& Target() const;
+  Object* FindTarget() const;
   void Animate(const Template<ParticleEmitter>& particles, Preset preset);
   Routine Collapse();
 
@@ -41,7 +50,9 @@ class JumperPlatform final : public Component {
   Template<ParticleEmitter> m_jumpOnParticles;
   Template<ParticleEmitter> m_jumpOffParticles;
   Ref<Object> m_particlesPlayPosition;
+  Ref<Object> m_platformTarget;
   ScreenPosition m_direction = ScreenPosition::None;
+  bool m_isCorrect = false;
   Vec3 m_wrongPosition{0};
   bool m_shouldAnimate = true;
   Ref<JumperDiamondShard> m_shard;

@@ -17,9 +17,10 @@ using core::MinigameSounds;
 using core::SoundInterface;
 using Animation = JumperCharacterAnimation;
 
-constexpr float JUMP_DURATION = 0.3f;
+constexpr float DEFAULT_JUMP_DURATION = 0.3f;
 constexpr float FALL_DURATION = 3;
 constexpr float LOSE_DELAY = 1;
+/// Half a screen below its bottom edge.
 constexpr float FALL_END_IN_VIEWPORT = -0.5f;
 constexpr float CLOSE_UP_DURATION = 1.5f;
 constexpr float WIDE_ZOOM = 1.5f;
@@ -50,11 +51,17 @@ void JumperPlayerController::Disabled() {
 
 void JumperPlayerController::Started() {
   Maker().Initialize();
+  m_currentJumpDuration = DEFAULT_JUMP_DURATION;
+  m_currentCorrectDirection = Maker().GetNextPlatformDirection();
   m_characterAnimations->PlayAnimationLoop(Animation::Idle);
   if (const auto& rider = JumperData::settings.rescueObject)
     m_rescueObject = rider.Instantiate(*m_rescueObjectBoneParent);
   m_canClick = true;
-  SoundInterface::PlayBackground(core::BackgroundMusic::MinigameJumper);
+  m_platformsFall = JumperData::settings.platformsCanFall;
+  if (!m_isBackgroundPlaying) {
+    m_isBackgroundPlaying = true;
+    SoundInterface::PlayBackground(core::BackgroundMusic::MinigameJumper);
+  }
   ShowQuitButton();
   appshell::AdUtils::ShowBanner(appshell::AdUtils::AdsPosition::Bottom);
 }
@@ -65,33 +72,54 @@ void JumperPlayerController::Update() {
     if (Input::WasKeyPressed(Key::A) || Input::WasKeyPressed(Key::Left)) OnScreenClicked(ScreenPosition::Left);
     if (Input::WasKeyPressed(Key::D) || Input::WasKeyPressed(Key::Right)) OnScreenClicked(ScreenPosition::Right);
   }
-  if (!IsReady() || m_clicks.empty()) return;
-  const ScreenPosition tapped = m_clicks.front();
-  m_clicks.erase(m_clicks.begin());
-  StartRoutine(MoveToTargetPosition(tapped));
+  if (!IsPaused() && !m_clicks.empty() && !m_isJumping) StartJump();
 }
 
-void JumperPlayerController::OnScreenClicked(ScreenPosition side) {
-  if (m_canClick && !IsPaused() && Maker().NextPlatformExists()) m_clicks.push_back(side);
+void JumperPlayerController::OnScreenClicked(ScreenPosition xPos) {
+  if (m_canClick && !IsPaused() && Maker().NextPlatformExists()) m_clicks.emplace_back(xPos);
 }
 
-Routine JumperPlayerController::MoveToTargetPosition(ScreenPosition tapped) {
+void JumperPlayerController::StartJump() {
   m_isJumping = true;
+  const ScreenPosition tapped = m_clicks.front().Direction();
+  m_currentCorrectDirection = Maker().GetNextPlatformDirection();
   m_targetPlatform = Maker().GetNextTargetPlatform();
+  m_clicks.erase(m_clicks.begin());
+  if (!m_targetPlatform) {
+    m_isJumping = false;
+    return;
+  }
+  // Only the two sides of a column that grows upwards or downwards are tested; anything else takes any tap.
   const ScreenPosition side = m_targetPlatform->PlatformType();
-  const bool isCorrect = side == tapped || side == ScreenPosition::None;
-  TakeOff();
-  Tween::Cancel(this);
-  Tween::Move(this, isCorrect ? m_targetPlatform->TargetPosition() : m_targetPlatform->WrongPosition(), JUMP_DURATION)
-      .Ease(Ease::OutSine);
-  co_await Seconds(isCorrect ? JUMP_DURATION : JUMP_DURATION * (1 - m_safeZoneSize));
-  isCorrect ? Land(JumperData::settings.platformsCanFall) : LoseAction();
+  const bool isTested = side == ScreenPosition::Left || side == ScreenPosition::Right;
+  m_targetPlatform->SetCorrect(!isTested || side == tapped);
+  const bool isCorrect = m_targetPlatform->IsCorrect();
+  m_targetMovePosition = isCorrect ? m_targetPlatform->TargetPosition() : m_targetPlatform->WrongPosition();
+  m_moveRoutine = StartRoutine(MoveToTargetPosition(isCorrect));
 }
 
-void JumperPlayerController::TakeOff() {
+Routine JumperPlayerController::MoveToTargetPosition(bool isCorrect) {
+  PlayJumpAnimation();
+  float timer = 0;
+  Tween::Cancel(this);
+  Tween::Move(this, m_targetMovePosition, m_currentJumpDuration).Ease(Ease::OutSine);
+  while (timer < m_currentJumpDuration) {
+    timer += Time::Delta();
+    const float progress = std::min(timer / m_currentJumpDuration, 1.0f);
+    if (progress + m_safeZoneSize > 1 && !m_isInsideSafeZone) {
+      SafeZoneCheck(isCorrect);
+      if (!isCorrect) co_return;
+    }
+    co_await NextFrame();
+  }
+  Landed();
+}
+
+void JumperPlayerController::PlayJumpAnimation() {
   if (m_rescueObject) m_rescueObject->PlayJumpAnim();
   ScreenPosition side = m_targetPlatform->PlatformType();
   if (m_currentPlatform) {
+    m_currentPlatform->OnPlatformFell.Remove(this, &JumperPlayerController::OnPlatformFell);
     m_currentPlatform->JumpOffPlatform();
     const ScreenPosition from = m_currentPlatform->PlatformType();
     if (side == from) {
@@ -100,45 +128,68 @@ void JumperPlayerController::TakeOff() {
       side = from;
     }
   }
-  const Animation sideways = side == ScreenPosition::Left ? Animation::JumpLeft : Animation::JumpRight;
-  m_characterAnimations->PlayAnimationOneShot(side == ScreenPosition::None ? Animation::JumpStraight : sideways,
-                                              Animation::Idle);
+  if (side == ScreenPosition::None)
+    m_characterAnimations->PlayAnimationOneShot(Animation::JumpStraight, Animation::Idle);
+  if (side == ScreenPosition::Left) m_characterAnimations->PlayAnimationOneShot(Animation::JumpLeft, Animation::Idle);
+  if (side == ScreenPosition::Right) m_characterAnimations->PlayAnimationOneShot(Animation::JumpRight, Animation::Idle);
   SoundInterface::PlaySoundInterrupt(MinigameSounds::JumperCorrect);
 }
 
-void JumperPlayerController::Land(bool canFall) {
+void JumperPlayerController::SafeZoneCheck(bool isCorrect) {
+  if (!isCorrect) return LoseAction();
+  m_isInsideSafeZone = true;
+  m_canClick = true;
+}
+
+void JumperPlayerController::Landed() {
   m_isJumping = false;
+  CheckCompletion();
   m_currentPlatform = m_targetPlatform;
-  m_canClick = Maker().NextPlatformExists();
-  if (!m_canClick) {
+  m_targetPlatform = nullptr;
+}
+
+void JumperPlayerController::CheckCompletion() {
+  if (m_isFinished) return;
+  m_isInsideSafeZone = false;
+  if (!Maker().NextPlatformExists()) {
+    m_canClick = false;
+    m_isFinished = true;
     StartRoutine(WinDelayed());
     return;
   }
-  m_currentPlatform->OnPlatformFell.Add(this, &JumperPlayerController::OnPlatformFell);
-  m_currentPlatform->JumpOnPlatform(canFall);
+  m_canClick = true;
+  if (!m_targetPlatform) return;
+  m_targetPlatform->JumpOnPlatform(m_platformsFall);
+  if (m_platformsFall) m_targetPlatform->OnPlatformFell.Add(this, &JumperPlayerController::OnPlatformFell);
 }
 
-void JumperPlayerController::OnPlatformFell(float drop, float duration, bool hasBroken) {
-  if (hasBroken) {
-    m_targetPlatform = Maker().GetNextTargetPlatform();
-    return LoseAction();
+void JumperPlayerController::OnPlatformFell(Ref<JumperPlatform> platform, float drop, float duration, bool hasBroken) {
+  if (!hasBroken) {
+    m_characterAnimations->PlayAnim(Animation::Surprised);
+    Tween::MoveY(this, Owner().Position().y - drop, duration);
+    return;
   }
-  m_characterAnimations->PlayAnim(Animation::Surprised);
-  Tween::MoveY(this, Owner().Position().y - drop, duration);
+  if (platform) platform->OnPlatformFell.Remove(this, &JumperPlayerController::OnPlatformFell);
+  m_camera->PauseCameraFollow();
+  m_targetPlatform = Maker().GetNextTargetPlatform();
+  LoseAction();
 }
 
 void JumperPlayerController::LoseAction() {
   m_canClick = false;
   m_clicks.clear();
   m_camera->PauseCameraFollow();
+  m_moveRoutine.Stop();
   StartRoutine(FallDown());
 }
 
 Routine JumperPlayerController::FallDown() {
   SoundInterface::PlaySoundInterrupt(MinigameSounds::JumperFall);
   m_characterAnimations->PlayAnimationOneShot(Animation::FallingFull, Animation::Falling);
-  const float below = m_camera->GetCamera().ViewportToWorld({0, FALL_END_IN_VIEWPORT, 0}).y;
-  Tween::MoveY(this, below, FALL_DURATION).Ease(Ease::InSine);
+  const Camera& camera = m_camera->GetCamera();
+  Vec3 below = camera.WorldToViewport(Owner().Position());
+  below.y = FALL_END_IN_VIEWPORT;
+  Tween::Move(this, camera.ViewportToWorld(below), FALL_DURATION).Ease(Ease::InSine);
   co_await Seconds(LOSE_DELAY);
   Lose();
 }
@@ -152,11 +203,25 @@ void JumperPlayerController::Lose() {
 void JumperPlayerController::ContinueAfterWatchingAd() {
   Tween::Cancel(this);
   ShowQuitButton();
+  m_canClick = false;
   m_characterAnimations->PlayAnimationOneShot(Animation::JumpStraight, Animation::Happy);
-  Tween::Move(this, m_targetPlatform->TargetPosition(), JUMP_DURATION).Then(this, [this] {
+  m_currentPlatform = nullptr;
+  m_continuePosition = m_targetPlatform ? m_targetPlatform->TargetPosition() : Owner().Position();
+  Tween::Move(this, m_continuePosition, DEFAULT_JUMP_DURATION).Then(this, [this] {
+    if (m_targetPlatform) {
+      m_targetPlatform->JumpOnPlatform(false);
+      m_currentPlatform = m_targetPlatform;
+      if (!Maker().NextPlatformExists()) m_targetMovePosition = m_targetPlatform->TargetPosition();
+    }
+    m_targetPlatform = nullptr;
     m_characterAnimations->PlayAnimationLoop(Animation::Idle);
     m_camera->ResumeCameraFollow();
-    Land(false);
+    m_clicks.clear();
+    m_canClick = true;
+    m_isJumping = false;
+    Owner().SetPosition(m_continuePosition);
+    Tween::Cancel(this);
+    CheckCompletion();
   });
 }
 
@@ -165,14 +230,14 @@ Routine JumperPlayerController::WinDelayed() {
   m_camera->ZoomTo(JumperData::settings.endingZoomValue, CLOSE_UP_DURATION);
   co_await Seconds(CLOSE_UP_DURATION);
   if (m_rescueObject) {
-    m_rescueObject->GoToDestination(m_currentPlatform->TargetPosition());
+    m_rescueObject->GoToDestination(m_targetMovePosition);
     co_await Seconds(JumperData::settings.endingAnimDuration);
   }
   m_characterAnimations->PlayAnimationLoop(Animation::Happy);
   SoundInterface::StopBackground();
   SoundInterface::PlaySoundInterrupt(MinigameSounds::JumperWin);
   m_camera->ZoomTo(WIDE_ZOOM, WIDE_ZOOM_DURATION);
-  if (m_winParticles) m_winParticles->Play();
+  if (m_winParticles) m_winParticles->PlayParticles();
   Maker().CollectDiamonds();
   co_await Seconds(CHEER_DURATION);
   Win();
@@ -182,6 +247,8 @@ void JumperPlayerController::Pause(bool showPopup) {
   MinigameBase::Pause(showPopup);
   HideQuitButton();
 }
+
+void JumperPlayerController::Unpause() { MinigameBase::Unpause(); }
 
 void JumperPlayerController::Complete(bool success) {
   JumperData::isSuccess = success;

@@ -4,8 +4,10 @@
 #include "minigames/frame/minigame_base.h"
 #include "minigames/jumper/jumper_cam_follow.h"
 #include "minigames/jumper/jumper_character_animations.h"
+#include "minigames/jumper/jumper_click.h"
 #include "minigames/jumper/jumper_platform.h"
 #include "minigames/jumper/jumper_rescue_object.h"
+#include "minigames/jumper/jumper_win_particles_controller.h"
 
 namespace minigames {
 
@@ -17,10 +19,15 @@ class JumperPlayerController final : public MinigameBase {
   void Pause(bool showPopup) override;
   void Lose() override;
   void ContinueAfterWatchingAd() override;
+  void Unpause() override;
   void Complete(bool success) override;
 
   /// It stands on something and would answer a tap.
   bool IsReady() const { return m_canClick && !m_isJumping && !IsPaused(); }
+  bool IsFinished() const { return m_isFinished; }
+  Ref<JumperRescueObject> RescueObject() const { return m_rescueObject; }
+  /// The tap entry: queued, when it can be played.
+  void OnScreenClicked(ScreenPosition xPos);
 
  private:
   void Enabled() override;
@@ -28,11 +35,13 @@ class JumperPlayerController final : public MinigameBase {
   void Started() override;
   void Update() override;
 
-  void OnScreenClicked(ScreenPosition side);
-  void OnPlatformFell(float drop, float duration, bool hasBroken);
-  Routine MoveToTargetPosition(ScreenPosition tapped);
-  void TakeOff();
-  void Land(bool canFall);
+  void StartJump();
+  Routine MoveToTargetPosition(bool isCorrect);
+  void PlayJumpAnimation();
+  void SafeZoneCheck(bool isCorrect);
+  void Landed();
+  void CheckCompletion();
+  void OnPlatformFell(Ref<JumperPlatform> platform, float drop, float duration, bool hasBroken);
   void LoseAction();
   Routine FallDown();
   Routine WinDelayed();
@@ -42,15 +51,24 @@ class JumperPlayerController final : public MinigameBase {
   Ref<JumperCharacterAnimations> m_characterAnimations;
   Ref<JumperCamFollow> m_camera;
   Ref<Object> m_rescueObjectBoneParent;
-  Ref<ParticleEmitter> m_winParticles;
+  Ref<JumperWinParticlesController> m_winParticles;
   bool m_keyboardControl = true;
 
   Ref<JumperRescueObject> m_rescueObject;
+  ScreenPosition m_currentCorrectDirection = ScreenPosition::None;
+  Vec3 m_targetMovePosition{0};
+  Routine m_moveRoutine;
+  bool m_isJumping = false;
+  std::vector<JumperClick> m_clicks;
+  bool m_isInsideSafeZone = false;
+  bool m_canClick = false;
+  bool m_isFinished = false;
+  float m_currentJumpDuration = 0.3f;
   Ref<JumperPlatform> m_currentPlatform;
   Ref<JumperPlatform> m_targetPlatform;
-  std::vector<ScreenPosition> m_clicks;
-  bool m_isJumping = false;
-  bool m_canClick = false;
+  bool m_isBackgroundPlaying = false;
+  Vec3 m_continuePosition{0};
+  bool m_platformsFall = true;
 };
 
 }  // namespace minigames

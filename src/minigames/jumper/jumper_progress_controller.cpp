@@ -4,15 +4,16 @@
 
 namespace minigames {
 
-constexpr float SHOW_HIDE_DURATION = 0.5f;
 constexpr float PROGRESS_PER_SECOND = 0.5f;
 
 void JumperProgressController::Started() {
+  m_rect = GetComponent<UiRect>();
   m_container = GetComponentInChildren<JumperProgressContainer>();
   m_fill = GetComponentInChildren<JumperProgressFill>();
   m_icon = GetComponentInChildren<JumperProgressIcon>();
-  m_fill->Prepare();
-  m_icon->Prepare();
+  m_fill->Prepare(RANGE_MAX);
+  m_icon->Prepare(RANGE_MAX);
+  m_current = m_target = 0;
   Hide(true);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/rig/rig_renderer.h"
 #include "engine/skeleton/rig_tracks.h"
 #include "engine/tween/tween.h"
-#include "minigames/jumper/jumper_data.h"
+#include "minigames/jumper/jumper_platform_maker.h"
 
 namespace minigames {
 
@@ -27,21 +27,70 @@ void JumperRescueObject::Describe(Fields<JumperRescueObject>& fields) {
   fields.Optional("winSound", &JumperRescueObject::m_winSound);
 }
 
-void JumperRescueObject::PlayAnimationOneShot(const std::string& name) {
-  if (name.empty()) return;
-  RigTracks& tracks = GetComponentInChildren<RigRenderer>()->Tracks();
-  tracks.Play(0, name, false);
-  if (!m_idle.empty()) tracks.Queue(0, m_idle, true);
+void JumperRescueObject::Created() { m_skeleton = GetComponentInChildren<RigRenderer>(); }
+
+RigRenderer& JumperRescueObject::Skeleton() const {
+  return m_skeleton ? *m_skeleton : *GetComponentInChildren<RigRenderer>();
+}
+
+void JumperRescueObject::PlayAnimationOneShot(const std::string& animName) {
+  if (animName.empty()) return;
+  m_oneShot.Stop();
+  // What a cut-off one-shot would have done still waits; the idle loop is added to it once.
+  if (!m_endsInIdle) {
+    const Callback earlier = std::exchange(m_currentCachedCallback, {});
+    m_currentCachedCallback = [this, earlier] {
+      if (earlier) earlier();
+      if (!m_idle.empty()) PlayAnimationLoop(m_idle);
+    };
+    m_endsInIdle = true;
+  }
+  m_oneShot = StartRoutine(OneShot(animName));
+}
+
+Routine JumperRescueObject::OneShot(std::string animName) {
+  const auto entry = Skeleton().Tracks().Play(0, animName, false);
+  m_isAnimating = true;
+  const float length = entry ? entry->Duration() : 0;
+  for (float time = 0; time < length; time += Time::Delta()) {
+    co_await NextFrame();
+    if (!m_isAnimating) co_return;
+  }
+  m_isAnimating = false;
+  const Callback callback = std::exchange(m_currentCachedCallback, {});
+  m_endsInIdle = false;
+  if (callback) callback();
+}
+
+void JumperRescueObject::PlayAnimationLoop(const std::string& animName) {
+  m_oneShot.Stop();
+  m_isAnimating = false;
+  if (!animName.empty()) Skeleton().Tracks().Play(0, animName, true);
+}
+
+void JumperRescueObject::PlayRescueAnim(Callback callback) {
+  m_currentCachedCallback = std::move(callback);
+  m_endsInIdle = false;
+  PlayAnimationOneShot(m_moveToRescuePos);
+}
+
+void JumperRescueObject::PlayHappyAnim() {
+  if (!m_reachRescuePos.empty()) PlayAnimationLoop(m_reachRescuePos);
 }
 
 void JumperRescueObject::GoToDestination(Vec3 targetPos) {
   if (const auto sound = SoundInterface::Instance())
     sound->OverrideMaxDistanceForSource(Owner(), RIDER_AUDIBLE_DISTANCE);
   SoundInterface::PlaySoundSafe(m_winSound, Owner());
+  if (m_currentAnimType != RescueAnimType::Bird && m_currentAnimType != RescueAnimType::Fish &&
+      m_currentAnimType != RescueAnimType::Other) {
+    return;
+  }
   Owner().SetParent(nullptr);
-  PlayAnimationOneShot(m_moveToRescuePos);
-  StartRoutine(
-      Travel(targetPos + JumperData::settings.rescueObjectPlaceOffset, JumperData::settings.endingAnimDuration));
+  PlayRescueAnim({});
+  const auto maker = JumperPlatformMaker::Instance();
+  const Vec3 place = maker ? maker->RescueObjectPlacePosition() : JumperData::settings.rescueObjectPlaceOffset;
+  StartRoutine(Travel(targetPos + place, JumperData::settings.endingAnimDuration));
 }
 
 Routine JumperRescueObject::Travel(Vec3 end, float duration) {
@@ -50,14 +99,14 @@ Routine JumperRescueObject::Travel(Vec3 end, float duration) {
   Tween::MoveX(this, end.x, duration).Ease(Ease::OutQuad);
   Tween::MoveY(this, isBird ? end.y + BIRD_RISE : Owner().Position().y + HOP_RISE, riseTime).Ease(Ease::OutCubic);
   co_await Seconds(riseTime);
-  if (isBird) GetComponentInChildren<RigRenderer>()->sortingOrder = 0;
+  if (isBird) Skeleton().sortingOrder = 0;
   Tween::MoveY(this, end.y, duration - riseTime).Ease(Ease::InQuad);
   co_await Seconds(duration - riseTime);
   ReachedDestinationActions();
 }
 
 void JumperRescueObject::ReachedDestinationActions() {
-  if (!m_reachRescuePos.empty()) GetComponentInChildren<RigRenderer>()->Tracks().Play(0, m_reachRescuePos, true);
+  PlayHappyAnim();
   if (m_reachDestinationAnimator) m_reachDestinationAnimator->PerformTween(0);
 }
 

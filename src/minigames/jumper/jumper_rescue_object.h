@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sound/sounds.h"
+#include "engine/rig/rig_renderer.h"
 #include "minigames/common.h"
 #include "presentation/tweens/tween_animator.h"
 
@@ -14,12 +15,20 @@ class JumperRescueObject final : public Component {
   static void Describe(Fields<JumperRescueObject>& fields);
 
   void PlayJumpAnim() { PlayAnimationOneShot(m_jump); }
+  /// Once, then the callback, then it idles. An empty name is skipped.
+  void PlayAnimationOneShot(const std::string& animName);
+  void PlayAnimationLoop(const std::string& animName);
+  void PlayRescueAnim(Callback callback);
+  void PlayHappyAnim();
+  void ReachedDestinationActions();
+  /// Leaves the creature that carried it and goes to its place beside that point.
   void GoToDestination(Vec3 targetPos);
+  bool IsAnimating() const { return m_isAnimating; }
 
  private:
-  /// Then it idles. An empty name is skipped.
-  void PlayAnimationOneShot(const std::string& name);
-  void ReachedDestinationActions();
+  void Created() override;
+  RigRenderer& Skeleton() const;
+  Routine OneShot(std::string animName);
   Routine Travel(Vec3 end, float duration);
 
   RescueAnimType m_currentAnimType = RescueAnimType::Bird;
@@ -29,6 +38,12 @@ class JumperRescueObject final : public Component {
   std::string m_reachRescuePos;
   Ref<presentation::TweenAnimator> m_reachDestinationAnimator;
   core::MinigameSounds m_winSound = core::MinigameSounds::JumperCharacterHappy;
+
+  Ref<RigRenderer> m_skeleton;
+  Routine m_oneShot;
+  Callback m_currentCachedCallback;
+  bool m_endsInIdle = false;
+  bool m_isAnimating = false;
 };
 
 }  // namespace minigames

@@ -14,9 +14,15 @@ class JumperUIDiamond final : public Component {
   void Initialize(int totalShards);
   void FillUp();
   bool IsFull() const { return m_currentlyCollected / m_totalShards == 1; }
+  int Collected() const { return m_currentlyCollected; }
+  float Fill() const { return m_progressImage->fill; }
+  void SetFill(float amount) { m_progressImage->fill = amount; }
+  void Pulsate();
+  void PulseOnce() { Pulse(1); }
+  void PulseTwice() { Pulse(2); }
 
  private:
-  void Pulsate();
+  void Pulse(int times);
 
   Ref<Image> m_progressImage;
   Ref<ParticleEmitter> m_particles;

@@ -17,35 +17,49 @@ void JumperUIDiamondsCollector::Describe(Fields<JumperUIDiamondsCollector>& fiel
 }
 
 void JumperUIDiamondsCollector::Initialize(int totalDiamonds, int totalShards) {
-  m_diamonds.clear();
-  for (int i = 0; i < totalDiamonds; ++i) {
-    m_diamonds.push_back(m_diamondPrefab.Instantiate(Owner()));
-    m_diamonds.back()->Initialize(totalShards / totalDiamonds);
+  for (const auto& diamond : m_UIdiamonds) {
+    if (diamond) diamond->Owner().Destroy();
   }
-  m_currentDiamond = totalDiamonds - 1;
+  m_UIdiamonds.clear();
+  for (int i = 0; i < totalDiamonds; ++i) {
+    m_UIdiamonds.push_back(m_diamondPrefab.Instantiate(Owner()));
+    m_UIdiamonds.back()->Initialize(totalShards / totalDiamonds);
+  }
+  m_currentUIDiamondId = totalDiamonds - 1;
 }
 
 void JumperUIDiamondsCollector::Collect() {
-  JumperUIDiamond& diamond = *m_diamonds.at(m_currentDiamond);
+  if (m_UIdiamonds.empty()) return;
+  JumperUIDiamond& diamond = *m_UIdiamonds.at(m_currentUIDiamondId);
   diamond.FillUp();
-  if (m_currentDiamond > 0 && diamond.IsFull()) --m_currentDiamond;
+  if (m_currentUIDiamondId >= 1 && diamond.IsFull()) --m_currentUIDiamondId;
+}
+
+Tween JumperUIDiamondsCollector::Counted(Tween tween) {
+  return tween.Then(this, [this] { ++m_completedDiamonds; });
+}
+
+Routine JumperUIDiamondsCollector::AllDone() {
+  co_await Until([this] { return m_completedDiamonds >= m_totalDiamonds; });
 }
 
 Routine JumperUIDiamondsCollector::Flourish() {
-  Tween last;
+  m_totalDiamonds = static_cast<int>(m_UIdiamonds.size());
   for (int wave = 0; wave < WAVE_COUNT; ++wave) {
+    m_completedDiamonds = 0;
     float delay = 0;
-    for (const auto& diamond : m_diamonds) {
-      last = Tween::Scale(diamond, WAVE_SCALE, SWELL_DURATION).PingPong(1).Delay(delay);
+    for (const auto& diamond : m_UIdiamonds) {
+      Counted(Tween::Scale(diamond, WAVE_SCALE, SWELL_DURATION).PingPong(1).Delay(delay));
       delay += WAVE_STAGGER;
     }
-    co_await last;
+    co_await AllDone();
   }
-  for (const auto& diamond : m_diamonds) {
-    last = Tween::Scale(diamond, FLASH_SCALE, SWELL_DURATION).PingPong(FLASH_COUNT).Ease(Ease::InOutCubic);
+  m_completedDiamonds = 0;
+  for (const auto& diamond : m_UIdiamonds) {
+    Counted(Tween::Scale(diamond, FLASH_SCALE, SWELL_DURATION).PingPong(FLASH_COUNT).Ease(Ease::InOutCubic));
   }
-  co_await last;
-  for (const auto& diamond : m_diamonds) {
+  co_await AllDone();
+  for (const auto& diamond : m_UIdiamonds) {
     Tween::RotateBy(diamond, {0, 0, -360}, VANISH_DURATION);
     Tween::Scale(diamond, 0, VANISH_DURATION).Ease(Ease::OutCubic);
   }

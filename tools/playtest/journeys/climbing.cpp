@@ -4,6 +4,7 @@
 #include "minigames/jumper/jumper_player_controller.h"
 #include "playtest/journeys/gardening.h"
 #include "playtest/journeys/walking.h"
+#include "playtest/sight.h"
 
 namespace playtest {
 namespace {
@@ -26,20 +27,20 @@ void BeginClimb(Player& player, world::Activity& launcher) {
   player.Wait(SETTLING_TIME);
 }
 
-void Jump(Player& player, bool isCorrect, float thinkingTime) {
+void Jump(Player& player, bool isCorrect, float thinkingTime, Vec2 miss) {
   player.Wait(thinkingTime);
   const bool isLeft = JumperPlatformMaker::Instance()->GetNextPlatformDirection() == minigames::ScreenPosition::Left;
-  player.Tap(isLeft == isCorrect ? "LeftHalf" : "RightHalf");
+  player.Tap(PixelOf(*FindObject(isLeft == isCorrect ? "LeftHalf" : "RightHalf")) + miss);
   player.Wait(JUMP_TIME);
 }
 
-void WinClimb(Player& player, float thinkingTime) {
+void WinClimb(Player& player, float thinkingTime, Vec2 miss) {
   for (int left = JumperPlatformMaker::Instance()->PlatformCount(); left >= 0; --left) {
-    if (JumperPlatformMaker::Instance()->NextPlatformExists()) Jump(player, true, thinkingTime);
+    if (JumperPlatformMaker::Instance()->NextPlatformExists()) Jump(player, true, thinkingTime, miss);
   }
   player.WaitUntilShown("PopupWin/OkButton");
   player.Wait(SETTLING_TIME);
-  player.Tap("PopupWin/OkButton");
+  player.Tap(PixelOf(*FindObject("PopupWin/OkButton")) + miss);
   player.WaitUntil("the climb to close", [] { return !MinigameBase::Instance(); });
   WaitUntilFree(player);
 }
