@@ -54,7 +54,9 @@ void PlaceBatch(Player& player, const DragDropBatch& batch, int& slip) {
   }
 }
 
-bool IsAtHome(const DragDropPart& part) { return glm::distance(part.Owner().Position(), part.InitialPosition()) < 0.01f; }
+bool IsAtHome(const DragDropPart& part) {
+  return glm::distance(part.Owner().Position(), part.InitialPosition()) < 0.01f;
+}
 
 TEST(BridgeBuilding, AFarDropFliesHomeAndAQuitLeavesTheBridgeToBuildAgain) {
   Play({.scene = "Jungle"}, [](Player& player) {

@@ -17,9 +17,9 @@ namespace minigames {
 
 class DragDropTarget;
 
-/// A loose piece of a drag-and-drop batch. While its batch is played it pulses; a finger lifts it and slides it over the
-/// ground at its own height, and when let go it flies in a quarter of a second to the nearest free target in reach, or
-/// back to where it lay.
+/// A loose piece of a drag-and-drop batch. While its batch is played it pulses; a finger lifts it and slides it over
+/// the ground at its own height, and when let go it flies in a quarter of a second to the nearest free target in reach,
+/// or back to where it lay.
 class DragDropPart final : public Component, public PressHandler, public ReleaseHandler {
  public:
   enum class DragDropPartState { STATE_DISABLED, STATE_ENABLED, STATE_PICKED, STATE_SNAPPING, STATE_COMPLETED };
