@@ -1,5 +1,12 @@
 #include "minigames/install.h"
 
+#include "minigames/drag_drop/drag_drop_activity.h"
+#include "minigames/drag_drop/drag_drop_batch.h"
+#include "minigames/drag_drop/drag_drop_part.h"
+#include "minigames/drag_drop/drag_drop_reward.h"
+#include "minigames/drag_drop/drag_drop_state_object.h"
+#include "minigames/drag_drop/drag_drop_target.h"
+#include "minigames/drag_drop/draggable_object.h"
 #include "minigames/frame/minigame.h"
 #include "minigames/frame/minigame_player_ui.h"
 #include "minigames/frame/minigame_settings.h"
@@ -26,6 +33,8 @@ void InstallMinigames() {
   RegisterComponents<JumperProgressController, JumperProgressContainer, JumperProgressFill, JumperProgressIcon>();
   RegisterComponents<Matching, Matchable>();
   RegisterComponents<RaftGameController, RaftObstacleSpawner, SpawnPointDistributor, RaftPlayer, RigidObstacle>();
+  RegisterComponents<DragDropActivity, DragDropWaiting, DragDropCompleted, DragDropBatches, DragDropBatch>();
+  RegisterComponents<DragDropPart, DragDropTarget, DragDropPartReward, DragDropBatchReward, DraggableObject>();
 }
 
 }  // namespace minigames

@@ -1,0 +1,151 @@
+#include <algorithm>
+
+#include "core/saves/island/island_activity_data.h"
+#include "minigames/drag_drop/drag_drop_activity.h"
+#include "minigames/drag_drop/drag_drop_batch.h"
+#include "minigames/drag_drop/drag_drop_part.h"
+#include "minigames/drag_drop/drag_drop_target.h"
+#include "play.h"
+#include "playtest/journeys/gardening.h"
+#include "playtest/journeys/walking.h"
+#include "playtest/monkey.h"
+#include "world/areas/active_area_v2.h"
+#include "world/rewards/gem.h"
+
+namespace playtest {
+namespace {
+
+using minigames::DragDropActivity;
+using minigames::DragDropBatch;
+using minigames::DragDropPart;
+using minigames::DragDropTarget;
+
+/// A five-year-old's pace: a long look before each piece, and an unhurried carry.
+constexpr float THINKING_TIME = 1.5f;
+constexpr float CARRY_TIME = 1;
+constexpr float SNAP_TIME = 0.5f;
+/// Where a small finger lands, at 1280x720, beside what it aimed at.
+constexpr Vec2 SLIPS[] = {{40, 0}, {0, 40}, {-40, 0}, {0, -40}, {28, -28}, {-28, 28}};
+
+DragDropActivity& Bridge() { return *FindObject("@DragDropActivity")->GetComponent<DragDropActivity>(); }
+
+void BeginBridge(Player& player) {
+  WaitUntilFree(player);
+  BeginActivity(player, Bridge());
+}
+
+/// Picks the part up a little beside its middle, carries it to a point, lets go and watches it settle.
+void Carry(Player& player, const DragDropPart& part, Vec2 to, Vec2 slip) {
+  player.Wait(THINKING_TIME);
+  player.Press(PixelOf(part.Owner()) + slip);
+  player.MoveTo(to + slip, CARRY_TIME);
+  player.Release();
+  player.Wait(SNAP_TIME);
+}
+
+/// Carries every part of the batch over the outline of one of its free places. A part hangs from the finger by its
+/// middle, as its outline does from the place.
+void PlaceBatch(Player& player, const DragDropBatch& batch, int& slip) {
+  for (const Ref<DragDropPart>& part : batch.Parts()) {
+    const auto place = std::ranges::find_if(part->Targets(), [](const auto& target) { return !target->IsOccupied(); });
+    ASSERT_NE(place, part->Targets().end()) << part->Owner().Path();
+    Carry(player, *part, PixelOf((*place)->Position()), SLIPS[slip++ % std::size(SLIPS)]);
+    EXPECT_TRUE(part->IsPartCompleted()) << part->Owner().Path() << " is in state " << int(part->State());
+  }
+}
+
+bool IsAtHome(const DragDropPart& part) {
+  return glm::distance(part.Owner().Position(), part.InitialPosition()) < 0.01f;
+}
+
+TEST(BridgeBuilding, AFarDropFliesHomeAndAQuitLeavesTheBridgeToBuildAgain) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    BeginBridge(player);
+    DragDropActivity& bridge = Bridge();
+    const DragDropBatch& posts = *bridge.Batches().front();
+    const DragDropPart& post = *posts.Parts().front();
+
+    // The middle of the stream in front of the bridge is out of every post's reach.
+    Carry(player, post, PixelOf(bridge.Owner().Position() - FORWARD * 8.0f), {0, 0});
+    EXPECT_TRUE(IsAtHome(post));
+    EXPECT_TRUE(post.IsPartEnabled());
+    EXPECT_EQ(player.CountEvents("sound BuildingBridgeJunglePartIncorrect"), 1);
+    EXPECT_EQ(player.CountEvents("sound BuildingBridgeJunglePoleCorrect"), 0);
+
+    // Two posts in, and out through the exit button.
+    for (int index = 0; index < 2; ++index) {
+      const DragDropPart& part = *posts.Parts()[index];
+      Carry(player, part, PixelOf(part.Targets()[index]->Position()), SLIPS[index]);
+      EXPECT_TRUE(part.IsPartCompleted());
+    }
+    EXPECT_EQ(posts.CompletedCount(), 2);
+    player.Wait(THINKING_TIME);
+    player.Tap("SafeArea/ExitButton");
+    player.WaitUntil("the bridge to wait again", [&] { return bridge.IsActivityWaiting(); });
+    EXPECT_FALSE(bridge.Data()->completed);
+    EXPECT_EQ(posts.CompletedCount(), 0);
+    for (const Ref<DragDropPart>& part : posts.Parts()) {
+      EXPECT_TRUE(IsAtHome(*part) && part->IsPartDisabled()) << part->Owner().Path();
+      for (const auto& target : part->Targets()) EXPECT_FALSE(target->IsOccupied()) << target->Owner().Path();
+    }
+    EXPECT_TRUE(IsShown("Bridge/Broken/Heap"));
+    EXPECT_FALSE(Scenes::FindComponent<world::Gem>());
+
+    // Back in, it starts again from its posts.
+    WalkTo(player, bridge.Area()->Owner().Position() + Vec3(-6, 0, 4));
+    BeginActivity(player, bridge);
+    EXPECT_EQ(bridge.CurrentBatch(), bridge.Batches().front());
+    EXPECT_TRUE(posts.Owner().IsActive());
+    EXPECT_TRUE(std::ranges::all_of(posts.Parts(), [](const auto& part) { return part->IsPartEnabled(); }));
+  });
+}
+
+TEST(BridgeBuilding, ASlowChildBuildsEachIslandsBridge) {
+  struct Island {
+    const char* name;
+    const char* zone;
+    const char* fanfare;
+  };
+  const Island islands[] = {{"Jungle", "Sub1", "sound BuildingBridgeJungleComplete"},
+                            {"Desert", "Sub2", "sound BuildingBridgeDesertComplete"},
+                            {"Ice", "Sub1", "sound BuildingBridgeFairytaleCrown"},
+                            {"Fairytale", "Sub2", "sound BuildingBridgeFairytaleCrown"}};
+  for (const auto& [island, zone, fanfare] : islands) {
+    Play({.scene = island}, [&](Player& player) {
+      BeginBridge(player);
+      DragDropActivity& bridge = Bridge();
+      int slip = 0;
+      for (const Ref<DragDropBatch>& batch : bridge.Batches()) {
+        ASSERT_EQ(bridge.CurrentBatch(), batch);
+        PlaceBatch(player, *batch, slip);
+      }
+      player.WaitUntil("the bridge to be built", [&] { return bridge.IsActivityCompleted(); });
+      EXPECT_EQ(player.CountEvents(fanfare), 1);
+      EXPECT_TRUE(IsShown("Bridge/Finished/Bunting"));
+      EXPECT_FALSE(FindObject("Bridge/Batches"));
+      EXPECT_TRUE(bridge.Data()->completed);
+      player.WaitUntil("the diamonds to be collected", [] { return !Scenes::FindComponent<world::Gem>(); });
+      EXPECT_EQ(player.CountEvents("sound DiamondCollect"), 3);
+      WaitUntilFree(player);
+      WalkTo(player, bridge.Owner().Position() + Vec3(-16, 0, 2));
+    });
+    const std::string record = fmt::format(R"("identifier":"{}_{}_Bridge","completed":true)", island, zone);
+    EXPECT_THAT(ReadSave(std::string(island) + "_IslandData_saved.json"), testing::HasSubstr(record));
+  }
+}
+
+TEST(BridgeBuilding, AfterAMonkeyTheCreatureStillWalksAway) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    BeginBridge(player);
+    Monkey(player).Play(150);
+    WaitUntilFree(player);
+    if (Bridge().IsActivityInProgress()) {
+      player.Tap("SafeArea/ExitButton");
+      player.WaitUntil("the bridge to be left", [] { return !Bridge().IsActivityInProgress(); });
+    }
+    WalkTo(player, FindObject("Main/Rescue")->Position(), {.within = 12});
+  });
+}
+
+}  // namespace
+}  // namespace playtest
