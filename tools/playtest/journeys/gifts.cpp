@@ -38,7 +38,11 @@ bool IsUnwrapping() { return Scenes::FindComponent<home::GiftBoxOverlay>()->IsOp
 
 void ClaimDailyBonus(Player& player) {
   if (!DailyBonusPanel::IsShowing()) return;
-  player.WaitUntil("the day that is due", [] { return DueDay() && !core::LoadingCanvas::IsOverlayPresent(); });
+  // A calendar that has just been claimed is still showing while it closes, and has no day due.
+  player.WaitUntil("the day that is due", [] {
+    return !DailyBonusPanel::IsShowing() || (DueDay() && !core::LoadingCanvas::IsOverlayPresent());
+  });
+  if (!DailyBonusPanel::IsShowing()) return;
   player.Tap(*DueDay());
   player.WaitUntil("the calendar to close", [] { return !DailyBonusPanel::IsShowing(); });
 }
