@@ -8,6 +8,21 @@
 #include "minigames/jumper/jumper_platform_maker.h"
 #include "minigames/jumper/jumper_player_controller.h"
 #include "minigames/jumper/jumper_progress_controller.h"
+#include "minigames/wardrobe/dress_up_activity.h"
+#include "minigames/wardrobe/dress_up_activity_theme.h"
+#include "minigames/wardrobe/dress_up_ad_lock.h"
+#include "minigames/wardrobe/dress_up_category.h"
+#include "minigames/wardrobe/dress_up_controller.h"
+#include "minigames/wardrobe/dress_up_items_container.h"
+#include "minigames/wardrobe/dress_up_mannequin.h"
+#include "minigames/wardrobe/dress_up_mixed_category_removal.h"
+#include "minigames/wardrobe/dress_up_popup_button.h"
+#include "minigames/wardrobe/dress_up_rig_item.h"
+#include "minigames/wardrobe/dress_up_rig_item_mixed.h"
+#include "minigames/wardrobe/dress_up_scroller.h"
+#include "minigames/wardrobe/dress_up_throwable_item_mixed.h"
+#include "minigames/wardrobe/dress_up_throwable_item_standalone.h"
+#include "minigames/wardrobe/dressup_item_thumb.h"
 
 namespace minigames {
 
@@ -18,6 +33,10 @@ void InstallMinigames() {
   RegisterComponents<JumperPlayerController, JumperCharacterAnimations, JumperInput, JumperCamFollow>();
   RegisterComponents<JumperRescueObject, JumperUIDiamondsCollector, JumperUIDiamond>();
   RegisterComponents<JumperProgressController, JumperProgressContainer, JumperProgressFill, JumperProgressIcon>();
+  RegisterComponents<DressUpController, DressUpCategory, DressUpItemsContainer, DressUpScroller, DressUpAdLock>();
+  RegisterComponents<DressUpRigItem, DressUpRigItemMixed, DressUpThrowableItemStandalone, DressUpThrowableItemMixed,
+                     DressUpMixedCategoryRemoval, DressupItemThumb>();
+  RegisterComponents<DressUpActivity, DressUpActivityTheme, DressUpMannequin, DressUpPopupButton>();
 }
 
 }  // namespace minigames

@@ -1,0 +1,21 @@
+#include "minigames/wardrobe/dress_up_mixed_category_removal.h"
+
+#include "minigames/wardrobe/dress_up_controller.h"
+
+namespace minigames {
+
+void DressUpMixedCategoryRemoval::Describe(Fields<DressUpMixedCategoryRemoval>& fields) {
+  fields.Base<DressUpBaseItem>();
+  fields.Required("categoryToRemove", &DressUpMixedCategoryRemoval::m_categoryToRemove);
+}
+
+void DressUpMixedCategoryRemoval::Created() {
+  DressUpBaseItem::Created();
+  OnSelect.Add(this, &DressUpMixedCategoryRemoval::Remove);
+}
+
+void DressUpMixedCategoryRemoval::Remove(DressUpBaseItem&) {
+  DressUpController::RemoveMixedCategoryItems(m_categoryToRemove);
+}
+
+}  // namespace minigames
