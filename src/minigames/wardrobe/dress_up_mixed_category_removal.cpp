@@ -9,10 +9,8 @@ void DressUpMixedCategoryRemoval::Describe(Fields<DressUpMixedCategoryRemoval>& 
   fields.Required("categoryToRemove", &DressUpMixedCategoryRemoval::m_categoryToRemove);
 }
 
-void DressUpMixedCategoryRemoval::Created() {
-  DressUpBaseItem::Created();
-  OnSelect.Add(this, &DressUpMixedCategoryRemoval::Remove);
-}
+// Its list hides it before it first wakes, and a take-off must work in a tab that was never opened.
+void DressUpMixedCategoryRemoval::Loaded() { OnSelect.Add(this, &DressUpMixedCategoryRemoval::Remove); }
 
 void DressUpMixedCategoryRemoval::Remove(DressUpBaseItem&) {
   DressUpController::RemoveMixedCategoryItems(m_categoryToRemove);

@@ -14,7 +14,7 @@ class DressUpMixedCategoryRemoval final : public DressUpBaseItem {
   void Remove(DressUpBaseItem& item);
 
  private:
-  void Created() override;
+  void Loaded() override;
 
   ClothingCategory m_categoryToRemove = ClothingCategory::None;
 };
