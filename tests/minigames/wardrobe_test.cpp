@@ -175,6 +175,26 @@ TEST_F(Wardrobe, WithoutAThemeForTheIslandThereIsNoOkButton) {
   EXPECT_TRUE(board.GetComponent<DressUpController>()->Board()->IsActive());
 }
 
+TEST_F(Wardrobe, ASetWithoutATabOpensTheDressesAndTheStripButtonOpensThePanel) {
+  DressUpController& wardrobe = Open();
+  DressUpController::OpenActivity(static_cast<ClothingCategory>(104), nullptr);
+  test::StepSeconds(2);
+  EXPECT_TRUE(Tab(ClothingCategory::Dresses).Items().Owner().IsActive());
+  EXPECT_FALSE(Tab(ClothingCategory::Jungle).Owner().IsActive());
+  wardrobe.CloseDressupAfterAnimation(true);
+  test::StepSeconds(6);
+  EXPECT_FALSE(wardrobe.IsOpen());
+
+  DressUpPopupButton& button =
+      *test::Spawn("{name: Button, UiRect: {}, DressUpPopupButton: {}}").GetComponent<DressUpPopupButton>();
+  test::StepFrames(1);
+  button.Trigger();
+  test::StepSeconds(1);
+  EXPECT_TRUE(wardrobe.IsOpen());
+  EXPECT_EQ(wardrobe.Stand()->LocalScale(), Vec3(1));
+  EXPECT_FALSE(wardrobe.Stand()->IsActive()) << "the strip's way in shows no board of its own";
+}
+
 TEST(DressupOpenedCount, ReadsBackWhatItSavedAndKnowsWhenThereWasNothing) {
   DressupOpenedCountData fresh;
   fresh.ReadFromFile();
