@@ -195,6 +195,31 @@ TEST_F(Wardrobe, ASetWithoutATabOpensTheDressesAndTheStripButtonOpensThePanel) {
   EXPECT_FALSE(wardrobe.Stand()->IsActive()) << "the strip's way in shows no board of its own";
 }
 
+TEST_F(Wardrobe, ADragUpOrDownScrollsAndADragPastTheMarkerPutsOnUnlessAVideoLocksIt) {
+  const DressUpController& wardrobe = Open();
+  DressUpController::OpenActivity(ClothingCategory::Jungle, nullptr);
+  test::StepSeconds(2);
+  DressUpBaseItem& sneakers = Item(ClothingCategory::Shoes, 1);
+  DressUpBaseItem& skates = Item(ClothingCategory::Shoes, 5);
+  ASSERT_TRUE(skates.IsLockedByAd());
+  const float marker = sneakers.SwipeThreshold();
+  ASSERT_GT(marker, 0);
+
+  sneakers.Pressed(Pointer{});
+  sneakers.Dragged(Pointer{.position = {marker - 50, 300}, .delta = {0, -2}});
+  sneakers.Released(Pointer{});
+  sneakers.Clicked(Pointer{});
+  EXPECT_TRUE(wardrobe.AppliedItems().empty()) << "a drag along the list is no tap";
+
+  skates.Pressed(Pointer{});
+  skates.Dragged(Pointer{.position = {marker + 10, 300}, .delta = {20, 0}});
+  EXPECT_TRUE(wardrobe.AppliedItems().empty());
+
+  sneakers.Pressed(Pointer{});
+  sneakers.Dragged(Pointer{.position = {marker + 1, 300}, .delta = {40, 0}});
+  EXPECT_EQ(wardrobe.AppliedItems(), (Worn{{0, SHOES, 1}}));
+}
+
 TEST(DressupOpenedCount, ReadsBackWhatItSavedAndKnowsWhenThereWasNothing) {
   DressupOpenedCountData fresh;
   fresh.ReadFromFile();

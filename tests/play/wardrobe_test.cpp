@@ -76,7 +76,7 @@ void ExpectTheOutfit() {
 }
 
 TEST(Wardrobe, AChildDressesUpAndTheOutfitSurvivesSailingAndARestart) {
-  Play({.scene = "Jungle", .printsEvents = false}, [](Player& player) {
+  Play({.scene = "Jungle"}, [](Player& player) {
     WaitUntilFree(player);
     OpenWardrobe(player);
     EXPECT_TRUE(FindObject("Strip/Jungle")) << "the island's own set is offered";
