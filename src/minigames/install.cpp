@@ -21,6 +21,21 @@
 #include "minigames/raft/raft_obstacle_spawner.h"
 #include "minigames/raft/raft_player.h"
 #include "minigames/raft/spawn_point_distributor.h"
+#include "minigames/wardrobe/dress_up_activity.h"
+#include "minigames/wardrobe/dress_up_activity_theme.h"
+#include "minigames/wardrobe/dress_up_ad_lock.h"
+#include "minigames/wardrobe/dress_up_category.h"
+#include "minigames/wardrobe/dress_up_controller.h"
+#include "minigames/wardrobe/dress_up_items_container.h"
+#include "minigames/wardrobe/dress_up_mannequin.h"
+#include "minigames/wardrobe/dress_up_mixed_category_removal.h"
+#include "minigames/wardrobe/dress_up_popup_button.h"
+#include "minigames/wardrobe/dress_up_rig_item.h"
+#include "minigames/wardrobe/dress_up_rig_item_mixed.h"
+#include "minigames/wardrobe/dress_up_scroller.h"
+#include "minigames/wardrobe/dress_up_throwable_item_mixed.h"
+#include "minigames/wardrobe/dress_up_throwable_item_standalone.h"
+#include "minigames/wardrobe/dressup_item_thumb.h"
 
 namespace minigames {
 
@@ -35,6 +50,10 @@ void InstallMinigames() {
   RegisterComponents<RaftGameController, RaftObstacleSpawner, SpawnPointDistributor, RaftPlayer, RigidObstacle>();
   RegisterComponents<DragDropActivity, DragDropWaiting, DragDropCompleted, DragDropBatches, DragDropBatch>();
   RegisterComponents<DragDropPart, DragDropTarget, DragDropPartReward, DragDropBatchReward, DraggableObject>();
+  RegisterComponents<DressUpController, DressUpCategory, DressUpItemsContainer, DressUpScroller, DressUpAdLock>();
+  RegisterComponents<DressUpRigItem, DressUpRigItemMixed, DressUpThrowableItemStandalone, DressUpThrowableItemMixed,
+                     DressUpMixedCategoryRemoval, DressupItemThumb>();
+  RegisterComponents<DressUpActivity, DressUpActivityTheme, DressUpMannequin, DressUpPopupButton>();
 }
 
 }  // namespace minigames

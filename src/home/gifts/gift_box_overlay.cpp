@@ -10,6 +10,7 @@
 #include "home/gifts/gift_box_animations.h"
 #include "home/houses/home.h"
 #include "home/houses/home_caretaker.h"
+#include "minigames/wardrobe/dress_up_controller.h"
 #include "presentation/hud/transparent_overlay.h"
 #include "presentation/hud/ui_buttons_controller.h"
 #include "presentation/hud/ui_diamond_bar.h"
@@ -153,6 +154,19 @@ void GiftBoxOverlay::AwardDiamond(GiftAwardUI& award) {
 
 void GiftBoxOverlay::AwardEgg(const std::string& skin) {
   HomeCaretaker::Instance()->SpawnResident(skin);
+  CountTaken();
+}
+
+void GiftBoxOverlay::ShowClothes(const TargetPosition& place, const core::CharacterDressUpData::SlotData& item) {
+  const Ref<GiftAwardUI> award = m_awardPrefab.Instantiate(Pivot());
+  award->InitializeSprite(minigames::DressUpController::GetThumbnail(item.slotIndex, item.itemIndexInSlot));
+  award->Initialize(presentation::UIButtonsController::DressUpButtonPos());
+  award->OnCollect.Add(this, [this, item](GiftAwardUI&) { AwardClothes(item); });
+  FlyOut(*award, place);
+}
+
+void GiftBoxOverlay::AwardClothes(const core::CharacterDressUpData::SlotData& item) {
+  minigames::DressUpController::UnlockBoxedItem(item.slotIndex, item.itemIndexInSlot);
   CountTaken();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/saves/character/character_dress_up_data.h"
 #include "home/gifts/home_gift_box_data.h"
 
 namespace engine {
@@ -42,6 +43,9 @@ class GiftBoxOverlay final : public Component {
   void OpenBox(std::shared_ptr<HomeGiftBoxData> data, CloseEvent::Function onCloseCallback);
   void OpenOneTimeBox(const std::string& skin, Vec3 position);
   bool IsOpen() const;
+  /// An award of a wardrobe item, flown to the place: taking it frees the item from its box. No gift offers one.
+  void ShowClothes(const TargetPosition& place, const core::CharacterDressUpData::SlotData& item);
+  void AwardClothes(const core::CharacterDressUpData::SlotData& item);
 
  private:
   void Loaded() override;
