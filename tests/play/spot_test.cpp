@@ -1,0 +1,89 @@
+#include "core/saves/island/island_activity_data.h"
+#include "core/wallet/wallet.h"
+#include "minigames/spot/spot_correct.h"
+#include "minigames/spot/spot_correct_controller.h"
+#include "minigames/spot/spot_enemy.h"
+#include "play.h"
+#include "playtest/journeys/spotting.h"
+#include "playtest/journeys/walking.h"
+
+namespace playtest {
+namespace {
+
+using minigames::SpotCorrect;
+using minigames::SpotCorrectController;
+
+int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }
+
+void PlaySpot(const char* playhouse, const std::function<void(Player&, world::Activity&)>& run) {
+  Play({.scene = "Playhouses", .usesTestAssets = true}, [&](Player& player) {
+    WaitUntilFree(player);
+    world::Activity& launcher = *Object::Find(std::string("Main/") + playhouse)->GetComponent<SpotCorrect>();
+    BeginSpot(player, launcher);
+    run(player, launcher);
+  });
+}
+
+void Choose(Player& player, const char* button) {
+  player.WaitUntilShown(button);
+  player.Wait(1);
+  player.Tap(button);
+  player.WaitUntilGone(button);
+}
+
+TEST(Spot, TappingTheCarriersOfEachLevelWinsAGemALevel) {
+  PlaySpot("Dune", [](Player& player, world::Activity& launcher) {
+    const int before = Diamonds();
+    WinSpot(player);
+    EXPECT_TRUE(launcher.IsActivityCompleted());
+    EXPECT_EQ(launcher.Data()->completedCount, 1);
+    player.WaitUntil("the three gems", [&] { return Diamonds() == before + 3; });
+    EXPECT_EQ(player.CountEvents("sound PlayhouseWin"), 1);
+    WalkTo(player, {0, 0, -8});
+  });
+}
+
+TEST(Spot, ASlowAndClumsyChildClearsTheFirstLevel) {
+  PlaySpot("Palm", [](Player& player, world::Activity&) {
+    ClearSpotLevel(player, {.thinkingTime = 1.5f, .miss = 40});
+    EXPECT_EQ(SpotCorrectController::GetInstance()->RoundIndex(), 1);
+    EXPECT_EQ(SpotCorrectController::GetInstance()->CurrentLives(), 3);
+  });
+}
+
+TEST(Spot, ALostGameRestartsAndLeavingPaysWhatWasEarned) {
+  PlaySpot("Floe", [](Player& player, world::Activity& launcher) {
+    const int before = Diamonds();
+    ClearSpotLevel(player);
+    for (int lives = 3; lives > 0; --lives) TapWalker(player, {}, false);
+    EXPECT_EQ(player.CountEvents("sound PlayhouseLose"), 1);
+    Choose(player, "PopupAdToContinue/RestartButton");
+    player.WaitUntil("the game to begin again", [] {
+      const auto game = SpotCorrectController::GetInstance();
+      return game && game->RoundIndex() == 0 && !game->CurrentEnemies().empty() &&
+             game->CurrentEnemies().front()->IsWalking();
+    });
+    // The pause popup covers the button, which stays where it is.
+    player.WaitUntilShown("SpotPause");
+    player.Tap("SpotPause");
+    Choose(player, "PopupPause/LeaveButton");
+    player.WaitUntil("the playhouse to wait again", [&] { return launcher.IsActivityWaiting(); });
+    EXPECT_EQ(launcher.Data()->completedCount, 0);
+    player.WaitUntil("the gem", [&] { return Diamonds() == before + 1; });
+    EXPECT_FALSE(FindObject("PopupPause"));
+    WalkTo(player, {0, 0, -8});
+  });
+}
+
+TEST(Spot, AContinueAfterTheVideoKeepsTheLevelAndFillsTheHearts) {
+  PlaySpot("Candy", [](Player& player, world::Activity&) {
+    for (int lives = 3; lives > 0; --lives) TapWalker(player, {}, false);
+    Choose(player, "PopupAdToContinue/WatchButton");
+    player.WaitUntil("full hearts", [] { return SpotCorrectController::GetInstance()->CurrentLives() == 3; });
+    ClearSpotLevel(player);
+    EXPECT_EQ(SpotCorrectController::GetInstance()->RoundIndex(), 1);
+  });
+}
+
+}  // namespace
+}  // namespace playtest
