@@ -1,3 +1,4 @@
+#include "core/saves/game_data.h"
 #include "core/saves/island/island_activity_data.h"
 #include "core/wallet/wallet.h"
 #include "minigames/spot/spot_correct.h"
@@ -83,6 +84,39 @@ TEST(Spot, AContinueAfterTheVideoKeepsTheLevelAndFillsTheHearts) {
     ClearSpotLevel(player);
     EXPECT_EQ(SpotCorrectController::GetInstance()->RoundIndex(), 1);
   });
+}
+
+/// The gifts after the first, which the climb pays: the playhouse's, then the theatre's.
+TEST(Spot, EachIslandsPlayhousesPayTheirGifts) {
+  struct Gift {
+    const char* island;
+    int found;
+    const char* playhouse;
+    const char* egg;
+  };
+  const Gift gifts[] = {{"Jungle", 1, "Main/Playhouse", "Koala"},
+                        {"Jungle", 2, "Sub1/Theatre", "Elephant"},
+                        {"Desert", 1, "Main/Playhouse", "DesertFox"},
+                        {"Desert", 2, "Sub1/Theatre", "Leopard"},
+                        {"Ice", 1, "Main/Playhouse", "Lynx"},
+                        {"Ice", 2, "Sub1/Theatre", "GoldenSparkle"},
+                        {"Fairytale", 1, "Sub1/Playhouse", "FluffyDragonfly"},
+                        {"Fairytale", 2, "Sub2/Theatre", "AngelBear"}};
+  for (const Gift& gift : gifts) {
+    SCOPED_TRACE(gift.playhouse);
+    std::string found = "0";
+    if (gift.found == 2) found += ",1";
+    WriteSave(std::string(gift.island) + "_IslandData_saved.json", "{\"foundGiftBoxes\": [" + found + "]}");
+    WriteSave("CharacterData_saved.json", "{}");
+    Play({.scene = gift.island}, [&](Player& player) {
+      WaitUntilFree(player);
+      const int carried = core::GameData::GetCarryingItemsData()->totalItems;
+      BeginSpot(player, *FindObject(gift.playhouse)->GetComponent<SpotCorrect>());
+      WinSpot(player);
+      player.WaitUntil("the gift box", [&] { return core::GameData::GetCarryingItemsData()->totalItems > carried; });
+    });
+    EXPECT_THAT(ReadSave("CharacterData_saved.json"), testing::HasSubstr(gift.egg));
+  }
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ void SpotCorrectFloor::SetOverlayMaterialAppear(float frac) const {
 void SpotCorrectFloor::SetOverlayMaterialDisappear(float frac) const {
   if (!overlayMaterialInstance) return;
   float& alpha = overlayMaterialInstance->color.a;
-  alpha = std::min(alpha, 1 - frac);
+  // The last step of a fade may overshoot its end; an alpha below zero would be no shadow's.
+  alpha = std::min(alpha, std::clamp(1 - frac, 0.0f, 1.0f));
 }
 
 float SpotCorrectFloor::Alpha() const { return overlayMaterialInstance ? overlayMaterialInstance->color.a : 0; }
