@@ -111,7 +111,7 @@ TEST_F(SpotPieces, TheBannersLastLetterShowsTheLevel) {
 constexpr const char* THEME = R"({name: Stage, SpotCorrectTheme: {currentTheme: Ice, testTheme: %s,
     themeData: [{assetToChange: Back, dataSet: [{theme: Jungle, themeSprite: spot/jungle/backdrop},
                                                 {theme: Ice, themeSprite: spot/ice/backdrop}]}],
-    themeObjectsData: [{gameObjectToCreate: Spot/Lamp, dataSet: [{theme: Jungle, position: J1}, {theme: Ice, position: I1},
+    themeObjectsData: [{gameObjectToCreate: Spot/JungleLamp, dataSet: [{theme: Jungle, position: J1}, {theme: Ice, position: I1},
                                                                  {theme: Jungle, position: J2}]}]},
   children: [{name: Back, Sprite: {}}, {name: J1, position: [-3, 4, 0], scale: 2}, {name: J2, position: [3, 4, 0]},
              {name: I1, position: [0, 4, 0]}]})";

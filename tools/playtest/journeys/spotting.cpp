@@ -19,7 +19,7 @@ using minigames::SpotEnemy;
 /// Well clear of the wings, which hide the stage's ends.
 constexpr float STAGE_HALF_WIDTH = 6;
 /// Where the tap area's middle is, above the walker's feet.
-constexpr float TAP_HEIGHT = 1.1f;
+constexpr float TAP_HEIGHT = 0.95f;
 constexpr float REFERENCE_HEIGHT = 720;
 /// For a fade or a popup's entrance.
 constexpr float SETTLING_TIME = 1;
