@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/rig/bone_pin.h"
 #include "engine/ui/label.h"
 #include "minigames/spot/platforms_distributor.h"
 #include "minigames/spot/spot_correct_controller.h"
@@ -231,6 +232,58 @@ TEST_F(SpotPieces, TheFirstLevelsWalkersWaitInLineOffTheStage) {
   // The curtain's opening sets them off.
   EXPECT_TRUE(test::StepUntil([&] { return walkers.front()->IsWalking(); }, 3));
   EXPECT_TRUE(SpotCorrectData::inProgress);
+}
+
+TEST_F(SpotPieces, TheLayoutToolsSpreadFloorsBetweenTheEnds) {
+  test::AddAsset("templates/SpotTest/Floor.yaml", "{name: Floor, Sprite: {picture: spot/jungle/floor_1}}");
+  PlatformsDistributor& floors = *test::Spawn(R"({name: Floors, PlatformsDistributor: {topBounds: [0, 8, 0],
+    bottomBounds: [0, -8, 0], platforms: [Old], platformTemplate: SpotTest/Floor}, children: [{name: Old}]})")
+                                      .GetComponent<PlatformsDistributor>();
+  int changes = 0;
+  floors.OnPlatformCountChanged.Add([&] { ++changes; });
+  EXPECT_TRUE(floors.HasValuesChanged());
+  floors.CreatePlatforms(3);
+  EXPECT_EQ(changes, 1);
+  EXPECT_THAT(test::LoggedLines(), Contains("resetting plats"));
+  EXPECT_FALSE(Object::Find("Old"));
+  ASSERT_EQ(floors.Owner().ChildCount(), 3);
+  EXPECT_FLOAT_EQ(floors.Owner().Child(0).Position().y, 4);
+  EXPECT_FLOAT_EQ(floors.Owner().Child(2).Position().y, -4);
+  EXPECT_FLOAT_EQ(floors.SpaceBetweenPlatforms(), 4);
+  EXPECT_EQ(floors.PlatformsCount(), 3);
+}
+
+TEST_F(SpotPieces, AnAwardShotSidewaysBouncesThreeTimes) {
+  const Ref<SpotCorrectDiamondAward> award =
+      Template<SpotCorrectDiamondAward>::Find("Spot/Award").InstantiateAt({0, 0, 0});
+  award->ShootRight();
+  float highest = 0;
+  for (int frame = 0; frame < 70; ++frame) {
+    test::StepFrames();
+    highest = std::max(highest, award->Owner().Position().y);
+  }
+  EXPECT_NEAR(highest, 1, 0.05f);
+  EXPECT_NEAR(award->Owner().Position().y, 0, 0.05f);
+  EXPECT_GE(award->Owner().Position().x, 3);
+  EXPECT_LE(award->Owner().Position().x, 7);
+}
+
+TEST_F(SpotPieces, TheControllersSpareOperationsReplaceAndStopTheWalkers) {
+  test::LoadScene("Playhouse");
+  EXPECT_TRUE(test::StepUntil([] { return SpotCorrectController::GetInstance()->CurrentEnemies().size() == 3; }, 1));
+  SpotCorrectController& game = *SpotCorrectController::GetInstance();
+  const Ref<SpotEnemy> first = game.CurrentEnemies().front();
+  game.PrepareEnemies();
+  test::StepFrames();
+  EXPECT_FALSE(first);
+  ASSERT_EQ(game.CurrentEnemies().size(), 3u);
+  EXPECT_TRUE(test::StepUntil([&] { return game.CurrentEnemies().front()->IsWalking(); }, 3));
+  const Ref<SpotEnemy> walker = game.CurrentEnemies().front();
+  walker->ChangeHoldingHand("grip_l");
+  EXPECT_EQ(walker->GetComponentInChildren<BonePin>()->Bone(), "grip_l");
+  game.EndRound(false);
+  for (const Ref<SpotEnemy>& stopped : game.CurrentEnemies()) EXPECT_FALSE(stopped->IsWalking());
+  EXPECT_EQ(game.CurrentLives(), 3);
 }
 
 }  // namespace
