@@ -83,6 +83,21 @@ TEST(Spot, AContinueAfterTheVideoKeepsTheLevelAndFillsTheHearts) {
     player.WaitUntil("full hearts", [] { return SpotCorrectController::GetInstance()->CurrentLives() == 3; });
     ClearSpotLevel(player);
     EXPECT_EQ(SpotCorrectController::GetInstance()->RoundIndex(), 1);
+    // The back key pauses once, however often it is pressed, and staying lets the walkers go on.
+    player.PressKey("Escape");
+    player.WaitUntilShown("PopupPause/StayButton");
+    player.PressKey("Escape");
+    player.Wait(1);
+    EXPECT_EQ(Object::FindAll("PopupPause").size(), 1u);
+    const auto walker = SpotCorrectController::GetInstance()->CurrentEnemies().front();
+    const float x = walker->Owner().Position().x;
+    player.Wait(1);
+    EXPECT_EQ(walker->Owner().Position().x, x);
+    Choose(player, "PopupPause/StayButton");
+    player.Wait(1);
+    EXPECT_NE(walker->Owner().Position().x, x);
+    ClearSpotLevel(player);
+    EXPECT_EQ(SpotCorrectController::GetInstance()->RoundIndex(), 2);
   });
 }
 
