@@ -62,9 +62,10 @@ void SpotItems::SetupImages() {
   for (const int index : m_currentCorrectItemsIndexes) {
     const Ref<Object> slot = m_slotTemplate.Instantiate(m_UIItemsParentTransform->Owner());
     // The slot's last image shows the item; those before it are its backing.
-    const Ref<Image> image = slot->GetComponentsInChildren<Image>(Search::All).back();
-    image->picture = m_itemSprites[index];
-    m_images.push_back(image);
+    const std::vector<Ref<Image>> images = slot->GetComponentsInChildren<Image>(Search::All);
+    if (images.empty()) throw std::invalid_argument("a slot of the table needs an Image for its item");
+    images.back()->picture = m_itemSprites[index];
+    m_images.push_back(images.back());
   }
 }
 
