@@ -36,6 +36,17 @@
 #include "minigames/wardrobe/dress_up_throwable_item_mixed.h"
 #include "minigames/wardrobe/dress_up_throwable_item_standalone.h"
 #include "minigames/wardrobe/dressup_item_thumb.h"
+#include "minigames/spot/platforms_distributor.h"
+#include "minigames/spot/spot_correct.h"
+#include "minigames/spot/spot_correct_controller.h"
+#include "minigames/spot/spot_correct_diamond_award.h"
+#include "minigames/spot/spot_correct_house.h"
+#include "minigames/spot/spot_correct_level_text.h"
+#include "minigames/spot/spot_correct_object_spawner.h"
+#include "minigames/spot/spot_correct_shadow_controller.h"
+#include "minigames/spot/spot_correct_theme.h"
+#include "minigames/spot/spot_enemy.h"
+#include "minigames/spot/spot_items.h"
 
 namespace minigames {
 
@@ -54,6 +65,9 @@ void InstallMinigames() {
   RegisterComponents<DressUpRigItem, DressUpRigItemMixed, DressUpThrowableItemStandalone, DressUpThrowableItemMixed,
                      DressUpMixedCategoryRemoval, DressupItemThumb>();
   RegisterComponents<DressUpActivity, DressUpActivityTheme, DressUpMannequin, DressUpPopupButton>();
+  RegisterComponents<SpotCorrect, SpotCorrectHouse, SpotCorrectController, SpotEnemy, SpotItems>();
+  RegisterComponents<SpotCorrectDiamondAward, SpotCorrectLevelText, SpotCorrectTheme, PlatformsDistributor>();
+  RegisterComponents<SpotCorrectShadowController, SpotCorrectObjectSpawner>();
 }
 
 }  // namespace minigames

@@ -18,6 +18,12 @@ void BonePin::Loaded() {
   m_boneIndex = m_player->Data().BoneIndex(m_bone);
 }
 
+void BonePin::SetBone(std::string bone) {
+  m_boneIndex = m_player->Data().BoneIndex(bone);
+  m_bone = std::move(bone);
+  if (IsActiveAndEnabled()) Follow();
+}
+
 void BonePin::Follow() {
   const Skeleton& skeleton = m_player->GetSkeleton();
   if (m_boneIndex >= std::ssize(skeleton.Data().bones) || skeleton.Data().bones[m_boneIndex].name != m_bone) {

@@ -16,6 +16,10 @@ class BonePin final : public Component {
   static constexpr int ORDER = ENGINE_ORDER;
   static void Describe(Fields<BonePin>& fields);
 
+  const std::string& Bone() const { return m_bone; }
+  /// Moves it to another bone of the same rig; throws for a name that the rig lacks.
+  void SetBone(std::string bone);
+
  private:
   void Loaded() override;
   void Enabled() override { Follow(); }

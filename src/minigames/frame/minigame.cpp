@@ -114,6 +114,11 @@ void Minigame::ShowLook(bool isWaiting) {
   if (m_disabledStateGameObject) m_disabledStateGameObject->SetActive(!isWaiting);
 }
 
+void Minigame::HideLook() {
+  if (m_waitingStateGameObject) m_waitingStateGameObject->SetActive(false);
+  if (m_disabledStateGameObject) m_disabledStateGameObject->SetActive(false);
+}
+
 void Minigame::ShowGiftAvailableParticles() {
   if (m_isShowingParticles) return;
   if (!m_giftAvailableParticles) return Log::Warning("Missing gift available particles for: {}", Owner().name);

@@ -26,6 +26,10 @@ class Minigame : public world::Activity {
   void EnableGiftAward(std::function<void(int)> onMinigameComplete);
   void DisableGiftAward();
 
+ protected:
+  /// Hides both the waiting and the disabled look, for a launcher that shows its state in another way.
+  void HideLook();
+
  private:
   void Created() override;
   void Enabled() override;

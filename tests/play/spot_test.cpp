@@ -1,0 +1,138 @@
+#include "core/saves/game_data.h"
+#include "core/saves/island/island_activity_data.h"
+#include "core/wallet/wallet.h"
+#include "minigames/spot/spot_correct.h"
+#include "minigames/spot/spot_correct_controller.h"
+#include "minigames/spot/spot_enemy.h"
+#include "play.h"
+#include "playtest/journeys/spotting.h"
+#include "playtest/journeys/walking.h"
+
+namespace playtest {
+namespace {
+
+using minigames::SpotCorrect;
+using minigames::SpotCorrectController;
+
+int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }
+
+void PlaySpot(const char* playhouse, const std::function<void(Player&, world::Activity&)>& run) {
+  Play({.scene = "Playhouses", .usesTestAssets = true}, [&](Player& player) {
+    WaitUntilFree(player);
+    world::Activity& launcher = *Object::Find(std::string("Main/") + playhouse)->GetComponent<SpotCorrect>();
+    BeginSpot(player, launcher);
+    run(player, launcher);
+  });
+}
+
+void Choose(Player& player, const char* button) {
+  player.WaitUntilShown(button);
+  player.Wait(1);
+  player.Tap(button);
+  player.WaitUntilGone(button);
+}
+
+TEST(Spot, TappingTheCarriersOfEachLevelWinsAGemALevel) {
+  PlaySpot("Dune", [](Player& player, world::Activity& launcher) {
+    const int before = Diamonds();
+    WinSpot(player);
+    EXPECT_TRUE(launcher.IsActivityCompleted());
+    EXPECT_EQ(launcher.Data()->completedCount, 1);
+    player.WaitUntil("the three gems", [&] { return Diamonds() == before + 3; });
+    EXPECT_EQ(player.CountEvents("sound PlayhouseWin"), 1);
+    WalkTo(player, {0, 0, -8});
+  });
+}
+
+TEST(Spot, ASlowAndClumsyChildClearsTheFirstLevel) {
+  PlaySpot("Palm", [](Player& player, world::Activity&) {
+    ClearSpotLevel(player, {.thinkingTime = 1.5f, .miss = 40});
+    EXPECT_EQ(SpotCorrectController::GetInstance()->RoundIndex(), 1);
+    EXPECT_EQ(SpotCorrectController::GetInstance()->CurrentLives(), 3);
+  });
+}
+
+TEST(Spot, ALostGameRestartsAndLeavingPaysWhatWasEarned) {
+  PlaySpot("Floe", [](Player& player, world::Activity& launcher) {
+    const int before = Diamonds();
+    ClearSpotLevel(player);
+    for (int lives = 3; lives > 0; --lives) TapWalker(player, {}, false);
+    EXPECT_EQ(player.CountEvents("sound PlayhouseLose"), 1);
+    Choose(player, "PopupAdToContinue/RestartButton");
+    player.WaitUntil("the game to begin again", [] {
+      const auto game = SpotCorrectController::GetInstance();
+      return game && game->RoundIndex() == 0 && !game->CurrentEnemies().empty() &&
+             game->CurrentEnemies().front()->IsWalking();
+    });
+    // The pause popup covers the button, which stays where it is.
+    player.WaitUntilShown("SpotPause");
+    player.Tap("SpotPause");
+    Choose(player, "PopupPause/LeaveButton");
+    player.WaitUntil("the playhouse to wait again", [&] { return launcher.IsActivityWaiting(); });
+    EXPECT_EQ(launcher.Data()->completedCount, 0);
+    player.WaitUntil("the gem", [&] { return Diamonds() == before + 1; });
+    EXPECT_FALSE(FindObject("PopupPause"));
+    WalkTo(player, {0, 0, -8});
+  });
+}
+
+TEST(Spot, AContinueAfterTheVideoKeepsTheLevelAndFillsTheHearts) {
+  PlaySpot("Candy", [](Player& player, world::Activity&) {
+    for (int lives = 3; lives > 0; --lives) TapWalker(player, {}, false);
+    Choose(player, "PopupAdToContinue/WatchButton");
+    player.WaitUntil("full hearts", [] { return SpotCorrectController::GetInstance()->CurrentLives() == 3; });
+    ClearSpotLevel(player);
+    EXPECT_EQ(SpotCorrectController::GetInstance()->RoundIndex(), 1);
+    // The back key pauses once, however often it is pressed, and staying lets the walkers go on.
+    player.PressKey("Escape");
+    player.WaitUntilShown("PopupPause/StayButton");
+    player.PressKey("Escape");
+    player.Wait(1);
+    EXPECT_EQ(Object::FindAll("PopupPause").size(), 1u);
+    const auto walker = SpotCorrectController::GetInstance()->CurrentEnemies().front();
+    const float x = walker->Owner().Position().x;
+    player.Wait(1);
+    EXPECT_EQ(walker->Owner().Position().x, x);
+    Choose(player, "PopupPause/StayButton");
+    player.Wait(1);
+    EXPECT_NE(walker->Owner().Position().x, x);
+    ClearSpotLevel(player);
+    EXPECT_EQ(SpotCorrectController::GetInstance()->RoundIndex(), 2);
+  });
+}
+
+/// The gifts after the first, which the climb pays: the playhouse's, then the theatre's.
+TEST(Spot, EachIslandsPlayhousesPayTheirGifts) {
+  struct Gift {
+    const char* island;
+    int found;
+    const char* playhouse;
+    const char* egg;
+  };
+  const Gift gifts[] = {{"Jungle", 1, "Main/Playhouse", "Koala"},
+                        {"Jungle", 2, "Sub1/Theatre", "Elephant"},
+                        {"Desert", 1, "Main/Playhouse", "DesertFox"},
+                        {"Desert", 2, "Sub1/Theatre", "Leopard"},
+                        {"Ice", 1, "Main/Playhouse", "Lynx"},
+                        {"Ice", 2, "Sub1/Theatre", "GoldenSparkle"},
+                        {"Fairytale", 1, "Sub1/Playhouse", "FluffyDragonfly"},
+                        {"Fairytale", 2, "Sub2/Theatre", "AngelBear"}};
+  for (const Gift& gift : gifts) {
+    SCOPED_TRACE(gift.playhouse);
+    std::string found = "0";
+    if (gift.found == 2) found += ",1";
+    WriteSave(std::string(gift.island) + "_IslandData_saved.json", "{\"foundGiftBoxes\": [" + found + "]}");
+    WriteSave("CharacterData_saved.json", "{}");
+    Play({.scene = gift.island}, [&](Player& player) {
+      WaitUntilFree(player);
+      const int carried = core::GameData::GetCarryingItemsData()->totalItems;
+      BeginSpot(player, *FindObject(gift.playhouse)->GetComponent<SpotCorrect>());
+      WinSpot(player);
+      player.WaitUntil("the gift box", [&] { return core::GameData::GetCarryingItemsData()->totalItems > carried; });
+    });
+    EXPECT_THAT(ReadSave("CharacterData_saved.json"), testing::HasSubstr(gift.egg));
+  }
+}
+
+}  // namespace
+}  // namespace playtest
