@@ -84,6 +84,8 @@ TEST_F(DragDrop, APartSnapsWithinItsReachAndFliesHomeBeyondIt) {
       EXPECT_EQ(part.Owner().Position(), part.InitialPosition());
       EXPECT_TRUE(part.IsPartEnabled()) << "it waits to be picked up again";
     }
+    m_batch->Reset();
+    EXPECT_EQ(part.SnapRadius(), c.easyMode ? DragDropPart::EASY_MODE_ERR : 5) << "a reset keeps the reach";
   }
 }
 
@@ -123,7 +125,11 @@ TEST_F(DragDrop, WithEveryPlaceTakenAPartFliesHomeAndCanBeCaughtOnTheWay) {
   Target("Left").SetOccupied(true);
   Target("Right").SetOccupied(true);
   DragDropPart& a = Part("A");
+  Sprite& sprite = *a.GetComponent<Sprite>();
+  const SortingLayer lying = sprite.sortingLayer;
   a.Pressed(m_finger);
+  EXPECT_EQ(sprite.sortingLayer, SortingLayer::Named(DragDropPart::pickedSortingLayerName)) << "held above all";
+  EXPECT_EQ(sprite.sortingOrder, DragDropPart::PICKED_UP_ORDER_IN_LAYER);
   a.Owner().SetPosition(Vec3(0.5f, 0, 0));
   a.Released(m_finger);
   EXPECT_TRUE(a.IsPartReleased());
@@ -138,6 +144,13 @@ TEST_F(DragDrop, WithEveryPlaceTakenAPartFliesHomeAndCanBeCaughtOnTheWay) {
   test::StepSeconds(0.3f);
   EXPECT_TRUE(a.IsPartEnabled());
   EXPECT_EQ(a.Owner().Position(), a.InitialPosition());
+  EXPECT_EQ(sprite.sortingLayer, lying);
+  EXPECT_EQ(sprite.sortingOrder, 0);
+
+  // Home again, it pulses.
+  const Vec3 scale = a.Owner().LocalScale();
+  test::StepFrames(3);
+  EXPECT_NE(a.Owner().LocalScale(), scale);
 }
 
 TEST_F(DragDrop, TheLastPartCompletesTheBatchAndItsDecorationsFadeIn) {
@@ -158,13 +171,13 @@ TEST_F(DragDrop, TheLastPartCompletesTheBatchAndItsDecorationsFadeIn) {
   Drop(Part("B"), Vec3(10, 0, 0));
   EXPECT_EQ(m_batchesCompleted, 1);
   EXPECT_TRUE(flags->Owner().IsActive());
-  EXPECT_EQ(flags->State(), DragDropRewardState::STATE_APPEARING);
+  EXPECT_EQ(flags->State(), DragDropReward::DragDropRewardState::STATE_APPEARING);
   const float halfway = flags->SpriteRenderer()->color.a;
   EXPECT_GT(halfway, 0);
   EXPECT_LT(halfway, 1);
   test::StepSeconds(DragDropReward::ANIM_DURATION);
   EXPECT_EQ(flags->SpriteRenderer()->color.a, 1);
-  EXPECT_EQ(flags->State(), DragDropRewardState::STATE_STATIC);
+  EXPECT_EQ(flags->State(), DragDropReward::DragDropRewardState::STATE_STATIC);
 
   // A reset sends both home and frees their places; the batch decoration stays.
   m_batch->Reset();

@@ -12,7 +12,7 @@ using appshell::LayoutAdapter;
 using core::SoundInterface;
 
 void DragDropActivity::Describe(Fields<DragDropActivity>& fields) {
-  fields.Base<world::Activity>();
+  fields.Base<world::QuitableActivity>();
   fields.Optional("easyMode", &DragDropActivity::easyMode);
   fields.Optional("completeSound", &DragDropActivity::completeSound);
 }

@@ -4,29 +4,35 @@
 
 namespace minigames {
 
+namespace {
+
+using enum DragDropReward::DragDropRewardState;
+
+}  // namespace
+
 void DragDropReward::Initialize() {
   m_sr = GetComponent<Sprite>();
   if (m_sr) m_color = m_sr->color;
   ApplyAlpha(m_transparent);
   m_timer = 0;
-  m_state = DragDropRewardState::STATE_STATIC;
+  m_state = STATE_STATIC;
   Disable();
 }
 
 void DragDropReward::Show() {
   Enable();
   m_timer = 0;
-  m_state = DragDropRewardState::STATE_APPEARING;
+  m_state = STATE_APPEARING;
 }
 
 void DragDropReward::Reset() {
   ApplyAlpha(m_transparent);
   m_timer = 0;
-  m_state = DragDropRewardState::STATE_STATIC;
+  m_state = STATE_STATIC;
 }
 
 void DragDropReward::Update() {
-  if (m_state != DragDropRewardState::STATE_APPEARING) return;
+  if (m_state != STATE_APPEARING) return;
   m_timer += Time::Delta();
   if (m_timer < ANIM_DURATION) {
     ApplyAlpha(Lerp(m_transparent, m_opaque, m_timer / ANIM_DURATION));
@@ -34,7 +40,7 @@ void DragDropReward::Update() {
   }
   m_timer = 0;
   ApplyAlpha(m_opaque);
-  m_state = DragDropRewardState::STATE_STATIC;
+  m_state = STATE_STATIC;
 }
 
 void DragDropReward::ApplyAlpha(float alpha) {

@@ -8,11 +8,11 @@ class Sprite;
 
 namespace minigames {
 
-enum class DragDropRewardState { STATE_STATIC, STATE_APPEARING };
-
 /// A decoration that fades in when what it belongs to has been built.
 class DragDropReward : public Component {
  public:
+  enum class DragDropRewardState { STATE_STATIC, STATE_APPEARING };
+
   static constexpr float ANIM_DURATION = 0.25f;
 
   /// Transparent and switched off.
