@@ -225,6 +225,35 @@ children:
   test::StepFrames();
 }
 
+TEST_F(Raft, EachTapHasItsKindsEffectOnceAndNoneWhileThePlayIsPaused) {
+  struct Case {
+    const char* effect;
+    int hearts;
+    float targetSpeed;
+  };
+  // The raft starts with 2 of 3 hearts, on a river of speed 0.1.
+  const Case cases[] = {{"None", 2, 0.1f},    {"AddHealth", 3, 0.1f}, {"DealDamage", 1, 0.1f},
+                        {"SpeedUp", 2, 0.2f}, {"SlowDown", 2, 0.05f}, {"AddDiamond", 2, 0.1f}};
+  for (const Case& tap : cases) {
+    SCOPED_TRACE(tap.effect);
+    const std::string name = std::string("TestRaft/Tap") + tap.effect;
+    test::AddAsset("templates/" + name + ".yaml",
+                   std::string("name: Tapped\n") + OBSTACLE + "Animate, obstacleEffects: " + tap.effect + "}");
+    test::LoadSceneText(RIVER);
+    const Ref<RigidObstacle> obstacle = Template<RigidObstacle>::Find(name).InstantiateAt({0, 3, -1});
+    test::StepFrames();
+    Game().Pause(false);
+    TapOn(obstacle->Owner());
+    EXPECT_FALSE(obstacle->IsClicked());
+    Game().Unpause();
+    TapOn(obstacle->Owner());
+    TapOn(obstacle->Owner());
+    EXPECT_TRUE(obstacle->IsClicked());
+    EXPECT_EQ(Player().CurrentHealth(), tap.hearts);
+    EXPECT_NEAR(Game().TargetGameSpeed(), tap.targetSpeed, 1e-5f);
+  }
+}
+
 TEST_F(Raft, SpeedEffectsShareOneTimerAndTheSpeedEasesToThem) {
   test::StepSeconds(1);
   EXPECT_NEAR(Game().CurrentGameSpeed(), 0.1f, 0.02f);

@@ -58,7 +58,9 @@ TEST(Raft, ASunkRaftCanBeRetriedAndLeftForTheIsland) {
 TEST(Raft, AfterAMonkeyOnTheRiverThePauseButtonStillLeadsBackToTheIsland) {
   Play({.scene = "Jungle"}, [](Player& player) {
     BoardRaft(player);
-    Monkey(player).Play(150);
+    // Only on the river: once it has left the ride, what it does on the island is the island's play-through.
+    Monkey monkey(player);
+    for (int act = 0; act < 150 && Scenes::Active().Name() == "Raft"; ++act) monkey.Play(1);
     if (Scenes::Active().Name() == "Raft") {
       if (IsShown("PopupLose/LeaveButton")) {
         Choose(player, "PopupLose/LeaveButton");

@@ -1,5 +1,7 @@
 #include "minigames/raft/raft_game_controller.h"
 
+#include <array>
+
 #include "core/scene_flow/black_fader.h"
 #include "core/scene_flow/scene_loader.h"
 #include "core/wallet/wallet.h"
@@ -21,6 +23,14 @@ constexpr float SPEED_CHANGE_RATE = 0.2f;
 constexpr int WAVE_SIZE = 3;
 constexpr float WIN_FADE_DELAY = 1.5f;
 const char* const WIN_PLACE = "Home";
+
+/// The value for a difficulty from Easy to Insane, or the other one for Peaceful and whatever lies beyond Insane.
+float ForDifficulty(Difficulty difficulty, const std::array<float, 4>& easyToInsane, float otherwise) {
+  const int level = static_cast<int>(difficulty);
+  const int easy = static_cast<int>(Difficulty::Easy);
+  const int insane = static_cast<int>(Difficulty::Insane);
+  return level >= easy && level <= insane ? easyToInsane.at(level - easy) : otherwise;
+}
 
 }  // namespace
 
@@ -114,33 +124,11 @@ void RaftGameController::AdvanceWaves() {
 }
 
 float RaftGameController::WaveInterval() const {
-  switch (m_currentDifficulty) {
-    case Difficulty::Easy:
-      return 0.9f;
-    case Difficulty::Medium:
-      return 0.7f;
-    case Difficulty::Hard:
-      return 0.5f;
-    case Difficulty::Insane:
-      return 0.3f;
-    default:
-      return 1.2f;
-  }
+  return ForDifficulty(m_currentDifficulty, {0.9f, 0.7f, 0.5f, 0.3f}, 1.2f);
 }
 
 float RaftGameController::SpawnInterval() const {
-  switch (m_currentDifficulty) {
-    case Difficulty::Easy:
-      return 0.7f;
-    case Difficulty::Medium:
-      return 0.5f;
-    case Difficulty::Hard:
-      return 0.3f;
-    case Difficulty::Insane:
-      return 0.1f;
-    default:
-      return 1;
-  }
+  return ForDifficulty(m_currentDifficulty, {0.7f, 0.5f, 0.3f, 0.1f}, 1);
 }
 
 Vec3 RaftGameController::GetHookPosition(bool above) const {

@@ -42,6 +42,11 @@ class RaftGameController final : public MinigameBase {
 
   /// The scene's minigame when it is this game.
   static Ref<RaftGameController> GetInstance() { return Instance().As<RaftGameController>(); }
+  /// Whether the ride is paused; not while there is none, as when its scene is closing.
+  static bool IsGamePaused() {
+    const auto game = GetInstance();
+    return game && game->IsPaused();
+  }
 
   /// With the new speed, whenever it changes.
   Event<float> OnGameSpeedChanged;

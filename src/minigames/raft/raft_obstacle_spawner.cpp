@@ -49,8 +49,7 @@ void RaftObstacleSpawner::SetSpawnPositions() {
 }
 
 void RaftObstacleSpawner::Update() {
-  const auto game = RaftGameController::GetInstance();
-  if (game && game->IsPaused()) return;
+  if (RaftGameController::IsGamePaused()) return;
   currentTimer += Time::Delta();
   if (currentTimer >= targetTimer - Time::TOLERANCE && spawnedCount < spawnCount) {
     ++spawnedCount;

@@ -29,11 +29,6 @@ TweenData BlinkPreset(float alpha, bool cutsShort) {
   return preset;
 }
 
-bool IsGamePaused() {
-  const auto game = RaftGameController::GetInstance();
-  return game && game->IsPaused();
-}
-
 }  // namespace
 
 void RaftPlayer::Describe(Fields<RaftPlayer>& fields) {
@@ -70,7 +65,7 @@ void RaftPlayer::SetupInvincibleAnim() {
 }
 
 void RaftPlayer::Update() {
-  if (m_isDead || IsGamePaused()) return;
+  if (m_isDead || RaftGameController::IsGamePaused()) return;
   m_currentInvincibleTime += Time::Delta();
   if (!IsInvincible() && !m_isVisible) {
     if (m_characterCollider) m_characterCollider->SetEnabled(true);

@@ -20,11 +20,6 @@ constexpr int HOOKED_SORTING_ORDER = 2;
 const char* const HOOKED_LAYER = "RaftMapHookedObstacle";
 const char* const EXPLODED_LAYER = "RaftMapIgnoreWalls";
 
-bool IsGamePaused() {
-  const auto game = RaftGameController::GetInstance();
-  return game && game->IsPaused();
-}
-
 }  // namespace
 
 void RigidObstacle::Describe(Fields<RigidObstacle>& fields) {
@@ -84,7 +79,7 @@ void RigidObstacle::RecalculateTargetVelocity(float multiplier) {
 
 void RigidObstacle::FixedUpdate() {
   if (!m_rigidBody) return;
-  if (IsGamePaused()) {
+  if (RaftGameController::IsGamePaused()) {
     m_rigidBody->velocity = Vec2(0);
     m_rigidBody->spin = 0;
     m_rigidBody->freezesRotation = true;
@@ -105,7 +100,7 @@ void RigidObstacle::FixedUpdate() {
 }
 
 void RigidObstacle::Pressed(const Pointer&) {
-  if (m_isClicked || IsGamePaused()) return;
+  if (m_isClicked || RaftGameController::IsGamePaused()) return;
   m_isClicked = true;
   OnObstacleClicked.Raise();
 }
