@@ -5,6 +5,7 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/safe_file.h"
+#include "home/babies/baby_wuffet.h"
 #include "home/hatching/hatchbot9000.h"
 #include "home/houses/home.h"
 #include "home/houses/home_caretaker.h"
@@ -138,6 +139,28 @@ TEST(Village, SeveralRobotsFetchAtOnceAndFreeTheCreature) {
     for (const char* skin : {"Zebra", "JungleFlower", "FireFox"}) WaitForRobot(player, skin, HatchbotState::Incubating);
     EXPECT_EQ(GameData::GetCarryingItemsData()->totalItems, 0);
     WaitUntilFree(player);
+  });
+}
+
+TEST(Village, AFullVillageStandingStillWritesNothing) {
+  std::string houses;
+  for (const auto& row : home::HomeConfig::Assignments) {
+    houses += fmt::format(R"({}{{"houseID": {}, "currentTier": 1, "residentData": {{"skin": "{}", "status": 4,
+        "hatchDuration": 60, "timestamp": "06/01/2026 10:00:00", "feedTS": "06/01/2026 10:00:00"}}}})",
+                          houses.empty() ? "" : ",", row.HouseNumber, row.BabyRigSkinName);
+  }
+  SeedBasket({});
+  WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "housesData": [{}]}})", houses));
+  Play({.scene = "Home"}, [](Player& player) {
+    WaitUntilFree(player);
+    EXPECT_EQ(Scenes::FindComponents<home::BabyWuffet>().size(), 30u);
+    WalkTo(player, {35, 0, -25});
+    player.Wait(5);
+    SafeFile::Watch([](const std::filesystem::path& file, SafeFile::Step step) {
+      if (step == SafeFile::Step::Opened) ADD_FAILURE() << file.filename();
+    });
+    player.Wait(30);
+    SafeFile::Watch([](const std::filesystem::path&, SafeFile::Step) {});
   });
 }
 
