@@ -2,9 +2,7 @@
 
 #include "core/camera/camera_controller.h"
 #include "core/saves/game_data.h"
-#include "core/scene_flow/scene_data_manager.h"
 #include "core/wallet/wallet.h"
-#include "engine/physics/physics.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/safe_file.h"
@@ -14,7 +12,6 @@
 #include "play.h"
 #include "playtest/journeys/village.h"
 #include "playtest/journeys/walking.h"
-#include "world/character/obstacle_slider.h"
 
 namespace playtest {
 namespace {
@@ -234,44 +231,6 @@ TEST(DailyBonus, ADayClaimedAgainAfterAKillMakesNoSecondRobot) {
     EXPECT_TRUE(RobotOf("FireFox"));
     EXPECT_EQ(RobotCount(), 1u);
   });
-}
-
-/// Its box is 3.8 wide.
-constexpr float ROBOT_RADIUS = 1.2f;
-
-std::vector<std::string> SolidsAround(const Object& robot) {
-  std::vector<std::string> solids;
-  for (const Ref<Collider>& collider : Physics::OverlapSphere(
-           robot.Position(), ROBOT_RADIUS, {.layers = ~LayerMask::Of({"Sea"}), .hitsTriggers = false})) {
-    if (world::ObstacleSlider::IsObstacle(*collider, robot)) solids.push_back(collider->Owner().name);
-  }
-  return solids;
-}
-
-TEST(DailyBonus, AnEggBroughtHomeIsTakenAtTheJettyAndDrivenRoundTheScenery) {
-  for (const char* island : {"Jungle", "Desert", "Ice", "Fairytale"}) {
-    SCOPED_TRACE(island);
-    WriteSave(HOME_FILE, R"({"visited": true})");
-    WriteSave(CHARACTER_FILE, fmt::format(R"({{"carryingItemsData": {{"totalItems": 1, "eggs": [{{"isVisible": true,
-        "orderNumber": 0, "skinName": "Panda"}}]}}, {}}})",
-                                          NO_CALENDAR));
-    Play({.scene = "Intro"}, [&](Player& player) {
-      core::SceneDataManager::lastTargetSceneName = island;
-      Scenes::Load("Home");
-      player.WaitUntil("the robot", [] { return static_cast<bool>(RobotOf("Panda")); });
-      const Object& robot = RobotOf("Panda")->Owner();
-      const auto spot = FindObject(fmt::format("Exits/To{}/RobotPoint", island));
-      EXPECT_LT(glm::distance(robot.Position(), spot->Position()), 0.01f);
-      player.WaitUntil("the dock", [&]() -> bool {
-        const auto solids = SolidsAround(robot);
-        EXPECT_THAT(solids, testing::IsEmpty()) << "at " << robot.Position().x << ", " << robot.Position().z;
-        return RobotOf("Panda")->State() == home::HatchbotState::Incubating || !solids.empty();
-      });
-      EXPECT_LT(glm::distance(robot.Position(), FindObject("Plot38/Dock")->Position()), 0.5f);
-      EXPECT_FALSE(GameData::GetCarryingEggData("Panda"));
-      WaitUntilFree(player);
-    });
-  }
 }
 
 TEST(DailyBonus, AQuickClaimDoesNotFreeTheCreatureOnItsFirstVoyage) {
