@@ -9,6 +9,7 @@
 #include "engine/storage/safe_file.h"
 #include "home/babies/baby_wuffet.h"
 #include "home/hatching/hatchbot9000.h"
+#include "home/hatching/popup_speed_up_hatch.h"
 #include "home/houses/home.h"
 #include "home/houses/home_caretaker.h"
 #include "home/houses/home_config.h"
@@ -110,6 +111,9 @@ TEST(Village, OnlyAPaidVideoEndsAnIncubation) {
     const DateTime begun = resident->GetTimeStamp();
     player.Tap(RobotOf("PinkyHeart")->Owner());
     player.Wait(1);
+    player.Tap(RobotOf("PinkyHeart")->Owner());
+    player.Wait(1);
+    EXPECT_EQ(Scenes::FindComponents<home::PopupSpeedUpHatch>().size(), 1u);
     player.SetVideoOutcome(platform::VideoOutcome::Skipped);
     player.Tap("@PopupSpeedUpHatchWatchAdBtn");
     player.Wait(8);
