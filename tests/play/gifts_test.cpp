@@ -233,6 +233,31 @@ TEST(DailyBonus, ADayClaimedAgainAfterAKillMakesNoSecondRobot) {
   });
 }
 
+TEST(DailyBonus, NoKillAfterAClaimAtHomeOrOnAnIslandLosesTheCreature) {
+  for (const char* scene : {"Home", "Jungle"}) {
+    for (const int writes : {1, 2, 3}) {
+      SCOPED_TRACE(fmt::format("{} {}", scene, writes));
+      SeedCalendar(1);
+      Play({.scene = scene}, [&](Player& player) {
+        player.Wait(3);
+        KillAfterWrites(writes);
+        player.Tap("Day1");
+        player.Wait(10);
+        if (std::string_view(scene) != "Home") SailTo(player, "Home");
+        player.Wait(10);
+      });
+      Play({.scene = "Home"}, [](Player& player) {
+        player.Wait(3);
+        WaitUntilFree(player);
+        player.WaitUntil("the robot", [] { return RobotOf("FireFox") && !GameData::GetCarryingEggData("FireFox"); });
+        player.Wait(5);
+        EXPECT_EQ(RobotCount(), 1u);
+        EXPECT_NE(StatusOf("FireFox"), NOT_YET_FOUND);
+      });
+    }
+  }
+}
+
 TEST(DailyBonus, AQuickClaimDoesNotFreeTheCreatureOnItsFirstVoyage) {
   WriteSave(CHARACTER_FILE, R"({"dailyBonusData": {"upcomingIndex": 1}})");
   Play({.scene = "Home"}, [](Player& player) {

@@ -1,17 +1,23 @@
 #include "playtest/journeys/village.h"
 
 #include "core/saves/game_data.h"
+#include "core/scene_flow/scene_data_manager.h"
 #include "core/wallet/wallet.h"
+#include "engine/physics/physics.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/safe_file.h"
+#include "home/babies/baby_wuffet.h"
 #include "home/hatching/hatchbot9000.h"
+#include "home/hatching/popup_speed_up_hatch.h"
 #include "home/houses/home.h"
 #include "home/houses/home_caretaker.h"
 #include "home/houses/home_config.h"
 #include "play.h"
 #include "playtest/journeys/feeding.h"
 #include "playtest/journeys/walking.h"
+#include "world/character/character.h"
+#include "world/character/obstacle_slider.h"
 
 namespace playtest {
 namespace {
@@ -105,6 +111,9 @@ TEST(Village, OnlyAPaidVideoEndsAnIncubation) {
     const DateTime begun = resident->GetTimeStamp();
     player.Tap(RobotOf("PinkyHeart")->Owner());
     player.Wait(1);
+    player.Tap(RobotOf("PinkyHeart")->Owner());
+    player.Wait(1);
+    EXPECT_EQ(Scenes::FindComponents<home::PopupSpeedUpHatch>().size(), 1u);
     player.SetVideoOutcome(platform::VideoOutcome::Skipped);
     player.Tap("@PopupSpeedUpHatchWatchAdBtn");
     player.Wait(8);
@@ -139,6 +148,103 @@ TEST(Village, SeveralRobotsFetchAtOnceAndFreeTheCreature) {
     EXPECT_EQ(GameData::GetCarryingItemsData()->totalItems, 0);
     WaitUntilFree(player);
   });
+}
+
+TEST(Village, AFullVillageStandingStillWritesNothing) {
+  std::string houses;
+  for (const auto& row : home::HomeConfig::Assignments) {
+    houses += fmt::format(R"({}{{"houseID": {}, "currentTier": 1, "residentData": {{"skin": "{}", "status": 4,
+        "hatchDuration": 60, "timestamp": "06/01/2026 10:00:00", "feedTS": "06/01/2026 10:00:00"}}}})",
+                          houses.empty() ? "" : ",", row.HouseNumber, row.BabyRigSkinName);
+  }
+  SeedBasket({});
+  WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "housesData": [{}]}})", houses));
+  Play({.scene = "Home"}, [](Player& player) {
+    WaitUntilFree(player);
+    EXPECT_EQ(Scenes::FindComponents<home::BabyWuffet>().size(), 30u);
+    WalkTo(player, {35, 0, -25});
+    player.Wait(5);
+    SafeFile::Watch([](const std::filesystem::path& file, SafeFile::Step step) {
+      if (step == SafeFile::Step::Opened) ADD_FAILURE() << file.filename();
+    });
+    player.Wait(30);
+    SafeFile::Watch([](const std::filesystem::path&, SafeFile::Step) {});
+  });
+}
+
+/// Its box is 3.8 wide.
+constexpr float ROBOT_RADIUS = 1.2f;
+
+std::vector<std::string> SolidsAround(const Object& robot) {
+  std::vector<std::string> solids;
+  for (const Ref<Collider>& collider : Physics::OverlapSphere(
+           robot.Position(), ROBOT_RADIUS, {.layers = ~LayerMask::Of({"Sea"}), .hitsTriggers = false})) {
+    if (world::ObstacleSlider::IsObstacle(*collider, robot) && !collider->GetComponent<world::Character>()) {
+      solids.push_back(collider->Owner().name);
+    }
+  }
+  return solids;
+}
+
+/// Fails wherever one of the robots, on its way with the egg, stands in something solid.
+void DriveToTheDocks(Player& player, const std::vector<std::string>& skins) {
+  player.WaitUntil("the docks", [&]() -> bool {
+    bool isEveryoneHome = true;
+    for (const std::string& skin : skins) {
+      const auto robot = RobotOf(skin);
+      if (!robot ||
+          (robot->State() != HatchbotState::Incubating && robot->State() != HatchbotState::IncubationComplete)) {
+        isEveryoneHome = false;
+      }
+      if (!robot) continue;
+      const Vec3 at = robot->Owner().Position();
+      const auto solids = SolidsAround(robot->Owner());
+      EXPECT_THAT(solids, testing::IsEmpty()) << skin << " at " << at.x << ", " << at.z;
+      if (!solids.empty()) return true;
+    }
+    return isEveryoneHome;
+  });
+}
+
+TEST(Village, ADailyEggBroughtHomeIsTakenAtTheJettyAndDrivenRoundTheScenery) {
+  for (const char* island : {"Jungle", "Desert", "Ice", "Fairytale"}) {
+    SCOPED_TRACE(island);
+    SeedBasket({"Panda"});
+    WriteSave(HOME_FILE, R"({"visited": true})");
+    Play({.scene = "Intro"}, [&](Player& player) {
+      core::SceneDataManager::lastTargetSceneName = island;
+      Scenes::Load("Home");
+      player.WaitUntil("the robot", [] { return static_cast<bool>(RobotOf("Panda")); });
+      const Object& robot = RobotOf("Panda")->Owner();
+      const auto spot = FindObject(fmt::format("Exits/To{}/RobotPoint", island));
+      EXPECT_LT(glm::distance(robot.Position(), spot->Position()), 0.01f);
+      DriveToTheDocks(player, {"Panda"});
+      EXPECT_LT(glm::distance(robot.Position(), FindObject("Plot38/Dock")->Position()), 0.5f);
+      EXPECT_FALSE(GameData::GetCarryingEggData("Panda"));
+      WaitUntilFree(player);
+    });
+  }
+}
+
+TEST(Village, EveryRobotFetchesRoundTheScenery) {
+  std::vector<std::string> skins;
+  for (const auto& row : home::HomeConfig::Assignments) {
+    if (row.HouseNumber <= 24) skins.emplace_back(row.BabyRigSkinName);
+  }
+  for (std::size_t first = 0; first < skins.size(); first += 3) {
+    const std::vector<std::string> three(skins.begin() + first, skins.begin() + first + 3);
+    SCOPED_TRACE(three.front());
+    SeedBasket(three);
+    WriteSave(HOME_FILE, R"({"visited": true})");
+    Play({.scene = "Home"}, [&](Player& player) {
+      player.WaitUntil("the robots", [&] { return static_cast<bool>(RobotOf(three.back())); });
+      DriveToTheDocks(player, three);
+      for (const std::string& skin : three) {
+        EXPECT_LT(glm::distance(RobotOf(skin)->Owner().Position(), PlotOf(skin).Owner().FindChild("Dock")->Position()),
+                  0.5f);
+      }
+    });
+  }
 }
 
 /// A fetch writes the resident, the basket, and the resident again.

@@ -15,6 +15,7 @@ void ComplainOf(std::string_view command) { Log::Info("HatchBot was not initiali
 void HatchBotDock::Describe(Fields<HatchBotDock>& fields) {
   fields.Required("hatchBotPrefab", &HatchBotDock::m_hatchBotPrefab);
   fields.Optional("pathToBridge", &HatchBotDock::m_pathToBridge);
+  fields.Optional("waysToJetties", &HatchBotDock::m_waysToJetties);
   fields.Optional("spawnBotAtArrivingPos", &HatchBotDock::m_spawnBotAtArrivingPos);
 }
 
@@ -44,9 +45,12 @@ Ref<Hatchbot9000> HatchBotDock::SpawnFetchingHatchBot(const HatchOrder& order) {
 }
 
 Ref<Hatchbot9000> HatchBotDock::SpawnHatchBotDaily(const HatchOrder& order) {
+  const std::string& island = core::SceneDataManager::lastTargetSceneName;
   Vec3 waitingSpot;
-  if (world::EntrancesController::TryGetDailyBonusBotPositionForEntrance(core::SceneDataManager::lastTargetSceneName,
-                                                                         waitingSpot)) {
+  if (world::EntrancesController::TryGetDailyBonusBotPositionForEntrance(island, waitingSpot)) {
+    if (const Ref<Object> way = m_waysToJetties && !island.empty() ? m_waysToJetties->FindChild(island) : nullptr) {
+      for (const Object* point : way->Children()) m_botPath.push_back(point->Position());
+    }
     m_botPath.push_back(waitingSpot);
   }
   return SpawnFetchingHatchBot(order);

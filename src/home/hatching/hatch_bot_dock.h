@@ -46,6 +46,9 @@ class HatchBotDock final : public Component {
 
   Template<Hatchbot9000> m_hatchBotPrefab;
   std::vector<Ref<Object>> m_pathToBridge;
+  /// Its children are named by the islands; the points beneath each lead from the path's end, round houses and
+  /// scenery, to the waiting spot at the jetty of that island's ship.
+  Ref<Object> m_waysToJetties;
   bool m_spawnBotAtArrivingPos = false;
   std::vector<Vec3> m_botPath;
   Ref<Hatchbot9000> m_currentHatchBot;
