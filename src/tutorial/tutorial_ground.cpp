@@ -5,7 +5,7 @@ namespace tutorial {
 void TutorialGround::Pressed(const Pointer& pointer) {
   if (!m_isWalkable) return;
   m_evData = &pointer;
-  TakePoint(pointer.hit ? pointer.hit : pointer.pressHit);
+  TakePoint(pointer.hit);
   OnGroundTapDown.Raise(m_worldPos);
 }
 

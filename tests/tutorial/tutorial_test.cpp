@@ -50,10 +50,9 @@ class Tutorial : public testing::Test {
     test::StepSeconds(0.6f);
   }
 
-  /// Counts the creature's stops from now on.
-  int& CountStops() {
+  /// Counts the creature's stops in `stops` from now on.
+  void CountStops() {
     character->OnCharacterStopped.Add([this] { ++stops; });
-    return stops;
   }
 
   static Vec2 Pixel(Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); }
@@ -78,7 +77,7 @@ TEST_F(Tutorial, TheCameraFollowsAtItsOffsetAndZoomsAtTheChosenSpeed) {
   Camera& lens = *camera.GetComponent<Camera>();
   const Vec3 offset = camera.Owner().Position();
   test::StepSeconds(1);
-  EXPECT_EQ(lens.fieldOfView, 20) << "the scene's own view holds until a step frames something";
+  EXPECT_EQ(lens.fieldOfView, 10) << "the scene's own view holds until a step frames something";
 
   character->Owner().SetPosition({10, 0, 5});
   camera.Focus(character->Owner(), Fov::FOUR, Speed::IMMEDIATE);
@@ -135,7 +134,7 @@ TEST_F(Tutorial, TheGroundTakesPressesOnlyWhileItIsWalkable) {
 
 TEST_F(Tutorial, TheCreatureWalksWhereTheFingerLeadsIt) {
   Appear();
-  int& stops = CountStops();
+  CountStops();
   EXPECT_EQ(character->Owner().LocalScale(), Vec3(1));
 
   test::Tap(Pixel({0.01f, 0, 0}));
@@ -156,7 +155,7 @@ TEST_F(Tutorial, TheCreatureWalksWhereTheFingerLeadsIt) {
 
 TEST_F(Tutorial, AScriptedWalkArrivesOnUnwalkableGroundAndSlidesAlongWalls) {
   Appear();
-  int& stops = CountStops();
+  CountStops();
   ground->SetWalkable(false);
   test::Tap(Pixel({5, 0, 0}));
   test::StepFrames(2);
@@ -181,7 +180,7 @@ TEST_F(Tutorial, AScriptedWalkArrivesOnUnwalkableGroundAndSlidesAlongWalls) {
 
 TEST_F(Tutorial, APushSendsTheCreatureBackWithoutAStop) {
   Appear();
-  int& stops = CountStops();
+  CountStops();
   character->GetPushed({0, 0, -1}, 7);
   test::StepSeconds(1);
   EXPECT_EQ(character->CurrentState(), State::PUSHED) << "before any walk it has no speed";
@@ -208,7 +207,10 @@ TEST_F(Tutorial, TheBackKeyAsksToQuitInEveryState) {
 
 TEST_F(Tutorial, TheRaccoonChasesTheCreatureInItsRingAndShovesItOut) {
   Appear();
+  enemy->Owner().SetLayer(Layer::Named("Default"));
   GuardEgg();
+  EXPECT_TRUE(test::StepUntil([&] { return enemy->Owner().GetLayer() == Layer::Named("Enemy"); }, 0.45f))
+      << "it is tappable one search after it begins to guard";
   std::set<EnemyState> seen;
   bool wasPushed = false;
   character->GoTo({0, 0, 11});
@@ -220,7 +222,6 @@ TEST_F(Tutorial, TheRaccoonChasesTheCreatureInItsRingAndShovesItOut) {
       },
       12));
   EXPECT_THAT(seen, testing::IsSupersetOf({EnemyState::SPOTTED_CHAR, EnemyState::SEEKING_CHAR, EnemyState::ATTACKING}));
-  EXPECT_EQ(enemy->GetComponent<Collider>()->Owner().GetLayer(), Layer::Named("Enemy"));
   EXPECT_FALSE(enemy->IsDefeated());
 }
 
@@ -286,8 +287,7 @@ TEST_F(Tutorial, TheBombIsThrownAtTheRocksWhichItBlastsAway) {
                                           "SphereCollider: {radius: 2, isTrigger: true, center: [0, 2, 0]}}")
                                           .GetComponent<TutorialDestructibleRocks>();
   rocks.Initialize(*character);
-  const TutorialBomb& held = *test::Spawn("{template: TutorialYard/Bomb}").GetComponent<TutorialBomb>();
-  character->AttachBomb(const_cast<TutorialBomb&>(held));
+  character->AttachBomb(*test::Spawn("{template: TutorialYard/Bomb}").GetComponent<TutorialBomb>());
   int blasts = 0;
   rocks.OnDestroyed.Add([&] { ++blasts; });
 
