@@ -16,6 +16,7 @@
 #include "platform/desktop_layer.h"
 #include "platform/install.h"
 #include "presentation/install.h"
+#include "tutorial/install.h"
 #include "world/install.h"
 
 namespace app {
@@ -50,6 +51,7 @@ void InstallGame() {
   world::InstallWorld();
   home::InstallHome();
   minigames::InstallMinigames();
+  tutorial::InstallTutorial();
   platform::InstallPlatform();
 }
 
