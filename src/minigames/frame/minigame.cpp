@@ -66,11 +66,14 @@ void Minigame::LoadScene() {
 
 void Minigame::Complete() {
   Activity::Complete();
-  ReturnToIsland();
+  PlaceCreature();
+  FadeFromBlack();
   ShowDisabled();
-  const auto onGiftWon = m_onRewardedMinigameComplete;
-  DisableGiftAward();
-  if (onGiftWon) onGiftWon(GiftIndex);
+  FreeCreature();
+  StopGiftAvailableParticles();
+  HideGiftSigns();
+  // Once paid, the gift is no longer on offer.
+  if (const auto onGiftWon = std::exchange(m_onRewardedMinigameComplete, nullptr)) onGiftWon(GiftIndex);
   UI::DiamondBarSetActive(true);
   UI::KeysBarSetActive(true);
   if (const auto layout = appshell::LayoutAdapter::Instance()) appshell::AdUtils::ShowBanner(layout->adsPosition);
@@ -78,7 +81,9 @@ void Minigame::Complete() {
 
 void Minigame::Reset() {
   Activity::Reset();
-  ReturnToIsland();
+  FadeFromBlack();
+  PlaceCreature();
+  FreeCreature();
 }
 
 void Minigame::FadeFromBlack() {
@@ -86,12 +91,13 @@ void Minigame::FadeFromBlack() {
   if (m_blackFader) m_blackFader->FadeFromBlack();
 }
 
-void Minigame::ReturnToIsland() {
-  FadeFromBlack();
-  if (const Ref<Character> character = Character::Instance()) {
+void Minigame::PlaceCreature() const {
+  if (const Ref<Character> character = Character::Instance())
     character->Owner().SetPosition(m_rendezvous ? m_rendezvous->Position() : Owner().Position() - FORWARD);
-    character->UnlockMovement();
-  }
+}
+
+void Minigame::FreeCreature() {
+  if (const Ref<Character> character = Character::Instance()) character->UnlockMovement();
   UIButtonsController::EnableButtons();
 }
 
@@ -125,8 +131,9 @@ void Minigame::ShowGiftAvailableParticles() {
 }
 
 void Minigame::StopGiftAvailableParticles() {
+  if (!m_currentParticles) return;
   m_isShowingParticles = false;
-  if (m_currentParticles) m_currentParticles->StopAndClear();
+  m_currentParticles->StopAndClear();
 }
 
 std::vector<Ref<Object>> Minigame::GiftSigns() const {

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
+#include "minigames/jumper/jumper_data.h"
 
 namespace minigames {
 
@@ -39,10 +40,11 @@ Object& JumperPlatform::Target() const {
   return found ? *found : Owner();
 }
 
-void JumperPlatform::InitializeFinal(ScreenPosition direction, Vec3 offset) {
+void JumperPlatform::InitializeFinal(ScreenPosition screenPos) {
+  const Vec3 offset = JumperData::settings.finalPlatformOffset;
   Vec3 target = TargetPosition();
-  if (direction == ScreenPosition::Top || direction == ScreenPosition::Bottom) target.x = offset.x;
-  if (direction == ScreenPosition::Left || direction == ScreenPosition::Right) target.y = offset.y;
+  if (screenPos == ScreenPosition::Top || screenPos == ScreenPosition::Bottom) target.x = offset.x;
+  if (screenPos == ScreenPosition::Left || screenPos == ScreenPosition::Right) target.y = offset.y;
   Target().SetPosition(target);
   if (const auto sprite = GetComponentInChildren<Sprite>()) sprite->color.a = 0;
   m_shouldAnimate = false;
