@@ -8,12 +8,12 @@ namespace minigames {
 
 namespace {
 
-/// One lurch of a collapsing platform.
-struct Tilt {
-  float after, degrees, drop;
-};
-
-constexpr Tilt TILTS[] = {{1, 15, 2}, {0.5f, 40, 3}};
+constexpr float FIRST_TILT_AFTER = 1;
+constexpr float SECOND_TILT_AFTER = 0.5f;
+constexpr float FIRST_TILT = 15;
+constexpr float SECOND_TILT = 40;
+constexpr float FIRST_DROP = 2;
+constexpr float SECOND_DROP = 3;
 constexpr float TILT_DURATION = 0.2f;
 constexpr float BREAK_DROP = 50;
 constexpr float BREAK_DURATION = 5.0f / 3;
@@ -79,18 +79,24 @@ void JumperPlatform::PlayParticles(const Template<ParticleEmitter>& particles) c
   if (particles) ParticleEmitter::PlayOnce(particles, {.position = m_particlesPlayPosition->Position()});
 }
 
+void JumperPlatform::Tilt(float degrees) {
+  Tween::RotateZ(this, m_direction == ScreenPosition::Left ? degrees : -degrees, TILT_DURATION).Ease(Ease::OutCubic);
+}
+
 Routine JumperPlatform::Collapse() {
   Tween::Cancel(this);
-  for (const Tilt& tilt : TILTS) {
-    co_await Seconds(tilt.after);
-    Tween::RotateZ(this, m_direction == ScreenPosition::Left ? tilt.degrees : -tilt.degrees, TILT_DURATION)
-        .Ease(Ease::OutCubic);
-    OnPlatformFell.Raise(this, tilt.drop, TILT_DURATION, false);
-    co_await Seconds(TILT_DURATION);
-  }
+  co_await Seconds(FIRST_TILT_AFTER);
+  Tilt(FIRST_TILT);
+  OnPlatformFell.Raise(this, FIRST_DROP, TILT_DURATION, false);
+  co_await Seconds(TILT_DURATION);
+  co_await Seconds(SECOND_TILT_AFTER);
+  OnPlatformFell.Raise(this, SECOND_DROP, TILT_DURATION, false);
+  Tilt(SECOND_TILT);
+  co_await Seconds(TILT_DURATION);
   co_await NextFrame();
   OnPlatformFell.Raise(this, BREAK_DROP, BREAK_DURATION, true);
   Tween::MoveY(this, Owner().Position().y - BREAK_DROP, BREAK_DURATION).Ease(Ease::InSine);
+  co_await Seconds(BREAK_DURATION);
 }
 
 }  // namespace minigames
