@@ -55,6 +55,8 @@ void Minigame::Begin() {
   UIButtonsController::DisableButtons();
   if (!m_blackFader) m_blackFader = UI::Fader();
   if (!m_blackFader) return LoadScene();
+  // The HUD's fader covers the island when there is one; the scene's own only stands in for it.
+  if (UI::Fader()) m_blackFader = UI::Fader();
   // The fader forgets its listeners after every fade.
   m_blackFader->FadeToBlack();
   m_blackFader->OnFadeFinished.Add(this, &Minigame::LoadScene);

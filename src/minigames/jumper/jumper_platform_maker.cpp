@@ -177,7 +177,8 @@ void JumperPlatformMaker::AddScenery() const {
     const Vec2 cover = view * BACKGROUND_VIEWS + span;
     background->Owner().SetLocalScale(Vec3(cover / background->GetComponent<Sprite>()->picture.Size(), 1));
   }
-  if (const auto stem = Place(pieces.stem, {middle.x, middle.y, STEM_DEPTH})) {
+  if (const auto stem = pieces.stem ? pieces.stem.Instantiate() : Ref<JumperStem>()) {
+    stem->Owner().SetPosition(stem->Owner().Position() + Vec3(middle.x, middle.y, STEM_DEPTH));
     // A stem is drawn upright: a column that grows sideways lays it down.
     if (IsSideways()) stem->Owner().SetEuler({0, 0, 90});
     Sprite& sprite = *stem->GetComponent<Sprite>();
