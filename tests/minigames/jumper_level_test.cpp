@@ -113,6 +113,23 @@ TEST_F(JumperLevel, ALevelThatGrowsDownwardsMirrorsTheHeights) {
   EXPECT_FLOAT_EQ(maker->FinishPosition().y, -175);
 }
 
+TEST_F(JumperLevel, AColumnThatDoesNotGrowStacksItsPlatformsBelowTheStart) {
+  std::string level = LEVEL;
+  level.replace(level.find("JumperPlatformMaker: {") + 22, 0, "platformSpawnDirection: None, ");
+  test::LoadSceneText(level);
+  maker = JumperPlatformMaker::Instance();
+  maker->Initialize();
+  int count = 0;
+  while (const auto platform = maker->GetNextTargetPlatform()) {
+    ++count;
+    EXPECT_EQ(platform->PlatformType(), ScreenPosition::None);
+    EXPECT_EQ(platform->Owner().Position().x, 0);
+    EXPECT_FLOAT_EQ(platform->Owner().Position().y, -10);
+  }
+  EXPECT_EQ(count, 11);
+  EXPECT_FLOAT_EQ(maker->FinishPosition().y, -40);
+}
+
 TEST_F(JumperLevel, ASidewaysLevelStepsAlongXWithPlatformsAboveAndBelowTheStem) {
   for (const ScreenPosition direction : {ScreenPosition::Left, ScreenPosition::Right}) {
     JumperData::settings.finalPlatformOffset = {0, 4, 0};

@@ -55,6 +55,8 @@ void Minigame::Begin() {
   UIButtonsController::DisableButtons();
   if (!m_blackFader) m_blackFader = UI::Fader();
   if (!m_blackFader) return LoadScene();
+  // The HUD's fader covers the island when there is one; the scene's own only stands in for it.
+  if (UI::Fader()) m_blackFader = UI::Fader();
   // The fader forgets its listeners after every fade.
   m_blackFader->FadeToBlack();
   m_blackFader->OnFadeFinished.Add(this, &Minigame::LoadScene);
@@ -66,11 +68,14 @@ void Minigame::LoadScene() {
 
 void Minigame::Complete() {
   Activity::Complete();
-  ReturnToIsland();
+  PlaceCreature();
+  FadeFromBlack();
   ShowDisabled();
-  const auto onGiftWon = m_onRewardedMinigameComplete;
-  DisableGiftAward();
-  if (onGiftWon) onGiftWon(GiftIndex);
+  FreeCreature();
+  StopGiftAvailableParticles();
+  HideGiftSigns();
+  // Once paid, the gift is no longer on offer.
+  if (const auto onGiftWon = std::exchange(m_onRewardedMinigameComplete, nullptr)) onGiftWon(GiftIndex);
   UI::DiamondBarSetActive(true);
   UI::KeysBarSetActive(true);
   if (const auto layout = appshell::LayoutAdapter::Instance()) appshell::AdUtils::ShowBanner(layout->adsPosition);
@@ -78,7 +83,9 @@ void Minigame::Complete() {
 
 void Minigame::Reset() {
   Activity::Reset();
-  ReturnToIsland();
+  FadeFromBlack();
+  PlaceCreature();
+  FreeCreature();
 }
 
 void Minigame::FadeFromBlack() {
@@ -86,12 +93,13 @@ void Minigame::FadeFromBlack() {
   if (m_blackFader) m_blackFader->FadeFromBlack();
 }
 
-void Minigame::ReturnToIsland() {
-  FadeFromBlack();
-  if (const Ref<Character> character = Character::Instance()) {
+void Minigame::PlaceCreature() const {
+  if (const Ref<Character> character = Character::Instance())
     character->Owner().SetPosition(m_rendezvous ? m_rendezvous->Position() : Owner().Position() - FORWARD);
-    character->UnlockMovement();
-  }
+}
+
+void Minigame::FreeCreature() {
+  if (const Ref<Character> character = Character::Instance()) character->UnlockMovement();
   UIButtonsController::EnableButtons();
 }
 
@@ -130,8 +138,9 @@ void Minigame::ShowGiftAvailableParticles() {
 }
 
 void Minigame::StopGiftAvailableParticles() {
+  if (!m_currentParticles) return;
   m_isShowingParticles = false;
-  if (m_currentParticles) m_currentParticles->StopAndClear();
+  m_currentParticles->StopAndClear();
 }
 
 std::vector<Ref<Object>> Minigame::GiftSigns() const {

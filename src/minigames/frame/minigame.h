@@ -37,7 +37,10 @@ class Minigame : public world::Activity {
   void LoadScene();
   /// With the HUD's fader, which replaces the one in use.
   void FadeFromBlack();
-  void ReturnToIsland();
+  /// At the meeting point, or just in front of the launcher.
+  void PlaceCreature() const;
+  /// Lets it walk again, with the HUD's buttons back.
+  void FreeCreature();
   void ShowDisabled() { ShowLook(false); }
   void ShowWaiting() { ShowLook(true); }
   void ShowLook(bool isWaiting);

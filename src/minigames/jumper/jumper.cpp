@@ -1,5 +1,7 @@
 #include "minigames/jumper/jumper.h"
 
+#include <cmath>
+
 #include "core/saves/island/island_activity_data.h"
 
 namespace minigames {
@@ -17,7 +19,8 @@ void Jumper::Initialize() {
   Minigame::Initialize();
   const int wins = Data() ? Data()->completedCount : 0;
   m_jumpCountToComplete = std::clamp(m_minJumpCount + m_jumpCountIncrement * wins, m_minJumpCount, m_maxJumpCount);
-  m_rewardCount = (m_jumpCountToComplete + m_rewardEveryXPlatforms - 1) / m_rewardEveryXPlatforms;
+  m_rewardCount = static_cast<int>(
+      std::ceil(static_cast<float>(m_jumpCountToComplete) / static_cast<float>(m_rewardEveryXPlatforms)));
 }
 
 void Jumper::Begin() {

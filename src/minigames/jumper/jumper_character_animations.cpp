@@ -1,5 +1,7 @@
 #include "minigames/jumper/jumper_character_animations.h"
 
+#include "minigames/jumper/jumper_one_shot.h"
+
 namespace minigames {
 
 void JumperCharacterAnimations::Describe(Fields<JumperCharacterAnimations>& fields) {
@@ -54,14 +56,9 @@ void JumperCharacterAnimations::PlayAnimationOneShot(JumperCharacterAnimation an
 }
 
 Routine JumperCharacterAnimations::OneShot(std::string animName, std::string afterAnim, Callback callback) {
-  const auto entry = Renderer().Tracks().Play(0, animName, false);
   m_isAnimating = true;
-  const float length = entry ? entry->Duration() : 0;
-  for (float time = 0; time < length; time += Time::Delta()) {
-    co_await NextFrame();
-    if (!m_isAnimating) co_return;
-  }
-  m_isAnimating = false;
+  co_await PlayedOnce(Renderer(), animName, m_isAnimating);
+  if (!std::exchange(m_isAnimating, false)) co_return;
   if (callback) callback();
   Renderer().Tracks().Play(0, afterAnim, true);
 }

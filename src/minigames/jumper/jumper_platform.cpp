@@ -2,17 +2,18 @@
 
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
+#include "minigames/jumper/jumper_data.h"
 
 namespace minigames {
 
 namespace {
 
-/// One lurch of a collapsing platform.
-struct Tilt {
-  float after, degrees, drop;
-};
-
-constexpr Tilt TILTS[] = {{1, 15, 2}, {0.5f, 40, 3}};
+constexpr float FIRST_TILT_AFTER = 1;
+constexpr float SECOND_TILT_AFTER = 0.5f;
+constexpr float FIRST_TILT = 15;
+constexpr float SECOND_TILT = 40;
+constexpr float FIRST_DROP = 2;
+constexpr float SECOND_DROP = 3;
 constexpr float TILT_DURATION = 0.2f;
 constexpr float BREAK_DROP = 50;
 constexpr float BREAK_DURATION = 5.0f / 3;
@@ -39,10 +40,11 @@ Object& JumperPlatform::Target() const {
   return found ? *found : Owner();
 }
 
-void JumperPlatform::InitializeFinal(ScreenPosition direction, Vec3 offset) {
+void JumperPlatform::InitializeFinal(ScreenPosition screenPos) {
+  const Vec3 offset = JumperData::settings.finalPlatformOffset;
   Vec3 target = TargetPosition();
-  if (direction == ScreenPosition::Top || direction == ScreenPosition::Bottom) target.x = offset.x;
-  if (direction == ScreenPosition::Left || direction == ScreenPosition::Right) target.y = offset.y;
+  if (screenPos == ScreenPosition::Top || screenPos == ScreenPosition::Bottom) target.x = offset.x;
+  if (screenPos == ScreenPosition::Left || screenPos == ScreenPosition::Right) target.y = offset.y;
   Target().SetPosition(target);
   if (const auto sprite = GetComponentInChildren<Sprite>()) sprite->color.a = 0;
   m_shouldAnimate = false;
@@ -77,18 +79,24 @@ void JumperPlatform::PlayParticles(const Template<ParticleEmitter>& particles) c
   if (particles) ParticleEmitter::PlayOnce(particles, {.position = m_particlesPlayPosition->Position()});
 }
 
+void JumperPlatform::Tilt(float degrees) {
+  Tween::RotateZ(this, m_direction == ScreenPosition::Left ? degrees : -degrees, TILT_DURATION).Ease(Ease::OutCubic);
+}
+
 Routine JumperPlatform::Collapse() {
   Tween::Cancel(this);
-  for (const Tilt& tilt : TILTS) {
-    co_await Seconds(tilt.after);
-    Tween::RotateZ(this, m_direction == ScreenPosition::Left ? tilt.degrees : -tilt.degrees, TILT_DURATION)
-        .Ease(Ease::OutCubic);
-    OnPlatformFell.Raise(this, tilt.drop, TILT_DURATION, false);
-    co_await Seconds(TILT_DURATION);
-  }
+  co_await Seconds(FIRST_TILT_AFTER);
+  Tilt(FIRST_TILT);
+  OnPlatformFell.Raise(this, FIRST_DROP, TILT_DURATION, false);
+  co_await Seconds(TILT_DURATION);
+  co_await Seconds(SECOND_TILT_AFTER);
+  OnPlatformFell.Raise(this, SECOND_DROP, TILT_DURATION, false);
+  Tilt(SECOND_TILT);
+  co_await Seconds(TILT_DURATION);
   co_await NextFrame();
   OnPlatformFell.Raise(this, BREAK_DROP, BREAK_DURATION, true);
   Tween::MoveY(this, Owner().Position().y - BREAK_DROP, BREAK_DURATION).Ease(Ease::InSine);
+  co_await Seconds(BREAK_DURATION);
 }
 
 }  // namespace minigames

@@ -21,8 +21,9 @@ class JumperPlatform final : public Component {
 
   /// Finds the landing point among its children.
   void Initialize();
-  /// Makes it the invisible goal of a column that grows that way. It needs no Initialize.
-  void InitializeFinal(ScreenPosition direction, Vec3 offset);
+  /// Makes it the invisible goal of a column that grows that way, its landing point moved across by the island's
+  /// offset. It needs no Initialize.
+  void InitializeFinal(ScreenPosition screenPos);
   Vec3 TargetPosition() const { return Target().Position(); }
   /// Where a jump to the other side ends.
   Vec3 WrongPosition() const { return m_wrongPosition; }
@@ -44,6 +45,8 @@ class JumperPlatform final : public Component {
   Object& Target() const;
   Object* FindTarget() const;
   void Animate(const Template<ParticleEmitter>& particles, Preset preset);
+  /// Tips it outwards, away from the stem.
+  void Tilt(float degrees);
   Routine Collapse();
 
   Ref<presentation::TweenAnimator> m_animator;

@@ -96,7 +96,7 @@ void JumperPlatformMaker::Initialize() {
   AddFinalPlatform(place);
 
   m_startPos = Vec3(0);
-  // The finish lies beyond the last platform, along the column; a column that does not grow ends above its start.
+  // The finish lies beyond the last platform, along the column.
   if (IsSideways()) {
     m_finishPos = {place.x + Heading().x * m_finishOffsetFromLastPlatform, 0, FINISH_Z};
   } else {
@@ -125,6 +125,9 @@ Vec3 JumperPlatformMaker::AddPlatform(int index, Vec3 previous) {
   } else if (m_platformSpawnDirection != ScreenPosition::None) {
     place.x = isLeft ? -m_centerOffset : m_centerOffset;
     side = isLeft ? ScreenPosition::Left : ScreenPosition::Right;
+  } else if (index == 0) {
+    // A column that does not grow stacks every platform where the first one stands, below the start.
+    place.y = -m_firstPlatformOffset;
   }
 
   const auto platform = chosen->Instantiate(Owner());
@@ -146,7 +149,7 @@ void JumperPlatformMaker::AddFinalPlatform(Vec3 last) {
       m_platform1.Instantiate({.parent = Owner(), .position = last + Heading() * (m_platformOffset + along)});
   goal->Owner().name = "FinalPlatform";
   goal->SetPlatformType(ScreenPosition::None);
-  goal->InitializeFinal(m_platformSpawnDirection, offset);
+  goal->InitializeFinal(m_platformSpawnDirection);
   m_platforms.push_back(goal);
 }
 
@@ -174,7 +177,8 @@ void JumperPlatformMaker::AddScenery() const {
     const Vec2 cover = view * BACKGROUND_VIEWS + span;
     background->Owner().SetLocalScale(Vec3(cover / background->GetComponent<Sprite>()->picture.Size(), 1));
   }
-  if (const auto stem = Place(pieces.stem, {middle.x, middle.y, STEM_DEPTH})) {
+  if (const auto stem = pieces.stem ? pieces.stem.Instantiate() : Ref<JumperStem>()) {
+    stem->Owner().SetPosition(stem->Owner().Position() + Vec3(middle.x, middle.y, STEM_DEPTH));
     // A stem is drawn upright: a column that grows sideways lays it down.
     if (IsSideways()) stem->Owner().SetEuler({0, 0, 90});
     Sprite& sprite = *stem->GetComponent<Sprite>();

@@ -4,6 +4,7 @@
 #include "engine/rig/rig_renderer.h"
 #include "engine/skeleton/rig_tracks.h"
 #include "engine/tween/tween.h"
+#include "minigames/jumper/jumper_one_shot.h"
 #include "minigames/jumper/jumper_platform_maker.h"
 
 namespace minigames {
@@ -49,14 +50,9 @@ void JumperRescueObject::PlayAnimationOneShot(const std::string& animName) {
 }
 
 Routine JumperRescueObject::OneShot(std::string animName) {
-  const auto entry = Skeleton().Tracks().Play(0, animName, false);
   m_isAnimating = true;
-  const float length = entry ? entry->Duration() : 0;
-  for (float time = 0; time < length; time += Time::Delta()) {
-    co_await NextFrame();
-    if (!m_isAnimating) co_return;
-  }
-  m_isAnimating = false;
+  co_await PlayedOnce(Skeleton(), animName, m_isAnimating);
+  if (!std::exchange(m_isAnimating, false)) co_return;
   const Callback callback = std::exchange(m_currentCachedCallback, {});
   m_endsInIdle = false;
   if (callback) callback();
