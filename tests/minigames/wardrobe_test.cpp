@@ -12,6 +12,7 @@
 #include "minigames/wardrobe/dress_up_items_container.h"
 #include "minigames/wardrobe/dress_up_mannequin.h"
 #include "minigames/wardrobe/dress_up_popup_button.h"
+#include "minigames/wardrobe/dressup_item_thumb.h"
 #include "minigames/wardrobe/dressup_opened_count_data.h"
 #include "support/engine_test.h"
 #include "support/skip_calendar.h"
@@ -151,6 +152,10 @@ TEST_F(Wardrobe, AnItemWonFromAGiftBoxIsBadgedUntilTheWardrobeCloses) {
 
   EXPECT_EQ(DressUpController::GetThumbnail(HATS, 3), Item(ClothingCategory::Hats, 3).GetThumbnail());
   EXPECT_FALSE(DressUpController::GetThumbnail(42, 0));
+  DressupItemThumb& thumb =
+      *test::Spawn("{name: Thumb, UiRect: {}, Image: {}, DressupItemThumb: {}}").GetComponent<DressupItemThumb>();
+  thumb.Initialize(DressUpController::GetThumbnail(HATS, 3));
+  EXPECT_EQ(thumb.Owner().GetComponent<Image>()->picture, Item(ClothingCategory::Hats, 3).GetThumbnail());
   overlay->AwardClothes({.slotIndex = HATS, .itemIndexInSlot = 3});
   EXPECT_TRUE(GameData::TryGetDressUpCategoryData(ClothingCategory::Hats)->GetItemData(3)->isNew);
   EXPECT_TRUE(Tab(ClothingCategory::Hats).IsNotifying());
@@ -164,6 +169,26 @@ TEST_F(Wardrobe, AnItemWonFromAGiftBoxIsBadgedUntilTheWardrobeCloses) {
   EXPECT_FALSE(GameData::TryGetDressUpCategoryData(ClothingCategory::Hats)->GetItemData(3)->isNew);
 }
 
+TEST_F(Wardrobe, ATabKeepsItsBadgeUntilEveryBadgedItemIsPressed) {
+  Open();
+  DressUpCategory& hats = Tab(ClothingCategory::Hats);
+  hats.SetNotification(1);
+  hats.SetNotification(2);
+  hats.SetNotification(1);   // the same item won twice
+  hats.SetNotification(99);  // no such item
+  EXPECT_FALSE(Item(ClothingCategory::Hats, 0).IsNotifying());
+
+  Item(ClothingCategory::Hats, 1).Pressed(Pointer{});
+  EXPECT_TRUE(hats.IsNotifying()) << "one badged item is still waiting";
+  Item(ClothingCategory::Hats, 2).Pressed(Pointer{});
+  EXPECT_FALSE(hats.IsNotifying());
+
+  hats.SetNotification(3);
+  hats.SetNotification(3);
+  hats.RemoveAllNotifications();
+  EXPECT_FALSE(hats.IsNotifying()) << "closing the wardrobe takes every badge away";
+}
+
 TEST_F(Wardrobe, WithoutAThemeForTheIslandThereIsNoOkButton) {
   Object& board =
       test::Spawn("{name: Wardrobe, template: Wardrobe/Wardrobe, set: {DressUpActivityTheme.themeObjects: []}}");
@@ -175,7 +200,7 @@ TEST_F(Wardrobe, WithoutAThemeForTheIslandThereIsNoOkButton) {
   EXPECT_TRUE(board.GetComponent<DressUpController>()->Board()->IsActive());
 }
 
-TEST_F(Wardrobe, ASetWithoutATabOpensTheDressesAndTheStripButtonOpensThePanel) {
+TEST_F(Wardrobe, ASetWithoutATabOpensTheDressesAndTheStripButtonOpensAndClosesThePanel) {
   DressUpController& wardrobe = Open();
   DressUpController::OpenActivity(static_cast<ClothingCategory>(104), nullptr);
   test::StepSeconds(2);
@@ -193,6 +218,15 @@ TEST_F(Wardrobe, ASetWithoutATabOpensTheDressesAndTheStripButtonOpensThePanel) {
   EXPECT_TRUE(wardrobe.IsOpen());
   EXPECT_EQ(wardrobe.Stand()->LocalScale(), Vec3(1));
   EXPECT_FALSE(wardrobe.Stand()->IsActive()) << "the strip's way in shows no board of its own";
+
+  int closings = 0;
+  button.CloseAction.Add([&] { ++closings; });
+  wardrobe.StartRoutine(wardrobe.PanelClosingSequence());
+  test::StepSeconds(0.3f);
+  EXPECT_EQ(closings, 0);
+  test::StepSeconds(0.2f);
+  EXPECT_EQ(wardrobe.Stand()->LocalScale(), Vec3(0));
+  EXPECT_EQ(closings, 1);
 }
 
 TEST_F(Wardrobe, ADragUpOrDownScrollsAndADragPastTheMarkerPutsOnUnlessAVideoLocksIt) {
