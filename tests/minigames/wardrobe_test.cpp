@@ -1,4 +1,6 @@
 #include "app/game.h"
+#include "appshell/ads/ad_utils.h"
+#include "appshell/app/orvane_game_manager.h"
 #include "core/saves/character/character_dress_up_data.h"
 #include "core/saves/clothes/dress_up_category_data.h"
 #include "core/saves/game_data.h"
@@ -156,11 +158,20 @@ TEST_F(Wardrobe, AnItemWonFromAGiftBoxIsBadgedUntilTheWardrobeCloses) {
       *test::Spawn("{name: Thumb, UiRect: {}, Image: {}, DressupItemThumb: {}}").GetComponent<DressupItemThumb>();
   thumb.Initialize(DressUpController::GetThumbnail(HATS, 3));
   EXPECT_EQ(thumb.Owner().GetComponent<Image>()->picture, Item(ClothingCategory::Hats, 3).GetThumbnail());
+  const std::size_t logged = test::LoggedLines().size();
   overlay->AwardClothes({.slotIndex = HATS, .itemIndexInSlot = 3});
+  EXPECT_EQ(test::LoggedLines().size(), logged) << test::LoggedLines().back();
   EXPECT_TRUE(GameData::TryGetDressUpCategoryData(ClothingCategory::Hats)->GetItemData(3)->isNew);
   EXPECT_TRUE(Tab(ClothingCategory::Hats).IsNotifying());
   EXPECT_TRUE(Item(ClothingCategory::Hats, 3).IsNotifying());
   EXPECT_TRUE(button.IsNotifying());
+  DressUpController::OpenActivity(static_cast<ClothingCategory>(104), nullptr);
+  test::StepSeconds(2);
+  const Object& tabBadge = *wardrobe.Owner().FindChild("Board/Tabs/Strip/Hats/Badge");
+  EXPECT_GT(tabBadge.LocalScale().x, 0.5f) << "the badge given while the board was hidden shows when it opens";
+  Tab(ClothingCategory::Hats).ShowCategoryItems();
+  test::StepSeconds(1);
+  EXPECT_GT(wardrobe.Owner().FindChild("Board/Window/Hats/PartyHat/Badge")->LocalScale().x, 0.5f);
 
   wardrobe.CloseDressUp();
   EXPECT_FALSE(Tab(ClothingCategory::Hats).IsNotifying());
@@ -187,6 +198,66 @@ TEST_F(Wardrobe, ATabKeepsItsBadgeUntilEveryBadgedItemIsPressed) {
   hats.SetNotification(3);
   hats.RemoveAllNotifications();
   EXPECT_FALSE(hats.IsNotifying()) << "closing the wardrobe takes every badge away";
+}
+
+TEST_F(Wardrobe, TheClothesRecordsDecideTheLocksAndGainTheItemsTheyLack) {
+  auto shoes = std::make_shared<core::DressUpCategoryData>();
+  shoes->categoryIndex = SHOES;
+  shoes->SetLockData(false, false, 0);
+  shoes->SetLockData(false, false, 1);
+  shoes->SetLockData(false, true, 2);  // still in its gift box
+  shoes->SetLockData(true, false, 3);
+  shoes->SetLockData(false, false, 5);  // the video was watched before the scene's default changed
+  GameData::SetCategoryData(shoes);
+  appshell::AdUtils::SetRewardItemUnlocked("Shoes_BunnySlippers", true);
+  Open();
+
+  for (const int category : {0, 1, 2, 3, 4, 5, 6, 100, 101, 102, 103}) {
+    EXPECT_TRUE(GameData::TryGetDressUpCategoryData(static_cast<ClothingCategory>(category))) << category;
+  }
+  EXPECT_TRUE(GameData::TryGetDressUpCategoryData(ClothingCategory::Hats)->GetItemData(5)->isLocked)
+      << "a new record takes the scene's defaults";
+  EXPECT_FALSE(Item(ClothingCategory::Shoes, 5).IsLockedByAd());
+  EXPECT_FALSE(Item(ClothingCategory::Shoes, 5).AdLock());
+  EXPECT_FALSE(Item(ClothingCategory::Shoes, 3).IsLockedByAd()) << "its video was watched in this run";
+  EXPECT_FALSE(Item(ClothingCategory::Shoes, 3).AdLock());
+  ASSERT_TRUE(shoes->GetItemData(4)) << "an item that its record lacks is added";
+  EXPECT_FALSE(shoes->GetItemData(4)->isLocked);
+
+  DressUpController::OpenActivity(ClothingCategory::Jungle, nullptr);
+  test::StepSeconds(2);
+  Tab(ClothingCategory::Shoes).ShowCategoryItems();
+  test::StepSeconds(1);
+  EXPECT_TRUE(Item(ClothingCategory::Shoes, 1).Owner().IsActive());
+  EXPECT_FALSE(Item(ClothingCategory::Shoes, 2).Owner().IsActive());
+  DressUpController::UnlockBoxedItem(SHOES, 2);
+  test::StepSeconds(1);
+  EXPECT_TRUE(Item(ClothingCategory::Shoes, 2).Owner().IsActive());
+  EXPECT_EQ(Item(ClothingCategory::Shoes, 2).Owner().LocalScale(), Vec3(1));
+}
+
+TEST_F(Wardrobe, OnlyThePaidVideoOfTheWaitingItemLiftsItsLock) {
+  const DressUpController& wardrobe = Open();
+  DressUpController::OpenActivity(ClothingCategory::Jungle, nullptr);
+  test::StepSeconds(2);
+  DressUpBaseItem& skates = Item(ClothingCategory::Shoes, 5);
+  DressUpItemsContainer& shoes = Tab(ClothingCategory::Shoes).Items();
+  Tab(ClothingCategory::Shoes).ShowCategoryItems();
+  const struct {
+    std::string result;
+    bool unlocks;
+  } cases[] = {{"Shoes_Sneakers", false},
+               {std::string(appshell::OrvaneGameManager::failedKey), false},
+               {skates.RewardKey(), true}};
+  for (const auto& [result, unlocks] : cases) {
+    shoes.SetWatchAd(true, &skates);
+    appshell::OrvaneGameManager::successKey = result;
+    test::StepFrames(1);
+    EXPECT_FALSE(shoes.IsWatchingAd()) << result;
+    EXPECT_TRUE(appshell::OrvaneGameManager::successKey.empty()) << result;
+    EXPECT_EQ(!skates.IsLockedByAd(), unlocks) << result;
+    EXPECT_EQ(wardrobe.AppliedItems() == (Worn{{0, SHOES, 5}}), unlocks) << result;
+  }
 }
 
 TEST_F(Wardrobe, WithoutAThemeForTheIslandThereIsNoOkButton) {
