@@ -7,6 +7,7 @@
 #include "engine/skeleton/rig.h"
 #include "engine/skeleton/skin.h"
 #include "engine/ui/image.h"
+#include "home/gifts/gift_award_ui.h"
 #include "home/gifts/gift_box_overlay.h"
 #include "minigames/wardrobe/dress_up_base_item.h"
 #include "minigames/wardrobe/dress_up_category.h"
@@ -14,6 +15,7 @@
 #include "minigames/wardrobe/dress_up_items_container.h"
 #include "minigames/wardrobe/dress_up_mannequin.h"
 #include "minigames/wardrobe/dress_up_popup_button.h"
+#include "minigames/wardrobe/dress_up_scroller.h"
 #include "minigames/wardrobe/dressup_item_thumb.h"
 #include "minigames/wardrobe/dressup_opened_count_data.h"
 #include "support/engine_test.h"
@@ -158,8 +160,15 @@ TEST_F(Wardrobe, AnItemWonFromAGiftBoxIsBadgedUntilTheWardrobeCloses) {
       *test::Spawn("{name: Thumb, UiRect: {}, Image: {}, DressupItemThumb: {}}").GetComponent<DressupItemThumb>();
   thumb.Initialize(DressUpController::GetThumbnail(HATS, 3));
   EXPECT_EQ(thumb.Owner().GetComponent<Image>()->picture, Item(ClothingCategory::Hats, 3).GetThumbnail());
+  Object& rest = test::Spawn("{name: Rest}");
+  overlay->ShowClothes({&rest, &rest, &rest}, {.slotIndex = HATS, .itemIndexInSlot = 3});
+  home::GiftAwardUI& award = *overlay->Owner().GetComponentInChildren<home::GiftAwardUI>(Search::All);
+  EXPECT_TRUE(std::ranges::any_of(
+      award.Owner().GetComponentsInChildren<Image>(Search::All),
+      [](const Ref<Image>& image) { return image->picture == Item(ClothingCategory::Hats, 3).GetThumbnail(); }))
+      << "the award shows the item's thumbnail";
   const std::size_t logged = test::LoggedLines().size();
-  overlay->AwardClothes({.slotIndex = HATS, .itemIndexInSlot = 3});
+  award.Clicked(Pointer{});
   EXPECT_EQ(test::LoggedLines().size(), logged) << test::LoggedLines().back();
   EXPECT_TRUE(GameData::TryGetDressUpCategoryData(ClothingCategory::Hats)->GetItemData(3)->isNew);
   EXPECT_TRUE(Tab(ClothingCategory::Hats).IsNotifying());
@@ -323,6 +332,39 @@ TEST_F(Wardrobe, ADragUpOrDownScrollsAndADragPastTheMarkerPutsOnUnlessAVideoLock
   sneakers.Pressed(Pointer{});
   sneakers.Dragged(Pointer{.position = {marker + 1, 300}, .delta = {40, 0}});
   EXPECT_EQ(wardrobe.AppliedItems(), (Worn{{0, SHOES, 1}}));
+}
+
+TEST_F(Wardrobe, TheScrollerEasesForwardToAnEntryAndStopsAtTheEndOfTheList) {
+  test::Spawn(R"({name: Canvas, Canvas: {}, children: [{name: View, UiRect: {size: 400},
+      ScrollView: {viewport: Port, content: Port/List, horizontal: false, edge: Clamped}, DressUpScroller: {scrollRect: .},
+      children: [{name: Port, UiRect: {size: 400}, ClipArea: {}, children: [
+        {name: List, UiRect: {anchor: top, pivot: top, size: [400, 1400]}, children: [
+          {name: Above, UiRect: {size: 100}, position: [0, 600, 0]}, {name: Below, UiRect: {size: 100}, position: [0, 200, 0]},
+          {name: Past, UiRect: {size: 100}, position: [0, -5000, 0]}]}]}]}]})");
+  DressUpScroller& scroller = *Object::Find("View")->GetComponent<DressUpScroller>();
+  Object& list = *Object::Find("List");
+  const auto scrollTo = [&](std::string_view entry) {
+    scroller.ScrollTo(*Object::Find(entry)->GetComponent<UiRect>());
+  };
+  const float top = list.LocalPosition().y;
+
+  scrollTo("Above");
+  test::StepSeconds(1.5f);
+  EXPECT_EQ(list.LocalPosition().y, top) << "it only moves the list forward";
+
+  scrollTo("Below");
+  const float target = -(Object::Find("Port")->LocalPosition().y + Object::Find("Below")->LocalPosition().y);
+  test::StepSeconds(0.625f);
+  EXPECT_NEAR(list.LocalPosition().y, (top + target) / 2, (target - top) * 0.05f) << "half way at half time";
+  test::StepSeconds(0.7f);
+  EXPECT_NEAR(list.LocalPosition().y, target, 0.01);
+
+  scrollTo("Past");
+  test::StepSeconds(2);
+  const float stopped = list.LocalPosition().y;
+  EXPECT_LT(stopped, 4000) << "it stops at the end of the list";
+  test::StepSeconds(1);
+  EXPECT_EQ(list.LocalPosition().y, stopped);
 }
 
 TEST(DressupOpenedCount, ReadsBackWhatItSavedAndKnowsWhenThereWasNothing) {
