@@ -75,6 +75,8 @@ void DressUpCategory::PlayCategoryParticles() {
 void DressUpCategory::SetNotification(int itemIndex) {
   const auto& items = m_categoryItemsContainer->Items();
   if (itemIndex < 0 || itemIndex >= std::ssize(items)) return;
+  // An item shows one badge, and takes one count away when it goes: counting it twice would leave the tab's badge.
+  if (items[itemIndex]->IsNotifying()) return;
   ++m_notifyingItemsCount;
   ShowNotification();
   items[itemIndex]->NotifyAboutItem(Bind(this, &DressUpCategory::TryHideNotification));

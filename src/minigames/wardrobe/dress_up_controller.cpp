@@ -346,10 +346,14 @@ Routine DressUpController::ActivityOpeningSequence(ClothingCategory targetMixCat
     set->ShowCategoryItems();
     co_return;
   }
+  ShowFirstCategory();
+  ScrollToNotifiedItem();
+}
+
+void DressUpController::ShowFirstCategory() {
   if (const Ref<DressUpCategory> first = FindCategory(static_cast<int>(ClothingCategory::Dresses))) {
     first->ShowCategoryItems();
   }
-  ScrollToNotifiedItem();
 }
 
 Routine DressUpController::PanelOpeningSequence() {

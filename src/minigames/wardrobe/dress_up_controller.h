@@ -94,6 +94,9 @@ class DressUpController final : public core::Singleton<DressUpController> {
   Ref<Object> Stand() const { return m_wuffetStand; }
   Ref<Object> Board() const { return m_itemsBoard; }
 
+  /// The way out that matches the strip's way in: the stand shrinks, then the close callback runs. Nothing starts it.
+  Routine PanelClosingSequence();
+
  private:
   void Created() override;
   void Started() override;
@@ -117,10 +120,10 @@ class DressUpController final : public core::Singleton<DressUpController> {
   void OpenDressUpActivity(ClothingCategory targetMixCategory);
   void OpenDressUpPanel();
   void StartSequence(Routine routine);
+  void ShowFirstCategory();
   Routine ActivityOpeningSequence(ClothingCategory targetMixCategory);
   Routine ActivityClosingSequence();
   Routine PanelOpeningSequence();
-  Routine PanelClosingSequence();
   void ScrollToNotifiedItem();
   void SerializeDressUpData();
   void RemoveNotifications();

@@ -97,7 +97,8 @@ void DressUpItemsContainer::CreateNewCategoryData(ClothingCategory slotID) {
 void DressUpItemsContainer::ShowItems() {
   Owner().SetActive(true);
   m_showSequence.Stop();
-  m_showSequence = StartRoutine(ShowSequence());
+  // A tab opened for a won item while the board is hidden shows its items when it is next opened in view.
+  if (Owner().IsActive()) m_showSequence = StartRoutine(ShowSequence());
 }
 
 Routine DressUpItemsContainer::ShowSequence() {

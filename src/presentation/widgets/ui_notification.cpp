@@ -17,10 +17,17 @@ void UINotification::Created() {
   Owner().SetLocalScale(0);
 }
 
+// A badge given while its screen is hidden pops in, and pulses, once it is seen; the pulse also comes back after a
+// screen that was closed opens again.
+void UINotification::Enabled() {
+  if (m_isVisible) Tween::Scale(this, m_initScale, POP_TIME).Ease(Ease::OutBack);
+  if (m_isPulsating && !m_pulse.IsRunning()) m_pulse = StartRoutine(Pulse());
+}
+
 void UINotification::Appear() {
   if (m_isVisible) return;
   m_isVisible = true;
-  Tween::Scale(this, m_initScale, POP_TIME).Ease(Ease::OutBack);
+  if (Owner().IsActive()) Tween::Scale(this, m_initScale, POP_TIME).Ease(Ease::OutBack);
 }
 
 void UINotification::Disappear(bool destroy) {
@@ -34,7 +41,7 @@ void UINotification::BeginPulsating() {
   if (m_isPulsating) return;
   m_pulse.Stop();
   m_isPulsating = true;
-  m_pulse = StartRoutine(Pulse());
+  if (Owner().IsActive()) m_pulse = StartRoutine(Pulse());
 }
 
 Routine UINotification::Pulse() {

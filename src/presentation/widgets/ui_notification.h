@@ -18,6 +18,7 @@ class UINotification final : public Component {
 
  private:
   void Created() override;
+  void Enabled() override;
 
   Routine Pulse();
 
