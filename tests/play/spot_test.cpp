@@ -5,6 +5,7 @@
 #include "minigames/spot/spot_correct_controller.h"
 #include "minigames/spot/spot_enemy.h"
 #include "play.h"
+#include "playtest/journeys/fingers.h"
 #include "playtest/journeys/spotting.h"
 #include "playtest/journeys/walking.h"
 
@@ -23,13 +24,6 @@ void PlaySpot(const char* playhouse, const std::function<void(Player&, world::Ac
     BeginSpot(player, launcher);
     run(player, launcher);
   });
-}
-
-void Choose(Player& player, const char* button) {
-  player.WaitUntilShown(button);
-  player.Wait(1);
-  player.Tap(button);
-  player.WaitUntilGone(button);
 }
 
 TEST(Spot, TappingTheCarriersOfEachLevelWinsAGemALevel) {
