@@ -70,6 +70,20 @@ TEST(Spot, ALostGameRestartsAndLeavingPaysWhatWasEarned) {
   });
 }
 
+TEST(Spot, LeavingBeforeAnyLevelIsClearedPaysNothingAndTheHouseRattlesAgain) {
+  PlaySpot("Palm", [](Player& player, world::Activity& launcher) {
+    const int before = Diamonds();
+    const int rattles = player.CountEvents("sound PlayhouseRattle");
+    player.Tap("SpotPause");
+    Choose(player, "PopupPause/LeaveButton");
+    player.WaitUntil("the playhouse to wait again", [&] { return launcher.IsActivityWaiting(); });
+    player.Wait(2);
+    EXPECT_EQ(Diamonds(), before);
+    EXPECT_EQ(player.CountEvents("sound PlayhouseRattle"), rattles + 1);
+    WalkTo(player, {0, 0, -8});
+  });
+}
+
 TEST(Spot, AContinueAfterTheVideoKeepsTheLevelAndFillsTheHearts) {
   PlaySpot("Candy", [](Player& player, world::Activity&) {
     for (int lives = 3; lives > 0; --lives) TapWalker(player, {}, false);
