@@ -19,6 +19,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
 
 class SpotPieces : public testing::Test {
  protected:
@@ -60,15 +62,17 @@ TEST_F(SpotPieces, FloorsAreSpacedEvenlyAndOnlyTheLitOnesLoseTheirShadows) {
   test::StepSeconds(0.5f);
   EXPECT_NEAR(shadows.Floors()[0].Alpha(), 0.5f, 0.05f);
   test::StepSeconds(0.6f);
-  // The floor without an overlay has no shadow to change.
-  EXPECT_THAT(Alphas(shadows), ElementsAre(0, 1, 1, 0));
+  // A fade stops short of its end, by a frame at the most. The floor without an overlay has no shadow to change.
+  constexpr float FRAME_SHARE = 1.0f / 60;
+  EXPECT_THAT(Alphas(shadows), Pointwise(FloatNear(FRAME_SHARE), {0.0f, 1.0f, 1.0f, 0.0f}));
+  const float lit = shadows.Floors()[0].Alpha();
 
   // A floor lit earlier stays lit through the next level's fade.
   floors->SetFloorActive(1);
   test::StepSeconds(0.3f);
-  EXPECT_EQ(shadows.Floors()[0].Alpha(), 0);
+  EXPECT_EQ(shadows.Floors()[0].Alpha(), lit);
   test::StepSeconds(0.8f);
-  EXPECT_THAT(Alphas(shadows), ElementsAre(0, 0, 1, 0));
+  EXPECT_THAT(Alphas(shadows), Pointwise(FloatNear(FRAME_SHARE), {0.0f, 0.0f, 1.0f, 0.0f}));
 }
 
 TEST_F(SpotPieces, AnAwardCollectsItselfOnceAndFliesOff) {
@@ -284,6 +288,66 @@ TEST_F(SpotPieces, TheControllersSpareOperationsReplaceAndStopTheWalkers) {
   game.EndRound(false);
   for (const Ref<SpotEnemy>& stopped : game.CurrentEnemies()) EXPECT_FALSE(stopped->IsWalking());
   EXPECT_EQ(game.CurrentLives(), 3);
+}
+
+/// Plays the first level of the playhouse until its walkers set off, and hands over its game.
+SpotCorrectController& WalkersOnTheirWay() {
+  test::LoadScene("Playhouse");
+  EXPECT_TRUE(test::StepUntil(
+      [] {
+        const auto game = SpotCorrectController::GetInstance();
+        return game && !game->CurrentEnemies().empty() && game->CurrentEnemies().front()->IsWalking();
+      },
+      3));
+  return *SpotCorrectController::GetInstance();
+}
+
+bool IsTappable(const SpotEnemy& walker) { return walker.Collider()->IsActiveAndEnabled(); }
+
+TEST_F(SpotPieces, OnlyTheOtherCarriersTakeTapsWhileAnItemFliesAndASecondTapCostsALife) {
+  SpotCorrectController& game = WalkersOnTheirWay();
+  game.EndRound(true);
+  // The second level, with its two targets, begins once the first one's diamond has collected itself.
+  ASSERT_TRUE(test::StepUntil(
+      [&] {
+        return game.RoundIndex() == 1 && std::ranges::count_if(game.CurrentEnemies(), [](const Ref<SpotEnemy>& walker) {
+                                           return walker->IsWalking() && walker->IsCorrectEnemy();
+                                         }) == 2;
+      },
+      20));
+  std::vector<Ref<SpotEnemy>> carriers;
+  for (const Ref<SpotEnemy>& walker : game.CurrentEnemies()) {
+    if (walker->IsCorrectEnemy()) carriers.push_back(walker);
+  }
+  const Ref<SpotEnemy> tapped = carriers[0];
+  tapped->Pressed(Pointer{});
+  for (const Ref<SpotEnemy>& walker : game.CurrentEnemies()) EXPECT_EQ(IsTappable(*walker), walker == carriers[1]);
+
+  ASSERT_TRUE(test::StepUntil([&] { return IsTappable(*tapped); }, 3));
+  EXPECT_EQ(Object::Find("Counter")->GetComponent<SpotItems>()->ItemsCollected(), 1);
+  const int lives = game.CurrentLives();
+  tapped->Pressed(Pointer{});
+  EXPECT_EQ(game.CurrentLives(), lives - 1);
+}
+
+TEST_F(SpotPieces, TheLastLifeLostAsALevelEndsLeavesTheWalkersToRunOffAfterTheVideo) {
+  SpotCorrectController& game = WalkersOnTheirWay();
+  game.EndRound(true);
+  game.ApplyHealthChanges(-game.CurrentLives());
+  for (const Ref<SpotEnemy>& walker : game.CurrentEnemies()) EXPECT_FALSE(walker->IsWalking());
+
+  game.ContinueAfterWatchingAd();
+  EXPECT_EQ(game.CurrentLives(), 3);
+  ASSERT_FALSE(game.CurrentEnemies().empty());
+  for (const Ref<SpotEnemy>& walker : game.CurrentEnemies()) EXPECT_TRUE(walker->IsWalking());
+  // They still leave the stage, and the next level comes.
+  EXPECT_TRUE(test::StepUntil(
+      [&] {
+        return std::ranges::any_of(game.CurrentEnemies(), [](const Ref<SpotEnemy>& walker) {
+          return walker->IsWalking() && walker->IsCorrectEnemy();
+        });
+      },
+      20));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "minigames/drag_drop/drag_drop_part.h"
 #include "minigames/drag_drop/drag_drop_target.h"
 #include "play.h"
+#include "playtest/journeys/fingers.h"
 #include "playtest/journeys/gardening.h"
 #include "playtest/journeys/walking.h"
 #include "playtest/monkey.h"
@@ -24,8 +25,8 @@ using minigames::DragDropTarget;
 constexpr float THINKING_TIME = 1.5f;
 constexpr float CARRY_TIME = 1;
 constexpr float SNAP_TIME = 0.5f;
-/// Where a small finger lands, at 1280x720, beside what it aimed at.
-constexpr Vec2 SLIPS[] = {{40, 0}, {0, 40}, {-40, 0}, {0, -40}, {28, -28}, {-28, 28}};
+/// How far a small finger lands, in pixels at 1280x720, beside what it aimed at.
+constexpr float SLIP = 40;
 
 DragDropActivity& Bridge() { return *FindObject("@DragDropActivity")->GetComponent<DragDropActivity>(); }
 
@@ -49,7 +50,7 @@ void PlaceBatch(Player& player, const DragDropBatch& batch, int& slip) {
   for (const Ref<DragDropPart>& part : batch.Parts()) {
     const auto place = std::ranges::find_if(part->Targets(), [](const auto& target) { return !target->IsOccupied(); });
     ASSERT_NE(place, part->Targets().end()) << part->Owner().Path();
-    Carry(player, *part, PixelOf((*place)->Position()), SLIPS[slip++ % std::size(SLIPS)]);
+    Carry(player, *part, PixelOf((*place)->Position()), SlipOf(slip++, SLIP));
     EXPECT_TRUE(part->IsPartCompleted()) << part->Owner().Path() << " is in state " << int(part->State());
   }
 }
@@ -75,7 +76,7 @@ TEST(BridgeBuilding, AFarDropFliesHomeAndAQuitLeavesTheBridgeToBuildAgain) {
     // Two posts in, and out through the exit button.
     for (int index = 0; index < 2; ++index) {
       const DragDropPart& part = *posts.Parts()[index];
-      Carry(player, part, PixelOf(part.Targets()[index]->Position()), SLIPS[index]);
+      Carry(player, part, PixelOf(part.Targets()[index]->Position()), SlipOf(index, SLIP));
       EXPECT_TRUE(part.IsPartCompleted());
     }
     EXPECT_EQ(posts.CompletedCount(), 2);

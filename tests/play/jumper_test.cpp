@@ -7,6 +7,7 @@
 #include "minigames/jumper/jumper_player_controller.h"
 #include "play.h"
 #include "playtest/journeys/climbing.h"
+#include "playtest/journeys/fingers.h"
 #include "playtest/journeys/walking.h"
 #include "playtest/monkey.h"
 #include "playtest/sight.h"
@@ -27,13 +28,6 @@ void PlayClimb(const std::function<void(Player&, world::Activity&)>& run) {
     BeginClimb(player, launcher);
     run(player, launcher);
   });
-}
-
-void Choose(Player& player, const char* button) {
-  player.WaitUntilShown(button);
-  player.Wait(1);
-  player.Tap(button);
-  player.WaitUntilGone(button);
 }
 
 int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "minigames/matching/matchable.h"
 #include "play.h"
+#include "playtest/journeys/fingers.h"
 #include "playtest/journeys/gardening.h"
 #include "playtest/journeys/walking.h"
 #include "playtest/monkey.h"
@@ -22,7 +23,8 @@ using Mode = Matching::MatchingMode;
 
 /// A five-year-old looks for a while before each tap, and does not quite hit the middle.
 constexpr float THINKING_TIME = 1.5f;
-constexpr Vec2 SLIPS[] = {{40, 0}, {0, -40}, {-40, 0}, {0, 40}, {28, 28}, {-28, -28}};
+/// In pixels at 1280x720.
+constexpr float SLIP = 40;
 /// From a creature's feet to the middle of its body.
 constexpr float BODY_HEIGHT = 2.3f;
 
@@ -55,8 +57,7 @@ class Child {
   /// Thinks it over, then taps the creature a little off its middle.
   void Tap(const Matchable& creature) {
     m_player.Wait(THINKING_TIME);
-    const Vec2 slip = SLIPS[m_presses++ % std::size(SLIPS)];
-    m_player.Tap(PixelOf(creature.Owner().Position() + UP * BODY_HEIGHT) + slip);
+    m_player.Tap(PixelOf(creature.Owner().Position() + UP * BODY_HEIGHT) + SlipOf(m_presses++, SLIP));
   }
 
   /// Taps each creature in turn until it looks right, never one that does.

@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "minigames/raft/raft_game_controller.h"
 #include "play.h"
+#include "playtest/journeys/fingers.h"
 #include "playtest/journeys/rafting.h"
 #include "playtest/journeys/walking.h"
 #include "playtest/monkey.h"
@@ -13,13 +14,6 @@ namespace {
 constexpr Rider CHILD{.thinkingTime = 1.5f, .missPixels = 40};
 
 int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }
-
-void Choose(Player& player, const char* button) {
-  player.WaitUntilShown(button);
-  player.Wait(1);
-  player.Tap(button);
-  player.WaitUntilGone(button);
-}
 
 TEST(Raft, AChildClearsTheRiverAndTheDiamondSailsOnToHome) {
   Play({.scene = "Jungle"}, [](Player& player) {

@@ -5,6 +5,7 @@
 #include "minigames/spot/spot_correct_controller.h"
 #include "minigames/spot/spot_enemy.h"
 #include "play.h"
+#include "playtest/journeys/fingers.h"
 #include "playtest/journeys/spotting.h"
 #include "playtest/journeys/walking.h"
 
@@ -23,13 +24,6 @@ void PlaySpot(const char* playhouse, const std::function<void(Player&, world::Ac
     BeginSpot(player, launcher);
     run(player, launcher);
   });
-}
-
-void Choose(Player& player, const char* button) {
-  player.WaitUntilShown(button);
-  player.Wait(1);
-  player.Tap(button);
-  player.WaitUntilGone(button);
 }
 
 TEST(Spot, TappingTheCarriersOfEachLevelWinsAGemALevel) {
@@ -72,6 +66,20 @@ TEST(Spot, ALostGameRestartsAndLeavingPaysWhatWasEarned) {
     EXPECT_EQ(launcher.Data()->completedCount, 0);
     player.WaitUntil("the gem", [&] { return Diamonds() == before + 1; });
     EXPECT_FALSE(FindObject("PopupPause"));
+    WalkTo(player, {0, 0, -8});
+  });
+}
+
+TEST(Spot, LeavingBeforeAnyLevelIsClearedPaysNothingAndTheHouseRattlesAgain) {
+  PlaySpot("Palm", [](Player& player, world::Activity& launcher) {
+    const int before = Diamonds();
+    const int rattles = player.CountEvents("sound PlayhouseRattle");
+    player.Tap("SpotPause");
+    Choose(player, "PopupPause/LeaveButton");
+    player.WaitUntil("the playhouse to wait again", [&] { return launcher.IsActivityWaiting(); });
+    player.Wait(2);
+    EXPECT_EQ(Diamonds(), before);
+    EXPECT_EQ(player.CountEvents("sound PlayhouseRattle"), rattles + 1);
     WalkTo(player, {0, 0, -8});
   });
 }

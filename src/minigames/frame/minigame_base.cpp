@@ -47,7 +47,7 @@ void MinigameBase::Unpause() {
 }
 
 void MinigameBase::Win() {
-  m_hasWon = true;
+  MarkWon();
   HideQuitButton();
   PopupController::ShowPopupWin({});
   Complete(true);

@@ -29,6 +29,11 @@ class MinigameBase : public core::Singleton<MinigameBase> {
   void Created() override;
   void Destroyed() override;
 
+ protected:
+  /// Once the game is won, leaving it from the pause popup keeps the win. An override of Win marks it.
+  bool HasWon() const { return m_hasWon; }
+  void MarkWon() { m_hasWon = true; }
+
  private:
   Ref<presentation::AnimatableButton> m_pauseButton;
   bool m_isPaused = false;

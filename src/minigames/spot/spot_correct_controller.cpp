@@ -5,8 +5,8 @@
 #include "appshell/ads/ad_utils.h"
 #include "core/foundation/list_extensions.h"
 #include "core/sound/sound_interface.h"
-#include "engine//input/input.h"
 #include "engine/base/random.h"
+#include "engine/input/input.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/pointer_raycaster_2d.h"
 #include "engine/scene/scene.h"
@@ -284,7 +284,7 @@ void SpotCorrectController::PrepareEnemies() {
 }
 
 void SpotCorrectController::Win() {
-  m_hasWon = true;
+  MarkWon();
   SoundInterface::StopBackground();
   SoundInterface::PlaySoundOneShot(MinigameSounds::PlayhouseWin);
   PopupController::ShowPopupWin(Bind(this, [this] {
@@ -321,7 +321,7 @@ void SpotCorrectController::Leave() {
   ScreenShake::ZoomTo(CLOSING_ZOOM);
   CloseCurtains();
   // Escape can pause a game that is already won, and leaving it then keeps the win.
-  Complete(m_hasWon);
+  Complete(HasWon());
 }
 
 void SpotCorrectController::Unpause() {

@@ -115,7 +115,6 @@ class SpotCorrectController final : public MinigameBase {
   int m_roundIndex = 0;
   bool m_hasRoundEnded = false;
   bool m_isBackgroundPlaying = false;
-  bool m_hasWon = false;
   /// Each with the floor that it walks on.
   std::vector<std::pair<Ref<SpotEnemy>, int>> m_currentEnemies;
   LayerMask m_defaultEventMask;

@@ -1,7 +1,6 @@
 #include "minigames/spot/spot_correct_diamond_award.h"
 
 #include "core/sound/sound_interface.h"
-#include "engine//particles/particle_emitter.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -28,7 +27,8 @@ void SpotCorrectDiamondAward::AppearAt(Vec3 targetPos) {
 
 void SpotCorrectDiamondAward::PlayParticles() {
   if (!m_collectParticles) return;
-  const Ref<ParticleEmitter> burst = m_collectParticles.Instantiate({.position = Owner().Position()});
+  const Ref<ParticleEmitter> burst =
+      m_collectParticles.Instantiate({.position = Owner().Position(), .rotation = Quat(1, 0, 0, 0)});
   burst->sortingOrder = PARTICLE_SORTING_ORDER;
   burst->destroyOnStop = true;
   burst->Play();

@@ -19,8 +19,7 @@ void SpotCorrectFloor::SetOverlayMaterialAppear(float frac) const {
 void SpotCorrectFloor::SetOverlayMaterialDisappear(float frac) const {
   if (!overlayMaterialInstance) return;
   float& alpha = overlayMaterialInstance->color.a;
-  // The last step of a fade may overshoot its end; an alpha below zero would be no shadow's.
-  alpha = std::min(alpha, std::clamp(1 - frac, 0.0f, 1.0f));
+  alpha = std::min(alpha, 1 - frac);
 }
 
 float SpotCorrectFloor::Alpha() const { return overlayMaterialInstance ? overlayMaterialInstance->color.a : 0; }

@@ -23,12 +23,12 @@ void SpotCorrectShadowController::Update() {
 void SpotCorrectShadowController::ShowFloor(int floorIndex) { StartRoutine(FadeFloorShadows(floorIndex)); }
 
 Routine SpotCorrectShadowController::FadeFloorShadows(int floorIndex) {
-  for (float elapsed = 0;; elapsed += Time::Delta()) {
+  // The frame on which the second is up changes nothing, so a fade stops just short of its end.
+  for (float elapsed = 0; elapsed < FADE_DURATION; elapsed += Time::Delta()) {
     const float frac = elapsed / FADE_DURATION;
     for (int i = 0; i < std::ssize(m_floors); ++i) {
       i > floorIndex ? m_floors[i].SetOverlayMaterialAppear(frac) : m_floors[i].SetOverlayMaterialDisappear(frac);
     }
-    if (elapsed >= FADE_DURATION) co_return;
     co_await NextFrame();
   }
 }

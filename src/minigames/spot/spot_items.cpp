@@ -3,8 +3,8 @@
 #include <numeric>
 
 #include "core/foundation/list_extensions.h"
-#include "engine//tween/tween.h"
 #include "engine/base/random.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "presentation/tweens/tween_animator.h"

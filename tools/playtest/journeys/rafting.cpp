@@ -7,6 +7,7 @@
 #include "minigames/raft/raft_game_controller.h"
 #include "minigames/raft/raft_player.h"
 #include "minigames/raft/rigid_obstacle.h"
+#include "playtest/journeys/fingers.h"
 #include "playtest/journeys/walking.h"
 
 namespace playtest {
@@ -75,11 +76,6 @@ Ref<RigidObstacle> NextTarget(float thinkingTime) {
   return chosen;
 }
 
-Vec2 Miss(const Rider& rider, int tap) {
-  static constexpr Vec2 WAYS[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {0.7f, 0.7f}, {-0.7f, -0.7f}};
-  return WAYS[tap % std::size(WAYS)] * rider.missPixels;
-}
-
 }  // namespace
 
 void BoardRaft(Player& player) {
@@ -100,7 +96,7 @@ bool RideRaft(Player& player, const Rider& rider) {
     }
     player.Wait(rider.thinkingTime);
     if (!target || !IsRiding() || !IsSeen(*target)) continue;
-    player.Tap(PixelOf(target->Owner()) + Miss(rider, tap++));
+    player.Tap(PixelOf(target->Owner()) + SlipOf(tap++, rider.missPixels));
     if (target && target->IsClicked() && target->Effect() == Effect::AddDiamond) return true;
   }
   return false;

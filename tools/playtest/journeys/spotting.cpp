@@ -1,10 +1,10 @@
 #include "playtest/journeys/spotting.h"
 
 #include "engine/physics/collider_2d.h"
-#include "engine/render/screen.h"
 #include "minigames/spot/spot_correct_controller.h"
 #include "minigames/spot/spot_correct_diamond_award.h"
 #include "minigames/spot/spot_enemy.h"
+#include "playtest/journeys/fingers.h"
 #include "playtest/journeys/gardening.h"
 #include "playtest/journeys/walking.h"
 #include "playtest/sight.h"
@@ -20,7 +20,6 @@ using minigames::SpotEnemy;
 constexpr float STAGE_HALF_WIDTH = 6;
 /// Where the tap area's middle is, above the walker's feet.
 constexpr float TAP_HEIGHT = 0.95f;
-constexpr float REFERENCE_HEIGHT = 720;
 /// For a fade or a popup's entrance.
 constexpr float SETTLING_TIME = 1;
 constexpr float FLIGHT_PATIENCE = 5;
@@ -39,13 +38,6 @@ Ref<SpotEnemy> FindWalker(bool isCarrier) {
     if (walker->IsCorrectEnemy() == isCarrier && IsTappable(*walker)) return walker;
   }
   return nullptr;
-}
-
-/// Turns by a quarter of a circle and a bit more from one tap to the next.
-Vec2 MissOf(float miss) {
-  static int taps = 0;
-  const float angle = 1.9f * static_cast<float>(taps++);
-  return Vec2(std::cos(angle), std::sin(angle)) * miss * (static_cast<float>(Screen::Height()) / REFERENCE_HEIGHT);
 }
 
 }  // namespace
@@ -69,7 +61,8 @@ void TapWalker(Player& player, const Spotter& spotter, bool isCarrier) {
     // Whoever thinks that long follows the walker with the eyes, but it may have left the stage meanwhile.
     if (!walker || !IsTappable(*walker) || walker->IsCorrectEnemy() != isCarrier) continue;
     const Vec3 middle = walker->Owner().Position() + Vec3(0, TAP_HEIGHT * walker->Owner().WorldScale().y, 0);
-    player.Tap(PixelOf(middle) + MissOf(spotter.miss));
+    static int taps = 0;
+    player.Tap(PixelOf(middle) + SlipOf(taps++, spotter.miss));
     return;
   }
 }

@@ -17,7 +17,7 @@ namespace playtest {
 struct Spotter {
   /// Seconds of looking before each tap.
   float thinkingTime = 0;
-  /// How far each tap lands from the middle of the walker, in pixels at 1280x720; its direction turns from tap to tap.
+  /// How far each tap lands from the middle of the walker, in pixels at 1280x720 (SlipOf).
   float miss = 0;
 };
 
