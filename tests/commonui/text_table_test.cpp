@@ -1,4 +1,5 @@
 #include "appshell/bridge/ov_channel_utils.h"
+#include "appshell/bridge/ov_native_action.h"
 #include "appshell/scripted_layer.h"
 #include "commonui/text/i18n.h"
 #include "engine/assets/assets.h"
@@ -106,6 +107,48 @@ TEST_F(TextTable, BothFontsAreShipped) {
   EXPECT_TRUE(Assets::Exists("fonts/Font/simhei.ttc"));
   EXPECT_NE(I18N::Font(true), I18N::Font(false));
   EXPECT_TRUE(I18N::Font(true));
+}
+
+class PromotedGames : public TextTable {
+ protected:
+  PromotedGames() {
+    test::AddAsset("data/SubGameSettingAsset.yaml", R"(
+PromoteGames:
+  - {key: Jumper_OPPO, value: first}
+  - {key: jumper_oppo, value: second}
+  - {key: Raft_vivo, value: raft}
+  - {key: Spot_OPPO_cn, value: spot}
+)");
+  }
+
+  void RunOn(const char* channel) {
+    m_layer.answers[appshell::OVNativeAction::_ACTION_RETSTR_GET_ORVANE_CHANNEL_NAME] = channel;
+  }
+
+  /// The values that many draws give.
+  static std::set<std::string> Drawn() {
+    std::set<std::string> drawn;
+    for (int i = 0; i < 100; ++i) {
+      const std::optional<appshell::keyValuePair> game = I18N::GetRandomPromoteGame();
+      drawn.insert(game ? game->key + "=" + game->value : "none");
+    }
+    return drawn;
+  }
+};
+
+TEST_F(PromotedGames, AreDrawnFromThoseWhoseKeysNameTheChannel) {
+  RunOn("OPPO");
+  EXPECT_THAT(I18N::mPromoteGamesDic(), testing::SizeIs(3));
+  EXPECT_THAT(Drawn(), testing::ElementsAre("Spot_OPPO_cn=spot", "jumper_oppo=second"));
+}
+
+TEST_F(PromotedGames, AreAllCandidatesOnAChannelWithNoName) {
+  EXPECT_THAT(Drawn(), testing::ElementsAre("Raft_vivo=raft", "Spot_OPPO_cn=spot", "jumper_oppo=second"));
+}
+
+TEST_F(PromotedGames, AreNoneOnAnotherChannel) {
+  RunOn("HUAWEI");
+  EXPECT_THAT(Drawn(), testing::ElementsAre("none"));
 }
 
 }  // namespace
