@@ -194,6 +194,26 @@ TEST_P(ParentGate, TakesNoDigitWhileItGrows) {
   EXPECT_EQ(Slots(), "[][][]");
 }
 
+TEST_P(ParentGate, GrowsOutOfItsOriginAndShrinksBackIntoIt) {
+  const Vec3 origin = Object::Find("MoreGames")->Position();
+  Open();
+  EXPECT_EQ(m_gate->GetComponent<UiRect>()->AnchoredPosition(), Vec2(0, 20));
+  EXPECT_FLOAT_EQ(Object::Find("Container")->LocalScale().x, 1);
+  const float restDistance = glm::distance(Object::Find("Container")->Position(), origin);
+
+  Press("Container/Close");
+  test::StepSeconds(0.1f);
+  ASSERT_TRUE(m_gate);
+  EXPECT_LT(glm::distance(Object::Find("Container")->Position(), origin), restDistance / 2);
+}
+
+TEST_P(ParentGate, GrowsInPlaceWithoutAnOrigin) {
+  m_gate = ParentControlManager::Show(GetParam().isLandscape, {});
+  ASSERT_TRUE(test::StepUntil([] { return !Object::Find("Mask"); }, 2));
+  EXPECT_EQ(m_gate->GetComponent<UiRect>()->AnchoredPosition(), Vec2(0));
+  EXPECT_FLOAT_EQ(Object::Find("Container")->LocalScale().x, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ParentGate,
                          testing::Values(GateCase{"english", true, {1280, 720}}, GateCase{"chinese", true, {1024, 768}},
                                          GateCase{"english", false, {720, 1280}},
