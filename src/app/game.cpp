@@ -4,6 +4,7 @@
 
 #include "appshell/install.h"
 #include "baselib/install.h"
+#include "commonui/install.h"
 #include "core/install.h"
 #include "engine/assets/assets.h"
 #include "engine/base/random.h"
@@ -46,6 +47,7 @@ void InstallGame() {
   engine::InstallEngine();
   baselib::InstallBaselib();
   appshell::InstallAppShell();
+  commonui::InstallCommonUi();
   core::InstallCore();
   presentation::InstallPresentation();
   world::InstallWorld();

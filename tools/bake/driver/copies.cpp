@@ -15,12 +15,15 @@ void PlanCopies(Plan& plan) {
 }
 
 void PlanFonts(Plan& plan) {
-  for (const std::filesystem::path font : {LATIN_FONT, CHINESE_FONT}) {
-    const std::string path = "fonts/" + font.filename().string();
+  const auto copy = [&plan](const std::filesystem::path& font, const std::string& path) {
     plan.Add({path, Digest().Add(std::to_string(std::filesystem::file_size(font))), [font, path](auto&) {
                 return Files{{path, ReadFile(font).value()}};
               }});
-  }
+  };
+  for (const std::filesystem::path font : {LATIN_FONT, CHINESE_FONT}) copy(font, "fonts/" + font.filename().string());
+  // The common UI's two fonts, bold and regular, which it asks for by these names in either language.
+  for (const char* name : {"Font/SourceHanSansSC-Bold.ttc", "Font/simhei.ttc"})
+    copy(CHINESE_FONT, std::string("fonts/") + name);
 }
 
 std::filesystem::path LatinFontFile() { return LATIN_FONT; }
