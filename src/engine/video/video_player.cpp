@@ -23,8 +23,6 @@ void VideoPlayer::Enabled() {
 
 void VideoPlayer::Disabled() { Stop(); }
 
-void VideoPlayer::Destroyed() { Stop(); }
-
 void VideoPlayer::Play() {
   Stop();
   m_duration = 0;

@@ -63,7 +63,6 @@ class VideoPlayer final : public Component {
   void Enabled() override;
   void Disabled() override;
   void Update() override;
-  void Destroyed() override;
 
  private:
   /// A file read up to its first picture.
