@@ -7,6 +7,7 @@
 #include "engine/video/video_module.h"
 
 namespace engine {
+
 void VideoPlayer::Describe(Fields<VideoPlayer>& fields) {
   fields.Optional("path", &VideoPlayer::path);
   fields.Optional("playOnEnable", &VideoPlayer::playOnEnable);

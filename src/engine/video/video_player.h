@@ -36,16 +36,17 @@ class VideoPlayer final : public Component {
   static constexpr int ORDER = ENGINE_ORDER;
   static void Describe(Fields<VideoPlayer>& fields);
 
-  /// Relative to the data folder (Folders::Persistent), which may be set up to the frame's update.
+  /// Relative to the data folder (Folders::Persistent). It is read when the file opens, in the first update after Play.
   std::string path;
-  /// Starts with the first update after the player becomes enabled, so that what sets the path in the same frame,
-  /// start steps included, is heard.
+  /// Plays whenever the player becomes enabled. As the file opens in an update, whatever sets the path in the same
+  /// frame, start steps included, is in time.
   bool playOnEnable = false;
   bool mute = false;
 
   /// When the last picture has had its time; the player has stopped by then.
   Event<> OnFinished;
-  /// When the file turns out not to play, in an update after the one that started it.
+  /// When the file turns out not to play: in the update that opens it, and so after the start steps of the frame in
+  /// which the player was enabled, which may hide what its handler shows.
   Event<VideoError> OnError;
 
   /// Plays from the start, opening the file anew in the next update.

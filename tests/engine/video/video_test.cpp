@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "clip_maker.h"
+#include "clips/clip_maker.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/install.h"
 #include "engine/audio/sound_recorder.h"
@@ -95,7 +95,7 @@ class Video : public testing::Test {
 };
 
 TEST_F(Video, PlaysPicturesAndSoundUntilItFinishes) {
-  test::MakeClip(Place(CLIP));
+  clips::MakeClip(Place(CLIP));
   // The game silences itself while a video plays; the video's own sound must still be heard.
   Audio::SetVolume(0);
   EXPECT_FALSE(VideoModule::IsLoaded());
@@ -103,6 +103,7 @@ TEST_F(Video, PlaysPicturesAndSoundUntilItFinishes) {
   const std::int64_t started = Time::Frame();
   EXPECT_NEAR(player.DurationMs(), 2000, 50);
   EXPECT_TRUE(VideoModule::IsLoaded());
+  EXPECT_TRUE(IsModuleMapped());
   ASSERT_TRUE(player.Pictures());
   EXPECT_EQ(player.GetComponent<TextureImage>()->texture, player.Pictures());
   EXPECT_EQ(player.Pictures()->Size(), Vec2(160, 96));
@@ -128,7 +129,7 @@ TEST_F(Video, PlaysPicturesAndSoundUntilItFinishes) {
 }
 
 TEST_F(Video, StopsWhenItsObjectIsHiddenAndStartsAgainWhenShown) {
-  test::MakeClip(Place(CLIP));
+  clips::MakeClip(Place(CLIP));
   VideoPlayer& player = Spawn(CLIP);
   test::StepSeconds(1);
 
@@ -147,7 +148,7 @@ TEST_F(Video, StopsWhenItsObjectIsHiddenAndStartsAgainWhenShown) {
 
 TEST_F(Video, ReportsAFileThatDoesNotPlayAfterItsOwnerHasStarted) {
   const std::filesystem::path whole = Place("whole.mp4");
-  test::MakeClip(whole, {.hasSound = false});
+  clips::MakeClip(whole, {.hasSound = false});
   std::ifstream reader(whole, std::ios::binary);
   std::string start(1024, '\0');
   reader.read(start.data(), static_cast<std::streamsize>(start.size()));
@@ -177,7 +178,7 @@ TEST_F(Video, ReportsAFileThatDoesNotPlayAfterItsOwnerHasStarted) {
 }
 
 TEST_F(Video, ReportsAMissingModule) {
-  test::MakeClip(Place(CLIP));
+  clips::MakeClip(Place(CLIP));
   VideoModule::SetFile(test::TemporaryFolder() / "video_module.so");
   const VideoPlayer& player = Spawn(CLIP);
   EXPECT_THAT(Errors(), testing::ElementsAre(VideoError::Unavailable));

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace test {
+namespace clips {
 
 /// What MakeClip encodes: pictures that brighten evenly from black to white, and a steady tone.
 struct ClipShape {
@@ -13,7 +13,7 @@ struct ClipShape {
   bool hasSound = true;
 };
 
-/// Writes an MP4 file of H.264 pictures and AAC sound. Throws when the encoders are missing.
+/// Writes an MP4 file of H.264 pictures and AAC sound, for a test to play. Throws when the encoders are missing.
 void MakeClip(const std::filesystem::path& file, const ClipShape& shape = {});
 
-}  // namespace test
+}  // namespace clips

@@ -1,4 +1,4 @@
-#include "clip_maker.h"
+#include "clips/clip_maker.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,7 +11,7 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
-namespace test {
+namespace clips {
 namespace {
 
 constexpr int SOUND_RATE = 44100;
@@ -129,4 +129,4 @@ void MakeClip(const std::filesystem::path& file, const ClipShape& shape) {
   avformat_free_context(output);
 }
 
-}  // namespace test
+}  // namespace clips
