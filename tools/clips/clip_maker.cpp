@@ -8,6 +8,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 }
 
@@ -47,6 +48,8 @@ AVCodecContext* OpenEncoder(AVFormatContext* output, AVCodecID id, const std::fu
 }  // namespace
 
 void MakeClip(const std::filesystem::path& file, const ClipShape& shape) {
+  // The encoders' reports of their settings would bury a test's own output.
+  av_log_set_level(AV_LOG_ERROR);
   AVFormatContext* output = nullptr;
   Check(avformat_alloc_output_context2(&output, nullptr, "mp4", file.c_str()), "making the file");
 

@@ -2,6 +2,7 @@
 
 extern "C" {
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 #include <libswresample/swresample.h>
 }
 
@@ -92,6 +93,8 @@ std::vector<std::int16_t> FileDecoder::DecodeSound(const char* file) {
 extern "C" __attribute__((visibility("default"))) engine::VideoDecoder* OpenVideo(const char* file,
                                                                                   engine::VideoPicture* first,
                                                                                   std::string* error) {
+  // The player logs what keeps a file from playing, once and in the game's own log.
+  av_log_set_level(AV_LOG_FATAL);
   try {
     return new engine::FileDecoder(file, *first);
   } catch (const std::exception& failure) {
