@@ -101,13 +101,11 @@ void VideoPlayer::Begin(Opening opened) {
 }
 
 void VideoPlayer::Show(const VideoPicture& picture) {
-  Bitmap pixels(m_decoder->Width(), m_decoder->Height(), picture.bytes);
-  if (m_texture) {
-    m_texture->SetPixels(std::move(pixels));
-  } else {
-    m_texture = std::make_shared<Texture>(std::move(pixels));
-    m_texture->name = path;
+  if (!m_texture || m_texture->Width() != m_decoder->Width() || m_texture->Height() != m_decoder->Height()) {
+    m_texture = std::make_shared<VideoTexture>(m_decoder->Width(), m_decoder->Height());
   }
+  m_texture->name = path;
+  m_texture->SetPicture(picture.bytes);
   if (const Ref<TextureImage> image = GetComponent<TextureImage>()) image->texture = m_texture;
 }
 

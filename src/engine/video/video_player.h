@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/video/video_decoder.h"
+#include "engine/video/video_texture.h"
 
 namespace engine {
 
@@ -59,7 +60,7 @@ class VideoPlayer final : public Component {
   /// Seconds into the video.
   double Clock() const { return m_clock; }
   /// The latest picture; null until the first is decoded.
-  const std::shared_ptr<Texture>& Pictures() const { return m_texture; }
+  std::shared_ptr<Texture> Pictures() const { return m_texture; }
 
   void Enabled() override;
   void Disabled() override;
@@ -87,7 +88,7 @@ class VideoPlayer final : public Component {
   bool m_hasNext = false;
   double m_clock = 0;
   double m_duration = 0;
-  std::shared_ptr<Texture> m_texture;
+  std::shared_ptr<VideoTexture> m_texture;
 };
 
 }  // namespace engine

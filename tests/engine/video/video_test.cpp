@@ -6,6 +6,8 @@
 #include "engine/audio/sound_recorder.h"
 #include "engine/input/install.h"
 #include "engine/render/install.h"
+#include "engine/render/rendering.h"
+#include "engine/render/screen.h"
 #include "engine/storage/folders.h"
 #include "engine/ui/install.h"
 #include "engine/ui/texture_image.h"
@@ -65,6 +67,7 @@ class Video : public testing::Test {
     InstallAudio();
     InstallVideo();
     RegisterComponents<VideoPanel>();
+    Screen::SetSize(200, 100);
   }
 
   static std::filesystem::path Place(std::string_view path) {
@@ -75,10 +78,13 @@ class Video : public testing::Test {
 
   /// A player on a canvas, which starts it by itself once its panel has given it the file.
   VideoPlayer& Spawn(std::string_view path) {
-    m_panel = test::Spawn(fmt::format("{{name: Canvas, Canvas: {{}}, VideoPanel: {{clip: '{}'}}, children: [{{name: "
-                                      "Screen, TextureImage: {{}}, VideoPlayer: {{playOnEnable: true}}}}]}}",
-                                      path))
-                  .GetComponent<VideoPanel>();
+    m_panel =
+        test::Spawn(
+            fmt::format(
+                "{{name: Canvas, Canvas: {{}}, VideoPanel: {{clip: '{}'}}, children: [{{name: "
+                "Screen, UiRect: {{anchor: stretch}}, TextureImage: {{}}, VideoPlayer: {{playOnEnable: true}}}}]}}",
+                path))
+            .GetComponent<VideoPanel>();
     test::StepFrames();
     return *m_panel->player;
   }
@@ -112,6 +118,8 @@ TEST_F(Video, PlaysPicturesAndSoundUntilItFinishes) {
 
   EXPECT_GT(Listen(0.5f), 1000);
   const float later = Brightness(player);
+  Rendering::DrawFrame();
+  EXPECT_NEAR(Rendering::Screenshot().Pixel(100, 50).r, later, 0.02f);
   EXPECT_NEAR(later, 0.25f, 0.05f);
   EXPECT_NEAR(player.Clock(), 0.5, 0.02);
 
@@ -120,6 +128,9 @@ TEST_F(Video, PlaysPicturesAndSoundUntilItFinishes) {
   EXPECT_LT(Listen(0.25f), 1);
   EXPECT_GT(Brightness(player), later);
   EXPECT_EQ(Finished(), 0);
+  // What is drawn is the picture of this frame, not the one uploaded first.
+  Rendering::DrawFrame();
+  EXPECT_NEAR(Rendering::Screenshot().Pixel(100, 50).r, Brightness(player), 0.02f);
 
   ASSERT_TRUE(test::StepUntil([&] { return Finished() > 0; }, 5));
   EXPECT_NEAR(Time::Frame() - started, 120, 2);
