@@ -57,14 +57,23 @@ struct SoundClip::Data {
 };
 
 SoundClip SoundClip::Find(std::string_view name) {
-  static std::map<std::string, Data> byPath;
+  static std::map<std::string, std::shared_ptr<Data>> byPath;
   SoundClip clip;
   for (const bool isMusic : {false, true}) {
     const std::string path = fmt::format("{}/{}.ogg", isMusic ? "music" : "sounds", name);
     if (!Assets::Exists(path)) continue;
-    clip.m_data = &byPath.try_emplace(path, Data{std::string(name), path, isMusic}).first->second;
+    std::shared_ptr<Data>& data = byPath[path];
+    if (!data) data = std::make_shared<Data>(Data{std::string(name), path, isMusic});
+    clip.m_data = data;
     break;
   }
+  return clip;
+}
+
+SoundClip SoundClip::FromSamples(std::string name, SoundFormat format, std::vector<std::int16_t> samples) {
+  SoundClip clip;
+  clip.m_data = std::make_shared<Data>(Data{.name = std::move(name), .isLoaded = true, .format = format});
+  clip.m_data->samples = std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
   return clip;
 }
 
@@ -92,7 +101,8 @@ void SoundClip::Load() const {
 }
 
 void SoundClip::Unload() const {
-  if (!m_data) return;
+  // Made samples could not be had again.
+  if (!m_data || m_data->path.empty()) return;
   m_data->samples.reset();
   m_data->isLoaded = false;
 }

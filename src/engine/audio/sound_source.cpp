@@ -21,6 +21,7 @@ void SoundSource::Describe(Fields<SoundSource>& fields) {
   fields.Optional("mute", &SoundSource::mute);
   fields.Optional("loop", &SoundSource::loop);
   fields.Optional("playOnEnable", &SoundSource::playOnEnable);
+  fields.Optional("bypassesGlobalVolume", &SoundSource::bypassesGlobalVolume);
   fields.Optional("spatialBlend", &SoundSource::spatialBlend);
   fields.Optional("minDistance", &SoundSource::minDistance);
   fields.Optional("maxDistance", &SoundSource::maxDistance);
@@ -76,7 +77,7 @@ bool SoundSource::EndsThisFrame(const Playback& playback) const {
 }
 
 void SoundSource::AddVoices(std::vector<Voice>& voices) const {
-  float gain = mute ? 0 : Clamp01(volume) * Audio::Volume();
+  float gain = mute ? 0 : Clamp01(volume) * (bypassesGlobalVolume ? 1 : Audio::Volume());
   float pan = 0;
   if (const Ref<SoundListener> listener = SoundListener::Current()) {
     const Vec3 offset = Owner().Position() - listener->Owner().Position();

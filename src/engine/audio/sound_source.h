@@ -25,6 +25,9 @@ class SoundSource final : public Component {
   bool loop = false;
   /// Plays the main clip whenever the source becomes enabled, and so again after its object was switched off.
   bool playOnEnable = false;
+  /// Heard at its own volume whatever Audio::Volume says: for a video, whose sound the game's silencing of itself must
+  /// not reach.
+  bool bypassesGlobalVolume = false;
   /// 0 is heard alike everywhere. 1 comes from the source's side of the listener, and fades evenly from full volume at
   /// `minDistance` to nothing at `maxDistance`.
   float spatialBlend = 0;

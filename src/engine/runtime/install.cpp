@@ -10,6 +10,7 @@
 #include "engine/storage/install.h"
 #include "engine/tween/install.h"
 #include "engine/ui/install.h"
+#include "engine/video/install.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void InstallEngine() {
   InstallRig();
   InstallParticles();
   InstallAudio();
+  InstallVideo();
 }
 
 }  // namespace engine
