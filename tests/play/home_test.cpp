@@ -65,6 +65,7 @@ TEST(Home, OneSaveGoesFromTheFirstEggToTheSixthDayByFingerAndClockAlone) {
   // The first arrival: the robot fetches the egg, the box lands, and the game is killed while the egg incubates.
   Play(At(1, "10:00:00"), [](Player& player) {
     WaitForRobot(player, "Tiger", HatchbotState::CollectingEgg);
+    EXPECT_LT(glm::distance(RobotOf("Tiger")->Owner().Position(), CreaturePosition()), 5);
     WaitForRobot(player, "Tiger", HatchbotState::Incubating);
     player.WaitUntil("the box", [] { return static_cast<bool>(FindObject("@HomeGiftBox")); });
     EXPECT_FALSE(home::DailyBonusPanel::IsShowing()) << "The tutorial has taken today's day";
