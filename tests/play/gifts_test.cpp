@@ -258,6 +258,48 @@ TEST(DailyBonus, NoKillAfterAClaimAtHomeOrOnAnIslandLosesTheCreature) {
   }
 }
 
+TEST(DailyBonus, DaysClaimedEitherSideOfMidnightAcrossAPauseAndAVoyage) {
+  SeedCalendar(1);
+  Play({.now = *DateTime::Parse("06/15/2026 23:59:50"), .scene = "Home"}, [](Player& player) {
+    ClaimDailyBonus(player);
+    EXPECT_TRUE(RobotOf("FireFox"));
+    player.Pause();
+    player.MoveClock(60);
+    player.Resume();
+    WaitUntilFree(player);
+    // Ashore and free, so past the calendar of the new date.
+    SailTo(player, "Jungle");
+    EXPECT_EQ(GameData::GetDailyBonusData()->UpcomingIndex(), 3);
+    EXPECT_TRUE(GameData::GetCarryingEggData("Panda"));
+  });
+}
+
+/// Escape leaves for the title at once, whatever the calendar is doing.
+TEST(DailyBonus, EscapeAtAnyMomentOfAClaimLosesNoDayAndNoCreature) {
+  for (const char* scene : {"Home", "Jungle"}) {
+    for (const float seconds : {0.5f, 2.5f, 3.2f, 5.5f}) {
+      SCOPED_TRACE(fmt::format("{} after {} s", scene, seconds));
+      SeedCalendar(1);
+      Play({.scene = scene}, [&](Player& player) {
+        player.Wait(seconds);
+        player.Tap("Day3");
+        player.Wait(seconds);
+        player.PressKey("Escape");
+        player.WaitForScene("Intro");
+        StartPlaying(player);
+        WaitUntilFree(player);
+        EXPECT_EQ(GameData::GetDailyBonusData()->UpcomingIndex(), 2);
+        if (Scenes::Active().Name() != "Home") {
+          EXPECT_TRUE(GameData::GetCarryingEggData("FireFox"));
+          SailTo(player, "Home");
+        }
+        player.WaitUntil("the robot", [] { return RobotOf("FireFox") && !GameData::GetCarryingEggData("FireFox"); });
+        EXPECT_EQ(RobotCount(), 1u);
+      });
+    }
+  }
+}
+
 TEST(DailyBonus, AQuickClaimDoesNotFreeTheCreatureOnItsFirstVoyage) {
   WriteSave(CHARACTER_FILE, R"({"dailyBonusData": {"upcomingIndex": 1}})");
   Play({.scene = "Home"}, [](Player& player) {
