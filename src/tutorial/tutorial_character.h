@@ -75,8 +75,8 @@ class TutorialCharacter final : public Component {
   void SetToWalk();
   void Walk();
   void BePushed();
-  /// A step towards the target, round walls.
-  void Step();
+  /// Where this frame's step towards the target ends, round walls.
+  Vec3 NextPosition();
   void ReleaseBall(Vec3 releasePosition);
   void PlayHitSound();
   void PlayPushSound();
