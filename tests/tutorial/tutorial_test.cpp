@@ -278,6 +278,9 @@ TEST_F(Tutorial, ARaccoonWithMoreHealthShakesOffAllButTheLastHit) {
   tough->SetToWaiting(*area);
   int defeats = 0;
   tough->OnDefeated.Add([&] { ++defeats; });
+  const Vec3 start = tough->Position();
+  EXPECT_TRUE(test::StepUntil([&] { return glm::distance(tough->Position(), start) > 0.5f; }, 6))
+      << "with no walls named it strolls, rather than sticking to the ground";
   tough->TakeHit(tough->Position());
   EXPECT_EQ(tough->State(), EnemyState::TAKE_DAMAGE);
   ASSERT_TRUE(test::StepUntil([&] { return tough->State() == EnemyState::PATROLLING; }, 3));
