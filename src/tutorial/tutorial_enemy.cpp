@@ -215,8 +215,8 @@ void TutorialEnemy::DestroyAndSpawnBomb() {
 }
 
 void TutorialEnemy::SpawnBomb() {
-  if (bombPrefab)
-    bombPrefab.Instantiate({.position = Position() + UP * BOMB_HEIGHT, .rotation = Quat(1, 0, 0, 0)})->Initialize();
+  if (!bombPrefab) return;
+  bombPrefab.Instantiate({.position = Position() + UP * BOMB_HEIGHT, .rotation = Quat(1, 0, 0, 0)})->Initialize();
 }
 
 // No operation leads here: a defeat runs from the end of the hit's surprise.
