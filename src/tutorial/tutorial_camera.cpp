@@ -7,7 +7,7 @@ namespace tutorial {
 void TutorialCamera::Enabled() {
   if (m_isPlaced) return;
   m_isPlaced = true;
-  if (!s_instance) s_instance = this;
+  s_instance = this;
   cam = GetComponent<Camera>();
   // Until a step frames something, the view stays as the scene made it.
   if (cam) m_targetFov = static_cast<TutorialCameraFOV>(std::lround(cam->fieldOfView));

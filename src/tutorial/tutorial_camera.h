@@ -35,7 +35,7 @@ class TutorialCamera final : public Component {
   enum class ZoomSpeed { FAST, MEDIUM, SLOW, DRAMATIC, EPIC, IMMEDIATE };
   enum class TutorialCameraState { IDLE, MOVING };
 
-  /// The one that was enabled first, while it lives.
+  /// The one that was enabled last, while it lives.
   static Ref<TutorialCamera> Instance() { return s_instance; }
 
   /// None goes back to where the scene placed the camera.

@@ -23,7 +23,7 @@ namespace {
 using core::ActionSounds;
 using core::SoundInterface;
 
-constexpr float HIDDEN_SCALE = 0.5f;
+constexpr float START_SCALE = 0.5f;
 constexpr float APPEAR_DURATION = 0.2f;
 
 }  // namespace
@@ -43,7 +43,7 @@ void TutorialCharacter::Initialize() {
   m_col = GetComponent<SphereCollider>();
   m_ground = Scenes::FindComponent<TutorialGround>();
   m_characterPath = Owner().AddComponent<world::CharacterPath>();
-  Owner().SetLocalScale(HIDDEN_SCALE);
+  Owner().SetLocalScale(START_SCALE);
   m_state = State::DISABLED;
 }
 
@@ -81,10 +81,7 @@ void TutorialCharacter::Ground_OnTapDown(Vec3 worldPos) {
   SetToWalk();
 }
 
-void TutorialCharacter::PlayHappy() {
-  m_characterAnimations->PlayPlayIdle();
-  m_characterAnimations->PlayIdle(true);
-}
+void TutorialCharacter::PlayHappy() { m_characterAnimations->PlayPlayIdle(); }
 
 void TutorialCharacter::ShowBag() { itemsBag->ShowBag(); }
 
@@ -134,8 +131,9 @@ void TutorialCharacter::Walk() {
   }
   if (glm::distance(Position(), m_targetPosition) > ERR) {
     SoundInterface::PlaySoundSafe(ActionSounds::CharacterFootstepGrass1, Owner(), 1, false);
-    Step();
+    const Vec3 newPos = NextPosition();
     m_characterPath->UpdatePathEndpoints(m_targetPosition);
+    Owner().SetPosition(newPos);
     return;
   }
   SetToIdle();
@@ -143,14 +141,14 @@ void TutorialCharacter::Walk() {
 }
 
 void TutorialCharacter::BePushed() {
-  if (glm::distance(Position(), m_targetPosition) > ERR) return Step();
+  if (glm::distance(Position(), m_targetPosition) > ERR) return Owner().SetPosition(NextPosition());
   SetToIdle();
 }
 
-void TutorialCharacter::Step() {
+Vec3 TutorialCharacter::NextPosition() {
   Vec3 newPos = MoveTowards(Position(), m_targetPosition, m_moveSpeed * Time::Delta());
   if (m_col) m_slider.HandleCollisions(Owner(), m_targetPosition, m_col->Center(), m_col->Radius(), wall, newPos);
-  Owner().SetPosition(newPos);
+  return newPos;
 }
 
 void TutorialCharacter::Attack(TutorialEnemy& enemy) {
@@ -173,15 +171,16 @@ void TutorialCharacter::ThrowBombAt(TutorialDestructibleRocks& target) {
 void TutorialCharacter::ReleaseBall(Vec3 releasePosition) {
   const Vec3 from = Position() + releasePosition;
   if (const Ref<TutorialEnemy> enemy = std::exchange(m_enemy, nullptr)) {
-    projectilePrefab.InstantiateAt(from)->ThrowProjectileAt<TutorialEnemy>(
-        enemy->Position(), Bind(this, &TutorialCharacter::PlayHitSound), true);
+    projectilePrefab.Instantiate({.position = from, .rotation = Quat(1, 0, 0, 0)})
+        ->ThrowProjectileAt<TutorialEnemy>(enemy->Position(), Bind(this, &TutorialCharacter::PlayHitSound), true);
     SoundInterface::PlaySoundOneShot(ActionSounds::EnemyThrowBall, Owner());
     return;
   }
   const Ref<TutorialDestructibleRocks> rocks = std::exchange(m_throwTarget, nullptr);
   if (!rocks) return;
   if (const Ref<TutorialBomb> held = std::exchange(m_tutorialBomb, nullptr)) held->Owner().Destroy();
-  bombPrefab.InstantiateAt(from)->Throw(rocks->Position(), Bind(this, &TutorialCharacter::PlayHitSound));
+  bombPrefab.Instantiate({.position = from, .rotation = Quat(1, 0, 0, 0)})
+      ->Throw(rocks->Position(), Bind(this, &TutorialCharacter::PlayHitSound));
   SoundInterface::PlaySoundOneShot(ActionSounds::EnemyThrowBall, Owner());
   StartRoutine(WaitUntilFinishedBeingHappy(m_characterAnimations->PlayCool()));
 }

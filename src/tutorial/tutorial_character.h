@@ -75,8 +75,8 @@ class TutorialCharacter final : public Component {
   void SetToWalk();
   void Walk();
   void BePushed();
-  /// A step towards the target, round walls.
-  void Step();
+  /// Where this frame's step towards the target ends, round walls.
+  Vec3 NextPosition();
   void ReleaseBall(Vec3 releasePosition);
   void PlayHitSound();
   void PlayPushSound();
@@ -89,7 +89,8 @@ class TutorialCharacter final : public Component {
   Template<world::Bomb> bombPrefab;
   Ref<world::ItemsBag> itemsBag;
   Ref<world::CharacterAnimations> m_characterAnimations;
-  LayerMask wall;
+  /// None unless the scene names them: with every layer, the sweep would start inside the ground or the other walker.
+  LayerMask wall{0};
 
   Ref<SphereCollider> m_col;
   Ref<TutorialGround> m_ground;

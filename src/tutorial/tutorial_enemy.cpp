@@ -215,7 +215,8 @@ void TutorialEnemy::DestroyAndSpawnBomb() {
 }
 
 void TutorialEnemy::SpawnBomb() {
-  if (bombPrefab) bombPrefab.InstantiateAt(Position() + UP * BOMB_HEIGHT)->Initialize();
+  if (!bombPrefab) return;
+  bombPrefab.Instantiate({.position = Position() + UP * BOMB_HEIGHT, .rotation = Quat(1, 0, 0, 0)})->Initialize();
 }
 
 // No operation leads here: a defeat runs from the end of the hit's surprise.
@@ -225,6 +226,7 @@ void TutorialEnemy::RunDownDefeat() {
   SoundInterface::PlaySoundOneShot(ActionSounds::EnemyDisappearRaccoon);
   ParticleEmitter::PlayOnce(disappearParticlesPrefab, {.position = Position()});
   m_timer = 0;
+  m_startScale = Owner().LocalScale();
   m_state = DISAPPEARING;
 }
 

@@ -95,7 +95,8 @@ class TutorialEnemy final : public Component, public ClickHandler, public Trigge
   int ENEMY_HEALTH = 1;
   float m_threatRadius = 20;
   float m_threatSearchRate = 1;
-  LayerMask wall;
+  /// None unless the scene names them: with every layer, the sweep would start inside the ground or the other walker.
+  LayerMask wall{0};
 
   Ref<world::EnemyAnimations> m_animations;
   Ref<CapsuleCollider> m_col;

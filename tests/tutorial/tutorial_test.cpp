@@ -98,6 +98,13 @@ TEST_F(Tutorial, TheCameraFollowsAtItsOffsetAndZoomsAtTheChosenSpeed) {
   camera.SetFOV(Fov::FOUR, Speed::IMMEDIATE);
   test::StepFrames(1);
   EXPECT_TRUE(NearlyEqual(camera.Owner().Position(), camera.TargetPosition()));
+
+  // A camera of a scene loaded later takes over, even while the old one still stands.
+  const Ref<TutorialCamera> next =
+      test::Spawn("{name: Next, position: [0, 50, -80], Camera: {fieldOfView: 20}, TutorialCamera: {}}")
+          .GetComponent<TutorialCamera>();
+  EXPECT_EQ(TutorialCamera::Instance(), next);
+  EXPECT_EQ(next->TargetFov(), Fov::TWENTY);
 }
 
 TEST_F(Tutorial, TheGroundTakesPressesOnlyWhileItIsWalkable) {
@@ -243,9 +250,11 @@ TEST_F(Tutorial, ATapOnTheRaccoonThrowsABallOnlyWithinReach) {
   character->Owner().SetPosition({0, 0, 2});
   test::StepSeconds(1.1f);
   const Vec3 lastSeen = enemy->Position();
+  CountStops();
   test::Tap(Pixel(enemy->Position() + Vec3(0, 2, 0)));
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(character->CurrentState(), State::ATTACK);
+  EXPECT_EQ(stops, 1) << "a throw ends whatever walk there was";
   ASSERT_TRUE(test::StepUntil([&] { return defeats == 1; }, 5));
   EXPECT_THAT(funnel, ElementsAre("11_RacoonDefeated"));
   EXPECT_EQ(character->CurrentState(), State::ATTACK) << "it keeps its pose until it walks again";
@@ -269,6 +278,9 @@ TEST_F(Tutorial, ARaccoonWithMoreHealthShakesOffAllButTheLastHit) {
   tough->SetToWaiting(*area);
   int defeats = 0;
   tough->OnDefeated.Add([&] { ++defeats; });
+  const Vec3 start = tough->Position();
+  EXPECT_TRUE(test::StepUntil([&] { return glm::distance(tough->Position(), start) > 0.5f; }, 6))
+      << "with no walls named it strolls, rather than sticking to the ground";
   tough->TakeHit(tough->Position());
   EXPECT_EQ(tough->State(), EnemyState::TAKE_DAMAGE);
   ASSERT_TRUE(test::StepUntil([&] { return tough->State() == EnemyState::PATROLLING; }, 3));
