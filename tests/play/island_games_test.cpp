@@ -11,6 +11,7 @@
 #include "playtest/journeys/climbing.h"
 #include "playtest/journeys/spotting.h"
 #include "playtest/journeys/walking.h"
+#include "playtest/monkey.h"
 #include "presentation/popups/popup.h"
 #include "presentation/popups/popup_controller.h"
 
@@ -117,6 +118,27 @@ TEST_P(IslandGames, IsLostThenKeptOnPausedLeftAndThenWon) {
     }
     EXPECT_TRUE(launcher.IsActivityCompleted());
     EXPECT_EQ(launcher.Data()->completedCount, 1);
+    ExpectIslandBack(player);
+  });
+}
+
+TEST_P(IslandGames, AfterAMonkeyInTheGameThereIsAWayBackToTheIsland) {
+  Play({.scene = GetParam().island}, [this](Player& player) {
+    WaitUntilFree(player);
+    Begin(player);
+    Monkey monkey(player);
+    // Stopped once it has left the game by itself, before it wanders off the island.
+    for (int step = 0; step < 300 && MinigameBase::Instance(); ++step) monkey.Play(1);
+    for (int tries = 0; tries < 20 && MinigameBase::Instance(); ++tries) {
+      if (IsShown("PopupPause/LeaveButton")) {
+        player.Tap("PopupPause/LeaveButton");
+      } else if (IsShown("PopupWin/OkButton")) {
+        player.Tap("PopupWin/OkButton");
+      } else {
+        player.PressKey("Escape");
+      }
+      player.Wait(1.5f);
+    }
     ExpectIslandBack(player);
   });
 }
