@@ -142,6 +142,26 @@ TEST(Wardrobe, TakingASetOffLeavesThePlainClothesAndTheWardrobeOpensAgain) {
   });
 }
 
+/// Each island's cupboard opens on the island's own set, and its OK leads back to the island with the set worn.
+TEST(Wardrobe, EachIslandsCupboardOffersItsSetAndItsOkLeadsBackToTheIsland) {
+  const std::pair<const char*, const char*> hats[] = {
+      {"Jungle", "ExplorersHat"}, {"Desert", "Headscarf"}, {"Ice", "BobbleHat"}, {"Fairytale", "Tiara"}};
+  for (const auto& [island, hat] : hats) {
+    SCOPED_TRACE(island);
+    Play({.scene = island}, [&](Player& player) {
+      WaitUntilFree(player);
+      OpenWardrobe(player);
+      Choose(player, fmt::format("{}/{}", island, hat), {30, -20});
+      player.WaitUntil("the hat to be worn", [] { return DressUpController::Instance()->AppliedItems().size() == 1; });
+      CloseWardrobe(player, fmt::format("{}Ok/Ok", island));
+      EXPECT_TRUE(IsShown("DiamondBar"));
+      EXPECT_TRUE(IsShown("HomeButton"));
+      WalkTo(player, Spot().Owner().Position() + Vec3(0, 0, -12));
+      EXPECT_EQ(DressUpController::Instance()->AppliedItems().size(), 1U);
+    });
+  }
+}
+
 TEST(Wardrobe, AMonkeyAtTheWardrobeLeavesAWayHome) {
   Play({.scene = "Ice"}, [](Player& player) {
     WaitUntilFree(player);
