@@ -1,7 +1,7 @@
 #include "tutorial/install.h"
 
-#include "tutorial/tutorial_activities.h"
 #include "tutorial/tutorial_active_area.h"
+#include "tutorial/tutorial_activities.h"
 #include "tutorial/tutorial_bomb.h"
 #include "tutorial/tutorial_camera.h"
 #include "tutorial/tutorial_character.h"

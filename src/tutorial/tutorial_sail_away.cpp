@@ -1,7 +1,7 @@
 #include "tutorial/tutorial_sail_away.h"
 
-#include "core/scene_flow/black_fader.h"
 #include "core/saves/game_data.h"
+#include "core/scene_flow/black_fader.h"
 #include "engine/scene/scenes.h"
 #include "presentation/hud/ui.h"
 #include "tutorial/tutorial_active_area.h"
