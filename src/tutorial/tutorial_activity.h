@@ -6,7 +6,14 @@ namespace engine {
 class ParticleEmitter;
 }
 
+namespace presentation {
+class UIHint;
+}
+
 namespace tutorial {
+
+class TutorialActiveArea;
+class TutorialCharacter;
 
 /// One guided step of the first run. The steps wait in the order of the scene: the driver shows one at a time, and each
 /// begins when its condition is met and reports when it is done.
@@ -39,6 +46,19 @@ class TutorialActivity : public Component {
   /// At the given object, else at the step's position plus the template's own.
   void PlayParticlesOneShot(const Template<ParticleEmitter>& targetPS, Ref<Object> targetPos) const;
 
+  /// The wait that most steps share: the area's ring shows and a hand taps on the target until the creature stops
+  /// inside, which calls CharacterStoppedInArea.
+  void WaitInArea(TutorialActiveArea& area, Ref<Object> hintTarget);
+  virtual void CharacterStoppedInArea() {}
+  /// Keeps the child's finger from steering while the creature walks to where the task is done. The next stop calls
+  /// CharacterArrived.
+  void LeadCharacterTo(Vec3 waitPosition, bool dropsTap = false);
+  /// Puts the ring out and begins the task.
+  virtual void CharacterArrived();
+  /// The finger steers the creature again.
+  static void ReleaseGround();
+  Ref<TutorialCharacter> Character() const;
+
   Ref<Object> m_transform;
   TutorialActivityState state = TutorialActivityState::DISABLED;
   Ref<Object> focusTransform;
@@ -47,6 +67,8 @@ class TutorialActivity : public Component {
   Template<ParticleEmitter> completeParticles;
   Ref<Object> particlesPosition;
   bool playCompleteParticles = false;
+  Ref<TutorialActiveArea> m_waitingArea;
+  Ref<presentation::UIHint> m_UIHint;
 };
 
 }  // namespace tutorial

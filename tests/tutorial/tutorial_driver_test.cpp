@@ -8,16 +8,19 @@
 #include "home/daily_bonus/daily_bonus_panel.h"
 #include "presentation/hints/ui_hint.h"
 #include "support/engine_test.h"
+#include "tutorial/tutorial_active_area.h"
 #include "tutorial/tutorial_activities.h"
 #include "tutorial/tutorial_activity.h"
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_diamond.h"
 #include "tutorial/tutorial_funnel.h"
+#include "tutorial/tutorial_ground.h"
 #include "tutorial/tutorial_key.h"
 #include "tutorial/tutorial_rewarding.h"
 #include "tutorial/tutorial_sail_away.h"
 #include "tutorial/tutorial_sailing_activator.h"
 #include "tutorial/tutorial_skip.h"
+#include "world/bag/portable_item.h"
 
 namespace tutorial {
 namespace {
@@ -59,11 +62,34 @@ class ProbeStep final : public TutorialActivity {
   bool intro = false;
 };
 
+/// A step that waits in its ring as most do, and is led on to a place two units past the ring's centre.
+class AreaStep final : public TutorialActivity {
+ public:
+  void SetToWaiting() override {
+    TutorialActivity::SetToWaiting();
+    WaitInArea(*GetComponentInChildren<TutorialActiveArea>(), Owner());
+  }
+  void Begin() override {
+    TutorialActivity::Begin();
+    ++begun;
+  }
+  void Complete() override {
+    ReleaseGround();
+    TutorialActivity::Complete();
+  }
+  bool HasHint() const { return static_cast<bool>(m_UIHint); }
+
+  int begun = 0;
+
+ private:
+  void CharacterStoppedInArea() override { LeadCharacterTo(Owner().Position() + Vec3(0, 0, 2), true); }
+};
+
 class Driver : public testing::Test {
  protected:
   void SetUp() override {
     app::InstallGame();
-    RegisterComponents<ProbeStep>();
+    RegisterComponents<ProbeStep, AreaStep>();
     ProbeStep::calls.clear();
     TutorialFunnel::OnTracked.Clear();
     TutorialFunnel::OnTracked.Add([this](std::string_view step) { funnel.emplace_back(step); });
@@ -256,6 +282,31 @@ TEST_F(Shore, BoardingTheBoatSavesTheBagAndTheEndAndSailsHome) {
   ASSERT_TRUE(test::StepUntil([] { return Scenes::Active().Name() == "Home"; }));
 }
 
+TEST_F(Shore, AStepWaitsInItsRingThenLeadsTheCreatureToItsTask) {
+  Object& well = test::Spawn(
+      "{name: Well, position: [-10, 0, -4], AreaStep: {}, children: [{name: Ring, layer: Activity, "
+      "SphereCollider: {radius: 3, isTrigger: true}, TutorialActiveArea: {}}]}");
+  AreaStep& step = *well.GetComponent<AreaStep>();
+  TutorialGround& ground = *Scenes::FindComponent<TutorialGround>();
+  step.Initialize();
+  step.SetToWaiting();
+  EXPECT_TRUE(step.HasHint());
+  EXPECT_EQ(step.State(), State::WAITING);
+
+  WalkTo(Vec3(-4, 0, -4));
+  EXPECT_EQ(step.begun, 0) << "a stop outside the ring does nothing";
+  character->GoTo(Vec3(-9, 0, -4));
+  ASSERT_TRUE(test::StepUntil([&] { return !ground.IsWalkable(); }));
+  ASSERT_TRUE(test::StepUntil([&] { return step.begun > 0; }));
+  EXPECT_LT(glm::distance(character->Position(), Vec3(-10, 0, -2)), 0.1f);
+  EXPECT_EQ(step.State(), State::IN_PROGRESS);
+
+  WalkTo(Vec3(-9, 0, -5));
+  EXPECT_EQ(step.begun, 1) << "later stops in the ring begin nothing";
+  step.Complete();
+  EXPECT_TRUE(ground.IsWalkable());
+}
+
 TEST_F(Shore, TheSailingActivatorFiresOnce) {
   Object& gate = test::Spawn(
       "{name: Gate, layer: Activity, position: [0, 0, -5], SphereCollider: {radius: 1.5, isTrigger: true}, "
@@ -266,6 +317,25 @@ TEST_F(Shore, TheSailingActivatorFiresOnce) {
   WalkTo(Vec3(0, 0, 0));
   EXPECT_EQ(entries, 1);
   EXPECT_FALSE(gate.IsActive());
+}
+
+TEST_F(Shore, TheDevelopersPanelCarriesTheEggHomeOnlyOnTheFirstRun) {
+  for (const bool wasCompleted : {false, true}) {
+    SCOPED_TRACE(wasCompleted ? "completed before" : "first run");
+    std::filesystem::remove(engine::Folders::Persistent() / test::CHARACTER_FILE);
+    GameData::SetTutorialCompleted(wasCompleted);
+    Object& egg = test::Spawn("{name: Egg, template: Eggs/IslandEgg, position: [20, 0, 20]}");
+    egg.GetComponent<world::PortableItem>()->RestoreSkin("Tiger");
+    Object& panel = test::Spawn("{name: Skip, TutorialSkip: {itemsBag: ../Wuffet/Figure/Basket, egg: ../Egg}}");
+    panel.GetComponent<TutorialSkip>()->Skip();
+    const bool savedTheEgg =
+        test::HasSave(test::CHARACTER_FILE) && test::ReadSave(test::CHARACTER_FILE).find("Tiger") != std::string::npos;
+    EXPECT_EQ(savedTheEgg, !wasCompleted);
+    EXPECT_THAT(test::ReadSave(test::PROGRESS_FILE), HasSubstr(R"("tutorialCompleted":true)"));
+    ASSERT_TRUE(test::StepUntil([] { return Scenes::Active().Name() == "Home"; }));
+    test::LoadScene("TutorialShore");
+    character = Scenes::FindComponent<TutorialCharacter>();
+  }
 }
 
 TEST_F(Shore, TheDevelopersPanelStepsTheGameSpeed) {
