@@ -1,18 +1,28 @@
 #include "tutorial/install.h"
 
 #include "tutorial/tutorial_active_area.h"
+#include "tutorial/tutorial_activities.h"
 #include "tutorial/tutorial_bomb.h"
 #include "tutorial/tutorial_camera.h"
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_destructible_rocks.h"
+#include "tutorial/tutorial_diamond.h"
 #include "tutorial/tutorial_enemy.h"
 #include "tutorial/tutorial_ground.h"
+#include "tutorial/tutorial_key.h"
+#include "tutorial/tutorial_price_tag.h"
+#include "tutorial/tutorial_rewarding.h"
+#include "tutorial/tutorial_sail_away.h"
+#include "tutorial/tutorial_sailing_activator.h"
+#include "tutorial/tutorial_skip.h"
 
 namespace tutorial {
 
 void InstallTutorial() {
   RegisterComponents<TutorialCamera, TutorialGround, TutorialCharacter, TutorialEnemy>();
   RegisterComponents<TutorialActiveArea, TutorialBomb, TutorialDestructibleRocks>();
+  RegisterComponents<TutorialActivities, TutorialRewarding, TutorialReward, TutorialDiamond, TutorialKey>();
+  RegisterComponents<TutorialSailingActivator, TutorialSailAway, TutorialSkip, TutorialPriceTag>();
 }
 
 }  // namespace tutorial

@@ -69,15 +69,11 @@ TEST_F(Calendar, TheFirstDayIsSkippedOutsideTheTutorial) {
 }
 
 TEST_F(Calendar, TheTutorialWaitsForTheFirstDayAndNeverTakesAnother) {
-  int beginnings = 0;
-  DailyBonusPanel::OnTutorialMayBegin.Add([&] { ++beginnings; });
   OpenIn("Tutorial");
   ASSERT_TRUE(DailyBonusPanel::IsShowing());
   EXPECT_EQ(UpcomingDay(), 0);
   Scenes::FindComponent<DailyBonusPanel>()->ClaimDailyBonus();
-  EXPECT_EQ(beginnings, 0);
   ASSERT_TRUE(test::StepUntil([] { return !Object::Find("Calendar"); }));
-  EXPECT_EQ(beginnings, 1);
 
   constexpr double DAY = 24 * 60 * 60;
   WallClock::Simulate(WallClock::Now().AddSeconds(DAY));

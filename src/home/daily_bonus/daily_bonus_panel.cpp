@@ -11,6 +11,7 @@
 #include "home/houses/home_caretaker.h"
 #include "presentation/hud/transparent_overlay.h"
 #include "presentation/hud/ui_buttons_controller.h"
+#include "tutorial/tutorial_activities.h"
 #include "world/character/character.h"
 
 namespace home {
@@ -111,8 +112,9 @@ void DailyBonusPanel::GiveDailyBonus(const std::string& skin) {
   } else if (Character::Instance()) {
     PutEggInBasket(skin);
   } else {
+    // The first run, whose opening waits for this claim.
     OnPanelClose.Clear();
-    OnPanelClose.Add([] { OnTutorialMayBegin.Raise(); });
+    OnPanelClose.Add(tutorial::TutorialActivities::BeginTutorial);
   }
 }
 

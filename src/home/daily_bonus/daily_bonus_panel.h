@@ -29,8 +29,6 @@ class DailyBonusPanel final : public Component {
 
   /// A second after the camera has turned to what was claimed.
   static inline Event<> OnCameraFocusedAward;
-  /// A panel has closed in the tutorial, whose first step waits for that.
-  static inline Event<> OnTutorialMayBegin;
   /// Whether this scene's calendar is open; known from the first Started hook on.
   static bool IsShowing() { return s_shown && s_shown->m_isOpen; }
 
