@@ -5,6 +5,7 @@
 #include "engine/tween/install.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/install.h"
+#include "engine/ui/slider.h"
 #include "support/engine_test.h"
 
 namespace commonui {
@@ -12,6 +13,8 @@ namespace commonui {
 /// Holds the change for an ad until the test lets it go.
 class AdLoadingSceneScript : public LoadingSceneScript {
  public:
+  using LoadingSceneScript::ProgressTo;
+
   static inline bool isAdWanted = false;
 
  protected:
@@ -39,7 +42,13 @@ class LoadingScene : public testing::Test {
     InstallCommonUi();
     RegisterComponents<AdLoadingSceneScript>();
     test::AddAsset("scenes/Loading_WithAd.yaml",
-                   "- {name: Loading, Canvas: {}, CanvasGroup: {alpha: 0}, AdLoadingSceneScript: {}}\n");
+                   R"(
+- name: Loading
+  Canvas: {}
+  CanvasGroup: {alpha: 0}
+  AdLoadingSceneScript: {ProgressBar: Bar}
+  children: [{name: Bar, UiRect: {size: [600, 60]}, Slider: {interactable: false}}]
+)");
     LoadingSceneScript::IsLoading = false;
     LoadingSceneScript::IsAdPlaying = false;
     AdLoadingSceneScript::isAdWanted = false;
@@ -95,6 +104,15 @@ TEST_F(LoadingScene, WithNoActiveSceneNameItUnloadsNothingAndAnAdHoldsTheTarget)
   EXPECT_FALSE(Object::Find("HarbourMark"));
   EXPECT_TRUE(LoadingSceneScript::IsAdPlaying);
   EXPECT_THAT(m_unloaded, testing::IsEmpty());
+
+  // The bar is the subclass's to move.
+  const Ref<AdLoadingSceneScript> script = Scenes::FindComponent<AdLoadingSceneScript>();
+  script->ProgressTo(0.8f);
+  test::StepSeconds(0.15f);
+  EXPECT_GT(script->ProgressBar->Value(), 0.1f);
+  EXPECT_LT(script->ProgressBar->Value(), 0.8f);
+  test::StepSeconds(0.2f);
+  EXPECT_FLOAT_EQ(script->ProgressBar->Value(), 0.8f);
 
   LoadingSceneScript::IsAdPlaying = false;
   ASSERT_TRUE(test::StepUntil([] { return !LoadingSceneScript::IsLoading; }, 2));
