@@ -1,9 +1,14 @@
 #include "commonui/install.h"
 
+#include "commonui/loading/loading_scene_script.h"
+#include "commonui/panels/base_full_screen_panel.h"
+#include "commonui/panels/icon_text_button.h"
 #include "commonui/parent_control/parent_control_script.h"
 
 namespace commonui {
 
-void InstallCommonUi() { RegisterComponents<ParentControlScript>(); }
+void InstallCommonUi() {
+  RegisterComponents<ParentControlScript, BaseFullScreenPanel, IconTextButton, LoadingSceneScript>();
+}
 
 }  // namespace commonui
