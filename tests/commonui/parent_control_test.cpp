@@ -176,6 +176,36 @@ TEST_P(ParentGate, ATapDuringTheShakeDoesNotSpoilTheNextAttempt) {
   EXPECT_THAT(m_answers, ElementsAre(true));
 }
 
+TEST_P(ParentGate, AnAnswerGivenDuringTheShakeIsTakenAsItStands) {
+  for (const bool isRight : {false, true}) {
+    SCOPED_TRACE(isRight ? "right" : "wrong");
+    Open();
+    const Digits target = Target();
+    const Digits wrong = WrongFor(target);
+    const Vec3 rest = Object::Find("Container")->LocalPosition();
+    m_sounds.clear();
+    PressKey(wrong[0]);
+    PressKey(wrong[1]);
+    // Each click comes as long after its tap as the shake lasts, so the next three land within the shake.
+    PressKey(wrong[2], 0);
+    for (int digit : isRight ? target : wrong) PressKey(digit, 0);
+    test::StepSeconds(1);
+    if (isRight) {
+      EXPECT_FALSE(m_gate);
+      EXPECT_THAT(m_answers, ElementsAre(true));
+      EXPECT_THAT(m_sounds, Not(Contains("wrong")));
+      continue;
+    }
+    EXPECT_EQ(Object::Find("Container")->LocalPosition(), rest);
+    EXPECT_EQ(Slots(), "[][][]");
+    EXPECT_THAT(m_answers, IsEmpty());
+    Enter(target);
+    ASSERT_TRUE(test::StepUntil([this] { return !m_gate; }, 2));
+    EXPECT_THAT(m_answers, ElementsAre(true));
+    m_answers.clear();
+  }
+}
+
 TEST_P(ParentGate, TheCloseControlDismissesItWithoutAnAnswer) {
   Open();
   Press("Container/Close");

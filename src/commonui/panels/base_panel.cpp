@@ -42,8 +42,7 @@ Routine BasePanel::Open(Ref<Object> target) {
   container->Owner().SetLocalScale(0);
   if (target) {
     Owner().SetPosition(target->Position());
-    // Eased as tweens are unless told otherwise elsewhere in our apps.
-    Tween::MoveAnchored(mRectTransform(), OPENED_POSITION, OPEN_SECONDS).Ease(Ease::OutQuad);
+    Tween::MoveAnchored(mRectTransform(), OPENED_POSITION, OPEN_SECONDS);
   }
   co_await NextFrame();
   if (OnOpened) OnOpened();

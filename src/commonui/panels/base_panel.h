@@ -13,8 +13,9 @@ class UiRect;
 namespace commonui {
 
 /// A popup whose body grows out of the object that it was opened from, with a spring, and shrinks back into it when
-/// closed. While it moves, its mask takes every touch; its close control is wired up when it starts. Subclasses
-/// start Open themselves and wire their own controls in an override of Start that ends by awaiting this one's.
+/// closed. While it moves, its mask takes every touch; its close control is wired up when it starts. Subclasses or
+/// their factories start Open, and subclasses wire their own controls in an override of Start that ends by awaiting
+/// this one's.
 class BasePanel : public Component {
  public:
   static void Describe(Fields<BasePanel>& fields);

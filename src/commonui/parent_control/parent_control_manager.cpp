@@ -1,7 +1,6 @@
 #include "commonui/parent_control/parent_control_manager.h"
 
 #include "commonui/parent_control/parent_control_script.h"
-#include "commonui/text/i18n.h"
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -34,8 +33,9 @@ Ref<ParentControlScript> ParentControlManager::Show(bool isLandscape, std::funct
   const Ref<ParentControlScript> panel = gate.Instantiate({.parent = canvas->Owner()});
   panel->Owner().SetLocalScale(1);
   panel->Owner().SetLocalPosition(Vec3(0));
+  panel->mOrigin = origin;
   panel->OnValidated = std::move(onValidated);
-  panel->Show(I18N::isChinese(), origin);
+  panel->StartRoutine(panel->Open(origin));
   return panel;
 }
 

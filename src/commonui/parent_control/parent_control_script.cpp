@@ -44,7 +44,7 @@ Routine ParentControlScript::Start() {
   m_title1->text = I18N::Get("PARENT_VERIFY");
   m_title2->text = I18N::Get("NUM_CONTINUE");
   m_targetNums = GenerateNums();
-  for (const Ref<Label>& slot : m_displayText) slot->text.clear();
+  EmptySlots();
   std::array<std::string, DIGITS> words;
   for (int i = 0; i < DIGITS; ++i) words[i] = I18N::Get(fmt::format("NUM_{}", m_targetNums[i]));
   // Chinese words are one or two characters, so they stand further apart to be read as three.
@@ -85,8 +85,8 @@ void ParentControlScript::OnNumberClicked(const Object& button) {
 }
 
 void ParentControlScript::CheckEntry() {
+  StopShake();
   if (ValidateInput(GetDisplay(0) + GetDisplay(1) + GetDisplay(2))) {
-    m_shake.Cancel();
     Callback previous = std::move(OnClosed);
     OnClosed = [this, previous = std::move(previous)] {
       PlayParting("award");
@@ -96,22 +96,26 @@ void ParentControlScript::CheckEntry() {
     Close();
     return;
   }
-  // A shake begun during another would come to rest where that one had got to.
-  m_shake.Cancel();
-  container->Owner().SetLocalPosition(m_restPosition);
   m_shake = Tween::ShakePosition(container, SHAKE_SECONDS, WRONG_SHAKE).Then(this, &ParentControlScript::OnShakeEnded);
 }
 
 void ParentControlScript::OnShakeEnded() {
   PlaySound("wrong");
+  EmptySlots();
   // Digits tapped during the shake belong to the attempt that it answers.
-  ClearEntry();
-  RefreshSlots();
-}
-
-void ParentControlScript::ClearEntry() {
   m_displayNums.fill(EMPTY);
   m_clickCount = 0;
+}
+
+void ParentControlScript::StopShake() {
+  // A shake begun during another would come to rest where that one had got to.
+  if (!m_shake.IsRunning()) return;
+  m_shake.Cancel();
+  container->Owner().SetLocalPosition(m_restPosition);
+}
+
+void ParentControlScript::EmptySlots() {
+  for (const Ref<Label>& slot : m_displayText) slot->text.clear();
 }
 
 void ParentControlScript::RefreshSlots() {
@@ -121,6 +125,7 @@ void ParentControlScript::RefreshSlots() {
 void ParentControlScript::PlayParting(std::string_view clipName) {
   const Ref<SoundSource> source = mAudioSource();
   if (!source || source->IsPlaying()) return;
+  if (const SoundClip old = source->Clip()) old.Unload();
   const SoundClip clip = SoundClip::Find(clipName);
   if (!clip) return;
   Object& voice = Object::Create(std::string(clipName));

@@ -25,7 +25,7 @@ class ParentControlScript final : public BasePanel {
   /// Called with true once the right digits were entered, after the panel has shrunk away; never with false.
   std::function<void(bool)> OnValidated;
 
-  /// Opens it from the origin; the language comes from the text table.
+  /// Opens it again from the origin; the language comes from the text table.
   void Show(bool isChinese, Ref<Object> origin);
 
   static std::array<int, DIGITS> GenerateNums();
@@ -37,11 +37,15 @@ class ParentControlScript final : public BasePanel {
   Routine Start() override;
 
  private:
+  friend class ParentControlManager;
+
   void OnNumberClicked(const Object& button);
   void CheckEntry();
   void OnShakeEnded();
   void RefreshSlots();
-  void ClearEntry();
+  void EmptySlots();
+  /// Back at rest, for a shake that another answer cuts short.
+  void StopShake();
   /// The sound goes on after the panel is gone.
   void PlayParting(std::string_view clipName);
 
