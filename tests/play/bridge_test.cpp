@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/saves/island/island_activity_data.h"
+#include "engine/render/sprite.h"
 #include "minigames/drag_drop/drag_drop_activity.h"
 #include "minigames/drag_drop/drag_drop_batch.h"
 #include "minigames/drag_drop/drag_drop_part.h"
@@ -35,10 +36,15 @@ void BeginBridge(Player& player) {
   BeginActivity(player, Bridge());
 }
 
+/// The middle of a part's picture, where a child aims at it.
+Vec2 PictureOf(const DragDropPart& part) {
+  return PixelOf(part.GetComponent<engine::Sprite>()->WorldBounds().Center());
+}
+
 /// Picks the part up a little beside its middle, carries it to a point, lets go and watches it settle.
 void Carry(Player& player, const DragDropPart& part, Vec2 to, Vec2 slip) {
   player.Wait(THINKING_TIME);
-  player.Press(PixelOf(part.Owner()) + slip);
+  player.Press(PictureOf(part) + slip);
   player.MoveTo(to + slip, CARRY_TIME);
   player.Release();
   player.Wait(SNAP_TIME);
@@ -46,12 +52,13 @@ void Carry(Player& player, const DragDropPart& part, Vec2 to, Vec2 slip) {
 
 /// Carries every part of the batch over the outline of one of its free places. A part hangs from the finger by its
 /// middle, as its outline does from the place.
-void PlaceBatch(Player& player, const DragDropBatch& batch, int& slip) {
+void PlaceBatch(Player& player, const DragDropBatch& batch, Vec2 slip) {
   for (const Ref<DragDropPart>& part : batch.Parts()) {
     const auto place = std::ranges::find_if(part->Targets(), [](const auto& target) { return !target->IsOccupied(); });
     ASSERT_NE(place, part->Targets().end()) << part->Owner().Path();
-    Carry(player, *part, PixelOf((*place)->Position()), SlipOf(slip++, SLIP));
-    EXPECT_TRUE(part->IsPartCompleted()) << part->Owner().Path() << " is in state " << int(part->State());
+    Carry(player, *part, PixelOf((*place)->Position()), slip);
+    EXPECT_TRUE(part->IsPartCompleted()) << part->Owner().Path() << " slipped by (" << slip.x << ", " << slip.y
+                                         << ") is in state " << int(part->State());
   }
 }
 
@@ -101,39 +108,48 @@ TEST(BridgeBuilding, AFarDropFliesHomeAndAQuitLeavesTheBridgeToBuildAgain) {
   });
 }
 
-TEST(BridgeBuilding, ASlowChildBuildsEachIslandsBridge) {
-  struct Island {
-    const char* name;
-    const char* zone;
-    const char* fanfare;
-  };
-  const Island islands[] = {{"Jungle", "Sub1", "sound BuildingBridgeJungleComplete"},
-                            {"Desert", "Sub2", "sound BuildingBridgeDesertComplete"},
-                            {"Ice", "Sub1", "sound BuildingBridgeFairytaleCrown"},
-                            {"Fairytale", "Sub2", "sound BuildingBridgeFairytaleCrown"}};
-  for (const auto& [island, zone, fanfare] : islands) {
-    Play({.scene = island}, [&](Player& player) {
-      BeginBridge(player);
-      DragDropActivity& bridge = Bridge();
-      int slip = 0;
-      for (const Ref<DragDropBatch>& batch : bridge.Batches()) {
-        ASSERT_EQ(bridge.CurrentBatch(), batch);
-        PlaceBatch(player, *batch, slip);
-      }
-      player.WaitUntil("the bridge to be built", [&] { return bridge.IsActivityCompleted(); });
-      EXPECT_EQ(player.CountEvents(fanfare), 1);
-      EXPECT_TRUE(IsShown("Bridge/Finished/Bunting"));
-      EXPECT_FALSE(FindObject("Bridge/Batches"));
-      EXPECT_TRUE(bridge.Data()->completed);
-      player.WaitUntil("the diamonds to be collected", [] { return !Scenes::FindComponent<world::Gem>(); });
-      EXPECT_EQ(player.CountEvents("sound DiamondCollect"), 3);
-      WaitUntilFree(player);
-      WalkTo(player, bridge.Owner().Position() + Vec3(-16, 0, 2));
-    });
-    const std::string record = fmt::format(R"("identifier":"{}_{}_Bridge","completed":true)", island, zone);
-    EXPECT_THAT(ReadSave(std::string(island) + "_IslandData_saved.json"), testing::HasSubstr(record));
-  }
+struct Island {
+  const char* name;
+  const char* zone;
+  const char* fanfare;
+};
+constexpr Island ISLANDS[] = {{"Jungle", "Sub1", "sound BuildingBridgeJungleComplete"},
+                              {"Desert", "Sub2", "sound BuildingBridgeDesertComplete"},
+                              {"Ice", "Sub1", "sound BuildingBridgeFairytaleCrown"},
+                              {"Fairytale", "Sub2", "sound BuildingBridgeFairytaleCrown"}};
+
+/// An island's bridge, built by a child whose every press and release slips the same way off.
+class ASlowChild : public testing::TestWithParam<std::tuple<Island, int>> {};
+
+TEST_P(ASlowChild, BuildsEveryPartOfTheBridge) {
+  const auto& [island, way] = GetParam();
+  Play({.scene = island.name}, [&](Player& player) {
+    BeginBridge(player);
+    DragDropActivity& bridge = Bridge();
+    const Vec2 slip = SlipOf(way, SLIP);
+    for (const Ref<DragDropBatch>& batch : bridge.Batches()) {
+      ASSERT_EQ(bridge.CurrentBatch(), batch);
+      PlaceBatch(player, *batch, slip);
+    }
+    player.WaitUntil("the bridge to be built", [&] { return bridge.IsActivityCompleted(); });
+    EXPECT_EQ(player.CountEvents(island.fanfare), 1);
+    EXPECT_TRUE(IsShown("Bridge/Finished/Bunting"));
+    EXPECT_FALSE(FindObject("Bridge/Batches"));
+    EXPECT_TRUE(bridge.Data()->completed);
+    player.WaitUntil("the diamonds to be collected", [] { return !Scenes::FindComponent<world::Gem>(); });
+    EXPECT_EQ(player.CountEvents("sound DiamondCollect"), 3);
+    WaitUntilFree(player);
+    WalkTo(player, bridge.Owner().Position() + Vec3(-16, 0, 2));
+  });
+  const std::string record = fmt::format(R"("identifier":"{}_{}_Bridge","completed":true)", island.name, island.zone);
+  EXPECT_THAT(ReadSave(std::string(island.name) + "_IslandData_saved.json"), testing::HasSubstr(record));
 }
+
+INSTANTIATE_TEST_SUITE_P(BridgeBuilding, ASlowChild,
+                         testing::Combine(testing::ValuesIn(ISLANDS), testing::Range(0, SLIP_WAYS)),
+                         [](const auto& info) {
+                           return fmt::format("{}_Slip{}", std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
 
 TEST(BridgeBuilding, AfterAMonkeyTheCreatureStillWalksAway) {
   Play({.scene = "Jungle"}, [](Player& player) {

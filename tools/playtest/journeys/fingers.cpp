@@ -10,7 +10,9 @@ constexpr float REFERENCE_HEIGHT = 720;
 constexpr float LOOKING_TIME = 1;
 
 Vec2 SlipOf(int tap, float pixels) {
-  static constexpr Vec2 WAYS[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {0.7f, -0.7f}, {-0.7f, 0.7f}};
+  static constexpr Vec2 WAYS[] = {{1, 0},        {0, 1},        {-1, 0},      {0, -1},
+                                  {0.7f, -0.7f}, {-0.7f, 0.7f}, {0.7f, 0.7f}, {-0.7f, -0.7f}};
+  static_assert(std::size(WAYS) == SLIP_WAYS);
   const float scale = static_cast<float>(Screen::Height()) / REFERENCE_HEIGHT;
   return WAYS[static_cast<std::size_t>(tap) % std::size(WAYS)] * pixels * scale;
 }
