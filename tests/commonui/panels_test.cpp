@@ -146,6 +146,18 @@ TEST_F(Panels, FadesInThenTakesTouchesAndRunsEachOneShotCallbackOnce) {
   EXPECT_THAT(calls, ElementsAre("first", "second"));
 }
 
+TEST_F(Panels, AOneShotCallbackThatOpensThePanelAgainRunsOnce) {
+  const Ref<OpenFullScreenPanel> panel = MakePanel();
+  int calls = 0;
+  panel->RegisterOnEndOpen([&] {
+    ++calls;
+    panel->Open(false);
+  });
+  panel->Open(false);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(panel->GetComponent<CanvasGroup>()->alpha, 1);
+}
+
 TEST_F(Panels, EachLockTakesAnUnlockAndAnUnlockWithoutALockChangesNothing) {
   const Ref<OpenFullScreenPanel> panel = MakePanel();
   const Ref<CanvasGroup> group = panel->GetComponent<CanvasGroup>();

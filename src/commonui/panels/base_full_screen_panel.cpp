@@ -105,7 +105,8 @@ void BaseFullScreenPanel::RegisterOnBeginClose(Callback callback) { RegisterOnce
 void BaseFullScreenPanel::RegisterOnEndClose(Callback callback) { RegisterOnce(OnEndClose, std::move(callback)); }
 
 void BaseFullScreenPanel::RegisterOnce(Event<>& event, Callback callback) {
-  // The wrapper learns its own subscription once it has been added.
+  // The wrapper learns its own subscription once it has been added. It leaves before calling, so that a callback that
+  // raises the same event again (by opening at once, say) is not run a second time within itself.
   auto subscription = std::make_shared<Subscription>();
   *subscription = event.Add(this, [&event, subscription, callback = std::move(callback)] {
     event.Remove(*subscription);
