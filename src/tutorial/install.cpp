@@ -5,10 +5,12 @@
 #include "tutorial/tutorial_bomb.h"
 #include "tutorial/tutorial_camera.h"
 #include "tutorial/tutorial_character.h"
+#include "tutorial/tutorial_debris_rocks.h"
 #include "tutorial/tutorial_destructible_rocks.h"
 #include "tutorial/tutorial_diamond.h"
 #include "tutorial/tutorial_enemy.h"
 #include "tutorial/tutorial_ground.h"
+#include "tutorial/tutorial_house.h"
 #include "tutorial/tutorial_key.h"
 #include "tutorial/tutorial_price_tag.h"
 #include "tutorial/tutorial_rewarding.h"
@@ -20,7 +22,7 @@ namespace tutorial {
 
 void InstallTutorial() {
   RegisterComponents<TutorialCamera, TutorialGround, TutorialCharacter, TutorialEnemy>();
-  RegisterComponents<TutorialActiveArea, TutorialBomb, TutorialDestructibleRocks>();
+  RegisterComponents<TutorialActiveArea, TutorialBomb, TutorialDestructibleRocks, TutorialDebrisRocks, TutorialHouse>();
   RegisterComponents<TutorialActivities, TutorialRewarding, TutorialReward, TutorialDiamond, TutorialKey>();
   RegisterComponents<TutorialSailingActivator, TutorialSailAway, TutorialSkip, TutorialPriceTag>();
 }

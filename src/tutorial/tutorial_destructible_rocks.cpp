@@ -31,7 +31,8 @@ void TutorialDestructibleRocks::Clicked(const Pointer&) {
 }
 
 void TutorialDestructibleRocks::TriggerEntered(Collider& other) {
-  if (!other.GetComponent<world::Bomb>()) return;
+  // Two bombs arriving together blast them once.
+  if (!other.GetComponent<world::Bomb>() || (m_col && !m_col->IsEnabled())) return;
   OnDestroyed.Raise();
   if (attentionParticles) attentionParticles->StopAndClear();
   if (m_col) m_col->SetEnabled(false);

@@ -1,6 +1,10 @@
 #include "app/game.h"
 #include "appshell/scripted_layer.h"
+#include "core/wallet/wallet.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/rig/rig_renderer.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
 #include "tutorial/tutorial_active_area.h"
@@ -11,6 +15,8 @@
 #include "tutorial/tutorial_enemy.h"
 #include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_ground.h"
+#include "tutorial/tutorial_house.h"
+#include "tutorial/tutorial_price_tag.h"
 #include "world/throwing/bomb.h"
 
 namespace tutorial {
@@ -313,6 +319,150 @@ TEST_F(Tutorial, TheBombIsThrownAtTheRocksWhichItBlastsAway) {
   EXPECT_FALSE(Scenes::FindComponent<world::Bomb>());
   EXPECT_TRUE(test::StepUntil([&] { return !rocks.Owner().IsActive(); }, 1.2f));
   EXPECT_TRUE(test::StepUntil([&] { return character->CurrentState() == State::IDLE; }, 4)) << "after its cool pose";
+}
+
+TEST_F(Tutorial, TheBombPopsUpAndFliesIntoTheHandOrStaysWithNoCreatureNear) {
+  Appear();
+  struct Case {
+    const char* name;
+    Vec3 start;
+    bool handless;
+    bool caught;
+  };
+  const Case cases[] = {{"into the hand", {0, 3, 10}, false, true},
+                        {"to the creature itself when it has no hand", {0, 3, 10}, true, true},
+                        {"nowhere with no creature in reach", {0, 3, 150}, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.handless) {
+      character->HandPosition()->Destroy();
+      test::StepFrames(1);
+    }
+    TutorialBomb& bomb = *test::Spawn("{template: TutorialYard/Bomb}").GetComponent<TutorialBomb>();
+    bomb.Owner().SetPosition(c.start);
+    EXPECT_EQ(bomb.Owner().LocalScale(), Vec3(0)) << "it pops up from nothing";
+    bomb.Initialize();
+    test::StepSeconds(0.3f);
+    EXPECT_EQ(bomb.Owner().Parent(), nullptr) << "still on its way";
+    test::StepSeconds(0.3f);
+    const Ref<Object> holder = character->HandPosition() ? character->HandPosition() : Ref<Object>(character->Owner());
+    if (!c.caught) {
+      EXPECT_EQ(bomb.Owner().Parent(), nullptr);
+      EXPECT_TRUE(NearlyEqual(bomb.Owner().Position(), c.start));
+      EXPECT_TRUE(NearlyEqual(bomb.Owner().LocalScale(), Vec3(1))) << "only its pop-up plays";
+      bomb.Owner().Destroy();
+      continue;
+    }
+    EXPECT_EQ(bomb.Owner().Parent(), holder);
+    EXPECT_TRUE(NearlyEqual(bomb.Owner().Position(), holder->Position()));
+    EXPECT_TRUE(NearlyEqual(bomb.Owner().LocalScale(), Vec3(0.5f))) << "the shrink, made later, wins over the pop-up";
+    character->Owner().SetPosition({4, 0, -3});
+    test::StepFrames(1);
+    EXPECT_TRUE(NearlyEqual(bomb.Owner().Position(), holder->Position())) << "it rides along";
+    character->Owner().SetPosition({0, 0, 0});
+  }
+}
+
+TEST_F(Tutorial, ABlastFiresOnceAndFadesTheRocksOut) {
+  TutorialDestructibleRocks& rocks = *test::Spawn(R"(
+{name: Rocks, position: [10, 0, 0], TutorialDestructibleRocks: {attentionParticles: Glow},
+ SphereCollider: {radius: 2, isTrigger: true, center: [0, 2, 0]},
+ children: [{name: Heap, Sprite: {picture: pickups/bomb}}, {name: Pebbles, Sprite: {picture: pickups/bomb}},
+            {name: Glow, ParticleEmitter: {pictures: particles/puff, autoPlay: false}}]})")
+                                          .GetComponent<TutorialDestructibleRocks>();
+  rocks.Initialize(*character);
+  rocks.Begin();
+  const Ref<ParticleEmitter> glow = rocks.GetComponentInChildren<ParticleEmitter>();
+  test::StepSeconds(0.2f);
+  EXPECT_TRUE(glow->IsPlaying());
+  int blasts = 0;
+  rocks.OnDestroyed.Add([&] { ++blasts; });
+
+  Object& first = test::Spawn("{template: Creature/Bomb}");
+  Object& second = test::Spawn("{template: Creature/Bomb}");
+  first.SetPosition({30, 2, 0});
+  second.SetPosition({30, 2, 0});
+  test::StepFrames(1);
+  first.SetPosition({10, 2, 0});
+  second.SetPosition({10, 2, 0});
+  test::StepFrames(1);
+  EXPECT_EQ(blasts, 1) << "the second bomb meets no collider";
+  EXPECT_FALSE(glow->IsPlaying()) << "its glow is cleared at once";
+  test::StepSeconds(0.5f);
+  for (const Ref<Sprite>& sprite : rocks.GetComponentsInChildren<Sprite>()) EXPECT_NEAR(sprite->color.a, 0.5f, 0.1f);
+  EXPECT_TRUE(rocks.Owner().IsActive());
+  test::StepSeconds(0.55f);
+  EXPECT_FALSE(rocks.Owner().IsActive());
+  EXPECT_EQ(blasts, 1);
+}
+
+/// A ruined house 12 ahead of the creature, its price tag in front.
+constexpr const char* HOUSE = R"(
+name: House
+layer: Activity
+position: [0, 0, 12]
+TutorialHouse: {BuildingCamFocus: Focus, BuildingCamFov: FOURTEEN, BuildingCamZoomSpeed: FAST, constructionAnimation: Site,
+                houseRenderer: Built}
+BoxCollider: {size: [10, 8, 2], center: [0, 4, 0]}
+children:
+  - {name: Site, scale: 0.02, RigRenderer: {rig: tutorial_site}}
+  - {name: Built, active: false, HouseRenderer: {}, Sprite: {picture: houses/Tiger}}
+  - {name: Tag, position: [0, 3, -1.5], scale: 2, TutorialPriceTag: {}, WorldText: {text: "4"}}
+  - {name: Focus, position: [0, 2, 0]}
+)";
+
+TEST_F(Tutorial, TheHouseIsBuiltOnceForFourDiamondsWhateverTheBalance) {
+  std::vector<std::string> funnel;
+  int refused = 0;
+  TutorialFunnel::OnTracked.Add([&](std::string_view step) { funnel.emplace_back(step); });
+  core::Wallet::OnNotEnoughDiamonds.Add([&] { ++refused; });
+  const std::pair<int, int> balances[] = {{4, 0}, {7, 3}, {3, 3}, {0, 0}};
+  for (const auto& [before, after] : balances) {
+    SCOPED_TRACE(before);
+    funnel.clear();
+    refused = 0;
+    TutorialCamera::Instance()->SetFOV(Fov::TEN, Speed::IMMEDIATE);
+    core::Wallet& wallet = *core::Wallet::Instance();
+    wallet.AddDiamonds(before - wallet.DiamondBalance());
+    ASSERT_EQ(wallet.DiamondBalance(), before);
+
+    TutorialHouse& house = *test::Spawn(HOUSE).GetComponent<TutorialHouse>();
+    house.Initialize();
+    int started = 0, finished = 0;
+    house.OnBuildStarted.Add([&] { ++started; });
+    house.OnBuildFinished.Add([&] { ++finished; });
+    Object& tag = house.GetComponentInChildren<TutorialPriceTag>()->Owner();
+    EXPECT_EQ(tag.LocalScale(), Vec3(1)) << "the scene sizes the tag's children instead";
+    const auto tapHouse = [&] { test::Tap(Pixel(house.Owner().Position() + Vec3(0, 3, 0))); };
+
+    tapHouse();
+    EXPECT_EQ(started, 0) << "no taps before its step begins";
+    house.Activate();
+    EXPECT_EQ(house.Owner().GetLayer(), Layer::Named("Default"));
+    tapHouse();
+    tapHouse();
+    EXPECT_EQ(started, 1);
+    EXPECT_THAT(funnel, ElementsAre("15_TutorialHouseUpgraded"));
+    EXPECT_EQ(wallet.DiamondBalance(), after) << "it takes exactly four, or none when there are fewer";
+    EXPECT_EQ(refused, before < 4 ? 1 : 0);
+    EXPECT_EQ(TutorialCamera::Instance()->TargetFov(), Fov::FOURTEEN);
+
+    Object& built = *house.Owner().FindChild("Built");
+    Object& site = *house.Owner().FindChild("Site");
+    test::StepSeconds(1.4f);
+    EXPECT_FALSE(built.IsActive()) << "the builders are still at it";
+    EXPECT_TRUE(NearlyEqual(tag.LocalScale(), Vec3(0)));
+    ASSERT_TRUE(test::StepUntil([&] { return finished == 1; }, 1.5f));
+    EXPECT_TRUE(built.IsActive());
+    EXPECT_TRUE(NearlyEqual(built.LocalScale(), Vec3(1)));
+    EXPECT_FALSE(site.IsActive());
+    tapHouse();
+    test::StepSeconds(1);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(finished, 1);
+    house.Owner().Destroy();
+    test::StepFrames(1);
+  }
 }
 
 }  // namespace
