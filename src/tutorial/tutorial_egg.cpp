@@ -46,7 +46,8 @@ void TutorialEgg::Initialize() {
 
 void TutorialEgg::Update() {
   m_timer -= Time::Delta();
-  if (currentTime >= jumpInterval) {
+  // Without a jump to time it by, the sound would play in every frame.
+  if (jumpInterval > 0 && currentTime >= jumpInterval) {
     SoundInterface::PlaySoundOneShot(ActionSounds::EggJumpAndShake, Owner());
     currentTime = 0;
   }
