@@ -2,16 +2,20 @@
 
 #include "tutorial/tutorial_active_area.h"
 #include "tutorial/tutorial_activities.h"
+#include "tutorial/tutorial_baby.h"
 #include "tutorial/tutorial_bomb.h"
+#include "tutorial/tutorial_bottle.h"
 #include "tutorial/tutorial_camera.h"
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_debris_rocks.h"
 #include "tutorial/tutorial_destructible_rocks.h"
 #include "tutorial/tutorial_diamond.h"
+#include "tutorial/tutorial_egg.h"
 #include "tutorial/tutorial_enemy.h"
 #include "tutorial/tutorial_ground.h"
 #include "tutorial/tutorial_house.h"
 #include "tutorial/tutorial_key.h"
+#include "tutorial/tutorial_mind_bubble.h"
 #include "tutorial/tutorial_price_tag.h"
 #include "tutorial/tutorial_rewarding.h"
 #include "tutorial/tutorial_sail_away.h"
@@ -24,6 +28,7 @@ void InstallTutorial() {
   RegisterComponents<TutorialCamera, TutorialGround, TutorialCharacter, TutorialEnemy>();
   RegisterComponents<TutorialActiveArea, TutorialBomb, TutorialDestructibleRocks, TutorialDebrisRocks, TutorialHouse>();
   RegisterComponents<TutorialActivities, TutorialRewarding, TutorialReward, TutorialDiamond, TutorialKey>();
+  RegisterComponents<TutorialEgg, TutorialBaby, TutorialBottle, TutorialMindBubble>();
   RegisterComponents<TutorialSailingActivator, TutorialSailAway, TutorialSkip, TutorialPriceTag>();
 }
 

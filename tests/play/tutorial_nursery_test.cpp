@@ -1,0 +1,69 @@
+#include "engine/scene/scenes.h"
+#include "play.h"
+#include "tutorial/tutorial_baby.h"
+#include "tutorial/tutorial_bottle.h"
+#include "tutorial/tutorial_egg.h"
+#include "tutorial/tutorial_mind_bubble.h"
+
+namespace playtest {
+namespace {
+
+using tutorial::TutorialBaby;
+using tutorial::TutorialEgg;
+using BabyState = TutorialBaby::TutorialBabyState;
+
+/// Screens of 16:9, 4:3 and 21:9.
+class TutorialNursery : public testing::TestWithParam<std::pair<int, int>> {};
+
+/// Set the way the hatching step sets it: the egg waits for taps and the baby stays hidden until it hatches.
+TEST_P(TutorialNursery, TapsHatchTheEggAndTheBottleAndATapGrowTheBaby) {
+  PlayOptions options{.scene = "TutorialNursery", .usesTestAssets = true};
+  std::tie(options.game.width, options.game.height) = GetParam();
+  Play(options, [](Player& player) {
+    TutorialEgg& egg = *Scenes::FindComponent<TutorialEgg>();
+    TutorialBaby& baby = *Scenes::FindComponent<TutorialBaby>();
+    baby.Initialize();
+    baby.Owner().SetActive(false);
+    egg.Initialize();
+    bool hatched = false, grown = false;
+    egg.OnHatched.Add([&] {
+      hatched = true;
+      egg.Owner().SetActive(false);
+      baby.Owner().SetActive(true);
+      baby.Activate();
+    });
+    baby.OnCharacterSpawned.Add([&] { grown = true; });
+
+    player.Wait(4);
+    EXPECT_TRUE(IsShown("HintHand"));
+    for (int tap = 0; tap < 4; ++tap) {
+      player.Tap(PixelOf(egg.Owner().Position() + Vec3(0, 1.3f, 0)));
+      player.Wait(0.6f);
+    }
+    ASSERT_TRUE(hatched);
+
+    player.WaitUntil("the bottle", [&] { return baby.Bottle() != nullptr; });
+    player.Wait(0.5f);
+    const Vec2 bottle = PixelOf(baby.Bottle()->Owner().Position() + Vec3(0, 0.2f, 0));
+    player.Drag(bottle, PixelOf(Vec3(-6, 1, 0)));
+    player.Wait(0.5f);
+    EXPECT_EQ(baby.State(), BabyState::HUNGRY) << "a bottle let go far off comes back";
+    player.Drag(bottle, PixelOf(baby.Owner().Position() + Vec3(0, 1.2f, 0)));
+    EXPECT_EQ(baby.State(), BabyState::FEEDING);
+    player.WaitUntil("the wish to grow", [&] { return baby.State() == BabyState::GROWING; });
+    player.Wait(1);
+    player.Tap(PixelOf(baby.Owner().Position() + Vec3(0, 1.4f, 0)));
+    EXPECT_TRUE(grown);
+    EXPECT_FALSE(baby.Owner().IsActive());
+    EXPECT_TRUE(IsShown("CharSpawnParticles"));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TutorialNursery,
+                         testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1680, 720}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace
+}  // namespace playtest
