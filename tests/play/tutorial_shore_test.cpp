@@ -40,12 +40,14 @@ TEST(TutorialShore, ADiamondAndAKeyByFingerThenAboardTheBoatAndHome) {
     character.Appear();
     player.Wait(0.5f);
     EXPECT_FALSE(IsShown("DiamondBar")) << "the bars wait for the first pickup";
+    EXPECT_FALSE(IsShown("KeyBar"));
 
     CollectByFinger(player, character);
     EXPECT_TRUE(IsShown("DiamondBar"));
     EXPECT_EQ(core::Wallet::Instance()->DiamondBalance(), 1);
     CollectByFinger(player, character);
     EXPECT_EQ(core::Wallet::Instance()->KeyBalance(), 1);
+    EXPECT_TRUE(IsShown("KeyBar")) << "a key brings its bar out, though the bar is kept hidden elsewhere";
 
     // What the dock does once its key is paid.
     const Ref<TutorialSailAway> boat = Scenes::FindComponent<TutorialSailAway>(Search::All);

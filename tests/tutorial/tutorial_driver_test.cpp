@@ -3,11 +3,13 @@
 #include "core/saves/game_data.h"
 #include "core/wallet/wallet.h"
 #include "engine/base/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "home/daily_bonus/daily_bonus_panel.h"
 #include "presentation/hints/ui_hint.h"
 #include "support/engine_test.h"
+#include "support/finger.h"
 #include "tutorial/tutorial_active_area.h"
 #include "tutorial/tutorial_activities.h"
 #include "tutorial/tutorial_activity.h"
@@ -244,6 +246,25 @@ TEST_F(Shore, APickupIsCollectedByStoppingOnItNotByCrossingIt) {
   EXPECT_EQ(Diamonds(), diamondsBefore + 1);
   EXPECT_THAT(funnel, ElementsAre("6_DiamondFound"));
   EXPECT_EQ(TutorialActivities::Instance()->CurrentActivity()->Owner().name, "KeyStep");
+}
+
+TEST_F(Shore, ATapThroughSomethingOnThePickupsFirstLayerHidesItsHandForOneWait) {
+  using presentation::UIHintState;
+  const Ref<TutorialReward> diamond = &Landed();
+  // Nearer the camera than the pickup, on the layer the pickup fell on; the pointer's own ray passes through it.
+  test::Spawn("{name: Post, layer: Ignore Raycast, position: [-20, 0, -20], BoxCollider: {size: [2, 4, 2]}}");
+  const struct {
+    const char* tap;
+    Vec3 point;
+    bool hides;
+  } taps[] = {{"through the post", {-20, 1, -20}, true}, {"on the open ground just as near", {20, 0, -20}, false}};
+  for (const auto& [tap, point, hides] : taps) {
+    SCOPED_TRACE(tap);
+    ASSERT_TRUE(test::StepUntil([&] { return diamond->Hint()->State() == UIHintState::TAP; }));
+    test::Tap(Vec2(Camera::Main()->WorldToScreen(point)));
+    EXPECT_EQ(diamond->Hint()->State() != UIHintState::TAP, hides);
+  }
+  EXPECT_TRUE(test::StepUntil([&] { return diamond->Hint()->State() == UIHintState::TAP; })) << "the hand comes back";
 }
 
 TEST_F(Shore, AnotherColliderLeavingAKeyLeavesTheCreatureOnIt) {
