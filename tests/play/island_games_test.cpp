@@ -9,11 +9,9 @@
 #include "minigames/spot/spot_enemy.h"
 #include "play.h"
 #include "playtest/journeys/climbing.h"
+#include "playtest/journeys/leaving.h"
 #include "playtest/journeys/spotting.h"
 #include "playtest/journeys/walking.h"
-#include "playtest/monkey.h"
-#include "presentation/popups/popup.h"
-#include "presentation/popups/popup_controller.h"
 
 /// The minigames with a scene of their own, played where each island has them, beside everything else it offers: each
 /// is reached on foot, lost, continued or retried, paused and left, then reached again and won. After each, the island
@@ -39,11 +37,6 @@ void Choose(Player& player, const char* button) {
   player.Wait(1);
   player.Tap(button);
   player.WaitUntilGone(button);
-}
-
-int OpenPopups() {
-  const auto popups = presentation::PopupController::Instance();
-  return popups ? static_cast<int>(popups->GetComponentsInChildren<presentation::Popup>().size()) : 0;
 }
 
 class IslandGames : public testing::TestWithParam<Game> {
@@ -126,19 +119,7 @@ TEST_P(IslandGames, AfterAMonkeyInTheGameThereIsAWayBackToTheIsland) {
   Play({.scene = GetParam().island}, [this](Player& player) {
     WaitUntilFree(player);
     Begin(player);
-    Monkey monkey(player);
-    // Stopped once it has left the game by itself, before it wanders off the island.
-    for (int step = 0; step < 300 && MinigameBase::Instance(); ++step) monkey.Play(1);
-    for (int tries = 0; tries < 20 && MinigameBase::Instance(); ++tries) {
-      if (IsShown("PopupPause/LeaveButton")) {
-        player.Tap("PopupPause/LeaveButton");
-      } else if (IsShown("PopupWin/OkButton")) {
-        player.Tap("PopupWin/OkButton");
-      } else {
-        player.PressKey("Escape");
-      }
-      player.Wait(1.5f);
-    }
+    MonkeyThenLeaveTheMinigame(player, 300);
     ExpectIslandBack(player);
   });
 }

@@ -8,12 +8,10 @@
 #include "play.h"
 #include "playtest/journeys/climbing.h"
 #include "playtest/journeys/fingers.h"
+#include "playtest/journeys/leaving.h"
 #include "playtest/journeys/walking.h"
-#include "playtest/monkey.h"
 #include "playtest/sight.h"
 #include "presentation/hud/ui_diamond_bar.h"
-#include "presentation/popups/popup.h"
-#include "presentation/popups/popup_controller.h"
 
 namespace playtest {
 namespace {
@@ -31,11 +29,6 @@ void PlayClimb(const std::function<void(Player&, world::Activity&)>& run) {
 }
 
 int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }
-
-int OpenPopups() {
-  const auto popups = presentation::PopupController::Instance();
-  return popups ? static_cast<int>(popups->GetComponentsInChildren<presentation::Popup>().size()) : 0;
-}
 
 /// Back on the island, with its bars, its music and a creature that walks.
 void ExpectIslandBack(Player& player) {
@@ -110,19 +103,7 @@ TEST(Jumper, TheBackKeyAfterTheWinNeitherTakesItAwayNorLeavesAPopupBehind) {
 
 TEST(Jumper, AfterAMonkeyInTheClimbThereIsAlwaysAWayBackToTheIsland) {
   PlayClimb([](Player& player, world::Activity&) {
-    Monkey monkey(player);
-    // The monkey leaves the climb by itself after about a hundred moves; it is stopped there, before it wanders off.
-    for (int step = 0; step < 300 && MinigameBase::Instance(); ++step) monkey.Play(1);
-    for (int tries = 0; tries < 20 && MinigameBase::Instance(); ++tries) {
-      if (IsShown("PopupPause/LeaveButton")) {
-        player.Tap("PopupPause/LeaveButton");
-      } else if (IsShown("PopupWin/OkButton")) {
-        player.Tap("PopupWin/OkButton");
-      } else {
-        player.PressKey("Escape");
-      }
-      player.Wait(1.5f);
-    }
+    MonkeyThenLeaveTheMinigame(player, 300);
     ExpectIslandBack(player);
   });
 }
