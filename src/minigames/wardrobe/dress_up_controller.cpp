@@ -7,6 +7,7 @@
 #include "core/scene_flow/black_fader.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/skeleton/rig.h"
 #include "engine/skeleton/skin.h"
 #include "engine/tween/tween.h"
@@ -35,6 +36,8 @@ using world::Character;
 constexpr float BOARD_SCALE_TIME = 0.45f;
 constexpr float PANEL_SCALE_TIME = 0.45f;
 constexpr float PANEL_CLOSE_TIME = 0.4f;
+/// The wardrobe's own renderers; an island's backdrop hides every other.
+constexpr const char* OWN_LAYER = "UI";
 /// Set tabs start here; below are the plain ones.
 constexpr int FIRST_SET = 100;
 
@@ -69,6 +72,10 @@ void DressUpController::Created() {
   ReloadAllItemsData();
   m_itemsBoard->SetActive(true);
   m_itemsBoard->SetLocalScale(0);
+  // On a layer of its own, so that the camera can leave out the world while the board covers it.
+  for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>(Search::All)) {
+    renderer->Owner().SetLayer(Layer::Named(OWN_LAYER));
+  }
 }
 
 void DressUpController::Initialize() {
@@ -336,6 +343,7 @@ Routine DressUpController::ActivityOpeningSequence(ClothingCategory targetMixCat
 
   m_wuffetStand->SetActive(true);
   if (m_activityTheme) m_activityTheme->ApplyTheme([this](AnimatableButton& button) { SetQuitButton(button); });
+  if (m_activityTheme && m_activityTheme->IsApplied()) HideWorldBehindBackdrop();
   if (fader) fader->FadeFromBlack();
   m_itemsBoard->SetActive(true);
   Tween::Scale(m_itemsBoard, 1, BOARD_SCALE_TIME).Ease(Ease::OutBack);
@@ -348,6 +356,19 @@ Routine DressUpController::ActivityOpeningSequence(ClothingCategory targetMixCat
   }
   ShowFirstCategory();
   ScrollToNotifiedItem();
+}
+
+void DressUpController::HideWorldBehindBackdrop() {
+  const Ref<Camera> camera = CanvasCamera();
+  if (!camera || m_worldMask) return;
+  m_worldMask = camera->cullingMask;
+  camera->cullingMask = LayerMask::Of({OWN_LAYER});
+}
+
+void DressUpController::ShowWorld() {
+  if (!m_worldMask) return;
+  if (const Ref<Camera> camera = CanvasCamera()) camera->cullingMask = *m_worldMask;
+  m_worldMask.reset();
 }
 
 void DressUpController::ShowFirstCategory() {
@@ -409,6 +430,7 @@ void DressUpController::RemoveNotifications() {
 }
 
 Routine DressUpController::ActivityClosingSequence() {
+  ShowWorld();
   const Ref<core::BlackFader> fader = presentation::UI::Fader();
   if (fader) fader->FadeToBlack();
   Tween::Scale(m_itemsBoard, 0, BOARD_SCALE_TIME).Ease(Ease::InBack);

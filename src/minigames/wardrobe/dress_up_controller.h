@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -124,6 +125,8 @@ class DressUpController final : public core::Singleton<DressUpController> {
   Routine ActivityOpeningSequence(ClothingCategory targetMixCategory);
   Routine ActivityClosingSequence();
   Routine PanelOpeningSequence();
+  void HideWorldBehindBackdrop();
+  void ShowWorld();
   void ScrollToNotifiedItem();
   void SerializeDressUpData();
   void RemoveNotifications();
@@ -151,6 +154,8 @@ class DressUpController final : public core::Singleton<DressUpController> {
   Routine m_cachedRoutine;
   Routine m_scrollReset;
   Ref<Canvas> m_canvasObject;
+  /// What the camera drew before an island's backdrop hid the world.
+  std::optional<LayerMask> m_worldMask;
   ClothingCategory m_openedMixedCategory{0};
   bool m_isOpen = false;
   bool m_isLoaded = false;
