@@ -224,8 +224,6 @@ class OVNative : public INative {
   bool HandleAdMessage(int tag, const std::string& value, int action);
   bool HandleServiceMessage(int action);
 
-  static inline std::map<std::string, double> s_canClickLastTimeMap;
-
   std::string m_cachedChannelName;
   std::map<std::string, bool> m_rewardItemUnlockedMap;
 };

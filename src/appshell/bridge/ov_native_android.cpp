@@ -2,6 +2,7 @@
 
 #include "appshell/bridge/android_layer.h"
 #include "appshell/bridge/bridge_text.h"
+#include "appshell/bridge/ov_helper.h"
 #include "appshell/bridge/ov_native_action.h"
 #include "engine/base/application.h"
 #include "engine/base/wall_clock.h"
@@ -85,13 +86,7 @@ void OVNative_Android::ShowBanner(const std::string& adsId, char adSize, int x, 
 
 Vec2 OVNative_Android::GetBannerRealSize(char adSize) {
   // The answer reads "{728,90}".
-  const std::string answer = CallAction_Retstr(_ACTION_RETSTR_GET_BANNER_REAL_SIZE, std::string(1, adSize));
-  if (answer.size() < 2) return Vec2(0);
-  const std::string numbers = answer.substr(1, answer.size() - 2);
-  const std::size_t comma = numbers.find(',');
-  if (comma == numbers.npos) return Vec2(0);
-  return {BridgeText::ToFloat(numbers.substr(0, comma)).value_or(0),
-          BridgeText::ToFloat(numbers.substr(comma + 1)).value_or(0)};
+  return OVHelper::ParsePositionString(CallAction_Retstr(_ACTION_RETSTR_GET_BANNER_REAL_SIZE, std::string(1, adSize)));
 }
 
 bool OVNative_Android::IsInterstitialReady() { return CallAction_Retstr(ACTION_RETSTR_INTERSTITIAL_READY) == "1"; }
