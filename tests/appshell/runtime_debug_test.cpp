@@ -1,4 +1,5 @@
 #include "appshell/debug/runtime_debug.h"
+
 #include "appshell/install.h"
 #include "engine/input/install.h"
 #include "engine/render/screen.h"
@@ -19,10 +20,9 @@ class HiddenCommand : public testing::Test {
     Screen::SetSize(1080, 1920);
   }
 
-  RuntimeDebug& Create(RuntimeDebug::Sequence sequence) {
-    RuntimeDebug& command = RuntimeDebug::CreateRuntimeCommand(
-        "Switch", std::make_shared<const RuntimeDebug::Sequence>(std::move(sequence)),
-        [this](bool state) { states.push_back(state); });
+  RuntimeDebug& Create(const RuntimeDebug::Sequence& sequence) {
+    RuntimeDebug& command =
+        RuntimeDebug::CreateRuntimeCommand("Switch", sequence, [this](bool state) { states.push_back(state); });
     test::StepFrames();
     return command;
   }
@@ -40,9 +40,9 @@ TEST_F(HiddenCommand, TheRadiusIsAFifthOfTheWidthAndItsEdgeCounts) {
     CommandPosEnum target;
     bool matches;
   };
-  for (const Case& one : {Case{{100, 1800}, LeftTop, true}, Case{{100, 1800}, Top, false},
-                          Case{{216, 1920}, LeftTop, true}, Case{{217, 1920}, LeftTop, false},
-                          Case{{540, 960}, Right, false}, Case{{1080, 1000}, Right, true}}) {
+  for (const Case& one :
+       {Case{{100, 1800}, LeftTop, true}, Case{{100, 1800}, Top, false}, Case{{216, 1920}, LeftTop, true},
+        Case{{217, 1920}, LeftTop, false}, Case{{540, 960}, Right, false}, Case{{1080, 1000}, Right, true}}) {
     test::Press(one.pixel);
     EXPECT_EQ(command.ValidateClickPos(one.target), one.matches) << one.pixel.x << "," << one.pixel.y;
     test::Release(one.pixel);

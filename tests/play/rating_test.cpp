@@ -66,7 +66,8 @@ TEST(Rating, TheCloseButtonComesAfterTheCountdownAndPutsThePanelAwayForTheRun) {
     WaitForPanel(player);
     const Ref<Object> close = FindObject("RatePanel/CloseButton");
     EXPECT_EQ(close->LocalScale().x, 0);
-    player.WaitUntil("the close button", [&] { return close->LocalScale().x == 1; }, 4);
+    player.WaitUntil(
+        "the close button", [&] { return close->LocalScale().x == 1; }, 4);
     WaitUntilFree(player);
     player.Tap("RatePanel/CloseButton");
     player.WaitUntilGone("RatePanel");

@@ -4,6 +4,7 @@
 #include "appshell/bridge/bridge_text.h"
 #include "appshell/bridge/ov_helper.h"
 #include "appshell/bridge/ov_native_action.h"
+#include "appshell/capture/ov_capture_helper.h"
 #include "engine/base/application.h"
 #include "engine/base/wall_clock.h"
 #include "engine/render/bitmap.h"
@@ -142,6 +143,12 @@ void OVNative_Android::AddLocalNotification(const std::string& notifiText, float
 void OVNative_Android::SaveTextureToSystemAlbum(const Bitmap& texture, const std::string& folderName) {
   SaveToAlbum(folderName,
               [&](const std::filesystem::path& path) { return SafeFile::Write(path, texture.EncodePng()); });
+}
+
+void OVNative_Android::SaveLastScreenshotToSystemAlbum(const std::string& folderName) {
+  SaveToAlbum(folderName, [](const std::filesystem::path& path) {
+    return OVCaptureHelper::SaveLastScreenshot(path.string(), false);
+  });
 }
 
 void OVNative_Android::SaveToAlbum(const std::string& folderName,

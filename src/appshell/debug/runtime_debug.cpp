@@ -8,10 +8,16 @@
 
 namespace appshell {
 
-RuntimeDebug& RuntimeDebug::CreateRuntimeCommand(const std::string& cmdName, std::shared_ptr<const Sequence> cmds,
+void RuntimeDebug::Describe(Fields<RuntimeDebug>& fields) {
+  fields.Optional("areaRatio", &RuntimeDebug::areaRatio);
+  fields.Optional("CommandPositions", &RuntimeDebug::CommandPositions);
+  fields.Optional("OnEnableStateChanged", &RuntimeDebug::OnEnableStateChanged);
+}
+
+RuntimeDebug& RuntimeDebug::CreateRuntimeCommand(const std::string& cmdName, const Sequence& cmds,
                                                  std::function<void(bool)> onEnableStateChanged) {
   RuntimeDebug& command = Object::Create(cmdName).AddComponent<RuntimeDebug>();
-  command.CommandPositions = std::move(cmds);
+  command.CommandPositions = cmds;
   command.SetOnEnableStateChangedCallback(std::move(onEnableStateChanged));
   return command;
 }
@@ -55,8 +61,8 @@ void RuntimeDebug::Started() {
 }
 
 void RuntimeDebug::Update() {
-  if (!CommandPositions || CommandPositions->empty()) return;
-  const Sequence& sequence = *CommandPositions;
+  if (CommandPositions.empty()) return;
+  const Sequence& sequence = CommandPositions;
   if (m_currentInx >= sequence.size()) {
     m_currentInx = 0;
     m_isSomethingEnabled = !m_isSomethingEnabled;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,13 +15,15 @@ class RuntimeDebug final : public Component {
  public:
   using Sequence = std::vector<CommandPosEnum>;
 
-  /// A new object of that name, kept across scene loads. The command reads the caller's sequence itself, not a copy.
-  static RuntimeDebug& CreateRuntimeCommand(const std::string& cmdName, std::shared_ptr<const Sequence> cmds,
+  static void Describe(Fields<RuntimeDebug>& fields);
+
+  /// A new object of that name, kept across scene loads.
+  static RuntimeDebug& CreateRuntimeCommand(const std::string& cmdName, const Sequence& cmds,
                                             std::function<void(bool)> onEnableStateChanged);
 
   /// The hit radius, as a share of the screen's width.
   float areaRatio = 0.2f;
-  std::shared_ptr<const Sequence> CommandPositions;
+  Sequence CommandPositions;
   /// With the new state, after each completed sequence.
   Event<bool> OnEnableStateChanged;
 
