@@ -7,11 +7,12 @@
 #include "appshell/bridge/ov_application.h"
 #include "appshell/debug/runtime_debug.h"
 #include "appshell/sound/ov_sound_2d.h"
+#include "appshell/splash/static_splash.h"
 
 namespace appshell {
 
 void InstallAppShell() {
-  RegisterComponents<OVApplication, OVSound2D, OrvaneGameManager, RuntimeDebug>();
+  RegisterComponents<OVApplication, OVSound2D, OrvaneGameManager, RuntimeDebug, StaticSplash>();
   RegisterComponents<IntroButtonController, LayoutAdapter, FiveStarRateScript>();
 }
 
