@@ -61,7 +61,6 @@ class OVNative_Android final : public OVNative {
   void SaveToAlbum(const std::string& folderName, const std::function<bool(const std::filesystem::path&)>& write);
 
   std::optional<std::string> m_storeName;
-  bool m_isShowChartboostOnPlayButtonPlayed = false;
 };
 
 }  // namespace appshell
