@@ -5,6 +5,7 @@
 #include "appshell/app/intro_button_controller.h"
 #include "appshell/app/orvane_game_manager.h"
 #include "appshell/bridge/ov_application.h"
+#include "appshell/debug/developer_actions.h"
 #include "appshell/debug/runtime_debug.h"
 #include "appshell/sound/ov_sound_2d.h"
 #include "appshell/splash/static_splash.h"
@@ -13,7 +14,7 @@ namespace appshell {
 
 void InstallAppShell() {
   RegisterComponents<OVApplication, OVSound2D, OrvaneGameManager, RuntimeDebug, StaticSplash>();
-  RegisterComponents<IntroButtonController, LayoutAdapter, FiveStarRateScript>();
+  RegisterComponents<IntroButtonController, LayoutAdapter, FiveStarRateScript, DeveloperActions>();
 }
 
 }  // namespace appshell

@@ -18,6 +18,8 @@ constexpr Vec3 FAR_AWAY{1000, 1000, 1000};
 constexpr float SPLASH_CAMERA_DEPTH = 99;
 constexpr std::chrono::seconds URL_LOAD_LIMIT{3};
 constexpr const char* SHADER = "OVShader/Color";
+/// What shows where the picture is missing: the cream of the game's panels.
+constexpr Color PLAIN = Color::FromHex(0xfff3d6);
 
 std::optional<Bitmap> Fetch(const std::string& path) {
   if (path.find("://") != std::string::npos) {
@@ -70,6 +72,7 @@ void StaticSplash::Created() {
   mesh.triangles = {0, 1, 2, 0, 2, 3};
   mesh.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   mesh.material = Material::WithShader(SHADER);
+  mesh.material->color = PLAIN;
   mSplashQuad = quad;
 
   const Vec2 view = camera.ViewSizeAt(1);
