@@ -5,6 +5,7 @@
 #include "appshell/app/intro_button_controller.h"
 #include "appshell/app/orvane_game_manager.h"
 #include "appshell/bridge/ov_application.h"
+#include "appshell/debug/daddy.h"
 #include "appshell/debug/developer_actions.h"
 #include "appshell/debug/runtime_debug.h"
 #include "appshell/sound/ov_sound_2d.h"
@@ -14,7 +15,7 @@ namespace appshell {
 
 void InstallAppShell() {
   RegisterComponents<OVApplication, OVSound2D, OrvaneGameManager, RuntimeDebug, StaticSplash>();
-  RegisterComponents<IntroButtonController, LayoutAdapter, FiveStarRateScript, DeveloperActions>();
+  RegisterComponents<IntroButtonController, LayoutAdapter, FiveStarRateScript, DeveloperActions, Daddy>();
 }
 
 }  // namespace appshell

@@ -1,3 +1,4 @@
+#include "appshell/debug/daddy.h"
 #include "appshell/splash/static_splash.h"
 #include "engine/audio/low_pass_filter.h"
 #include "engine/audio/sound_source.h"
@@ -73,6 +74,45 @@ TEST(DeveloperTools, TheCornersInTurnLightTheHiddenCommandsStar) {
     player.Wait(0.5f);
     EXPECT_TRUE(IsShown("Lamp"));
     EXPECT_EQ(player.CountEvents("log warning Succeed: LogSwitcherenabled True"), 1);
+  });
+}
+
+/// Where the window's buttons are at 1280x720, in pixels from the top left.
+constexpr const char* SHOW_LOG = "160,80";
+constexpr const char* HIDE_THIS = "480,80";
+constexpr const char* BAR_HIDE = "165,40";
+constexpr const char* BAR_ERRORS = "705,40";
+
+TEST(DeveloperTools, AnErrorOpensTheDeveloperWindowWhichShowsTheLogAndCloses) {
+  Play(TOOLS, [](Player& player) {
+    const Ref<appshell::Daddy> daddy = Scenes::FindComponent<appshell::Daddy>();
+    ASSERT_TRUE(daddy);
+    EXPECT_FALSE(daddy->isOpen);
+    EXPECT_THAT(daddy->Labels(), testing::ElementsAre("Show log window", "Hide This"));
+
+    // Hiding a splash that is not shown is an error.
+    player.Tap("HideSplashButton");
+    player.Wait(0.5f);
+    EXPECT_TRUE(daddy->isOpen);
+    EXPECT_THAT(daddy->LogOf(appshell::Daddy::PrintType::Error), testing::HasSubstr("StaticSplash.Show"));
+
+    player.Tap(SHOW_LOG);
+    player.Wait(0.5f);
+    EXPECT_TRUE(daddy->isLogWindowOpen);
+    player.Tap(BAR_ERRORS);
+    player.Wait(0.5f);
+    EXPECT_EQ(daddy->mPrintType, appshell::Daddy::PrintType::Error);
+    player.Tap(BAR_HIDE);
+    player.Wait(0.5f);
+    EXPECT_FALSE(daddy->isLogWindowOpen);
+    player.Tap(HIDE_THIS);
+    player.Wait(0.5f);
+    EXPECT_FALSE(daddy->isOpen);
+
+    // Closed, it lets presses through to the scene again.
+    player.Tap("CaptureButton");
+    player.Wait(0.5f);
+    EXPECT_TRUE(FindObject("Frame/Preview")->GetComponent<TextureImage>()->texture);
   });
 }
 
