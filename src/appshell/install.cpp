@@ -5,6 +5,7 @@
 #include "appshell/app/intro_button_controller.h"
 #include "appshell/app/orvane_game_manager.h"
 #include "appshell/bridge/ov_application.h"
+#include "appshell/debug/console_log_window.h"
 #include "appshell/debug/daddy.h"
 #include "appshell/debug/developer_actions.h"
 #include "appshell/debug/runtime_debug.h"
@@ -16,6 +17,7 @@ namespace appshell {
 void InstallAppShell() {
   RegisterComponents<OVApplication, OVSound2D, OrvaneGameManager, RuntimeDebug, StaticSplash>();
   RegisterComponents<IntroButtonController, LayoutAdapter, FiveStarRateScript, DeveloperActions, Daddy>();
+  RegisterComponents<ConsoleLogWindow>();
 }
 
 }  // namespace appshell

@@ -3,6 +3,7 @@
 #include "engine/audio/low_pass_filter.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/texture.h"
+#include "engine/ui/label.h"
 #include "engine/ui/texture_image.h"
 #include "play.h"
 
@@ -113,6 +114,30 @@ TEST(DeveloperTools, AnErrorOpensTheDeveloperWindowWhichShowsTheLogAndCloses) {
     player.Tap("CaptureButton");
     player.Wait(0.5f);
     EXPECT_TRUE(FindObject("Frame/Preview")->GetComponent<TextureImage>()->texture);
+  });
+}
+
+TEST(DeveloperTools, AnErrorShowsTheLogPanelNewestFirstUntilItIsClosed) {
+  Play(TOOLS, [](Player& player) {
+    EXPECT_FALSE(IsShown("Console/Panel"));
+    player.Tap("HideSplashButton");
+    player.Wait(0.5f);
+    player.Tap(HIDE_THIS);
+    player.Wait(0.5f);
+    ASSERT_TRUE(IsShown("Console/Panel"));
+    const Ref<Object> blocks = FindObject("Panel/View/Blocks");
+    ASSERT_EQ(blocks->ChildCount(), 1);
+    EXPECT_THAT(blocks->Child(0).GetComponent<Label>()->text,
+                testing::StartsWith("\n<color=red><b>需要先调用StaticSplash.Show</b>"));
+
+    // Clearing leaves the line that tells of the click.
+    player.Tap("ClearButton");
+    player.Wait(0.5f);
+    ASSERT_EQ(blocks->ChildCount(), 1);
+    EXPECT_THAT(blocks->Child(0).GetComponent<Label>()->text, testing::Not(testing::HasSubstr("StaticSplash")));
+    player.Tap("CloseButton");
+    player.Wait(0.5f);
+    EXPECT_FALSE(IsShown("Console/Panel"));
   });
 }
 
