@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include "engine/assets/assets.h"
 #include "engine/base/loop.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
@@ -15,8 +16,9 @@
 namespace engine {
 namespace {
 
-/// The default font is small for a phone held at arm's length.
-constexpr float FONT_SCALE = 2;
+/// Latin and the common Chinese characters, large enough for a phone held at arm's length.
+constexpr const char* FONT = "fonts/wqy-microhei.ttc";
+constexpr float FONT_SIZE = 26;
 constexpr ImGuiWindowFlags AREA_FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
 
@@ -90,7 +92,14 @@ void DebugGui::Start() {
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
-  io.FontGlobalScale = FONT_SCALE;
+  if (Assets::Exists(FONT)) {
+    // The atlas copies what it needs of the font when it is built below.
+    static std::string font = Assets::Read(FONT);
+    ImFontConfig config;
+    config.FontDataOwnedByAtlas = false;
+    io.Fonts->AddFontFromMemoryTTF(font.data(), static_cast<int>(font.size()), FONT_SIZE, &config,
+                                   io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+  }
   unsigned char* pixels = nullptr;
   int width = 0, height = 0;
   io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
