@@ -39,6 +39,15 @@ TEST_F(DeveloperWindow, FilesEachKindOfLineAndOpensOnErrorsAlone) {
   EXPECT_TRUE(window.isOpen);
 }
 
+TEST_F(DeveloperWindow, EightFingersOpenItAndSevenDoNot) {
+  for (int finger = 0; finger < 7; ++finger) test::Press(Vec2(100 + 50 * finger, 300), finger);
+  test::StepFrames();
+  EXPECT_FALSE(window.isOpen);
+  test::Press(Vec2(500, 500), 7);
+  test::StepFrames();
+  EXPECT_TRUE(window.isOpen);
+}
+
 TEST_F(DeveloperWindow, OneWindowAtATimeAndTheCommandsWork) {
   test::LoadSceneText("- {name: Second, Daddy: }");
   EXPECT_EQ(Scenes::FindComponents<Daddy>().size(), 1u);
