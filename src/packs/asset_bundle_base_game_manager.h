@@ -11,6 +11,7 @@
 #include "baselib/singletons/boot_mono_singleton.h"
 #include "engine/bundles/asset_bundle.h"
 #include "engine/scene/scenes.h"
+#include "packs/built_in_resources.h"
 #include "packs/common.h"
 #include "packs/em_error_code.h"
 #include "packs/resources_manifest.h"
@@ -82,6 +83,11 @@ class AssetBundleBaseGameManager : public baselib::BootMonoSingleton<T> {
   // Assets and scenes.
   template <class TAsset>
   std::optional<TAsset> LoadAsset(std::string asset);
+  /// As LoadAsset, with the type given as a value.
+  template <class TAsset>
+  std::optional<TAsset> LoadAsset(AssetType<TAsset>, std::string asset);
+  template <class TAsset>
+  std::shared_ptr<AssetBundleRequest<TAsset>> LoadAssetAsync(std::string asset);
   /// As LoadAsset, from bundles that lie in the pack folder.
   template <class TAsset>
   std::optional<TAsset> TryLoadAsset(std::string asset, bool isClearExistedTasks);
@@ -133,6 +139,42 @@ std::optional<TAsset> AssetBundleBaseGameManager<T>::LoadAsset(std::string asset
     Log::Error("AssetBundleSubGameManager.LoadAsset is failed!\n{}", failure.what());
   }
   return std::nullopt;
+}
+
+template <class T>
+template <class TAsset>
+std::optional<TAsset> AssetBundleBaseGameManager<T>::LoadAsset(AssetType<TAsset>, std::string asset) {
+  if (!IsReady()) return std::nullopt;
+  try {
+    asset = Common::ToLower(std::move(asset));
+    const auto bundleNames = FindAllAssetBundleNameByAsset(asset);
+    if (!bundleNames) return std::nullopt;
+    for (const std::string& name : *bundleNames) {
+      if (const BundlePtr bundle = LoadAssetBundleAndDependencies(name, true)) return bundle->LoadAsset<TAsset>(asset);
+    }
+  } catch (const std::exception& failure) {
+    Log::Error("AssetBundleSubGameManager.LoadAsset is falid!  {}\n", failure.what());
+  }
+  return std::nullopt;
+}
+
+template <class T>
+template <class TAsset>
+std::shared_ptr<AssetBundleRequest<TAsset>> AssetBundleBaseGameManager<T>::LoadAssetAsync(std::string asset) {
+  if (!IsReady()) return nullptr;
+  try {
+    asset = Common::ToLower(std::move(asset));
+    const auto bundleNames = FindAllAssetBundleNameByAsset(asset);
+    if (!bundleNames) return nullptr;
+    for (const std::string& name : *bundleNames) {
+      if (const BundlePtr bundle = LoadAssetBundleAndDependencies(name, true)) {
+        return bundle->LoadAssetAsync<TAsset>(asset);
+      }
+    }
+  } catch (const std::exception& failure) {
+    Log::Error("AssetBundleSubGameManager.LoadAsset is falid!\n{}", failure.what());
+  }
+  return nullptr;
 }
 
 template <class T>

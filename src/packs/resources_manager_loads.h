@@ -12,15 +12,18 @@ std::optional<T> ResourcesManager::Layered(const std::string& asset, bool isMain
   if (auto found = LoadInEditor<T>(asset)) return found;
   if (UsesBundles()) {
     const bool isMain = asset.find(MAINGAME_RESOURCES_DIRECTORY) != std::string::npos || isMainApp;
-    auto found = isMain ? AssetBundleManager::Instance()->LoadAsset<T>(asset)
-                        : AssetBundleSubGameManager::Instance()->LoadAsset<T>(asset);
+    const auto loadFrom = [isGeneric](auto& manager, const std::string& path) {
+      return isGeneric ? manager.template LoadAsset<T>(path) : manager.LoadAsset(AssetType<T>{}, path);
+    };
+    auto found = isMain ? loadFrom(*AssetBundleManager::Instance(), asset)
+                        : loadFrom(*AssetBundleSubGameManager::Instance(), asset);
     if (found) return found;
     const std::string mainAsset = MainAppPathOf(asset);
     if (isGeneric) {
       if (AssetBundleManager::ShouldFallbackFromMain(mainAsset, asset)) {
         if (auto fromMain = AssetBundleManager::Instance()->LoadAsset<T>(mainAsset)) return fromMain;
       }
-    } else if (auto fromMain = AssetBundleManager::Instance()->LoadAsset<T>(mainAsset)) {
+    } else if (auto fromMain = loadFrom(*AssetBundleManager::Instance(), mainAsset)) {
       Log::Warning("Subapp res loading from main: {}", asset);
       return fromMain;
     }

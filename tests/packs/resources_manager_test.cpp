@@ -111,3 +111,23 @@ TEST(GameStates, ReadsTheGamesInFileOrderAndClearsTheirCachesOncePerVersion) {
 
 }  // namespace
 }  // namespace packs
+
+namespace packs {
+namespace {
+
+TEST_F(Facade, AManagerLoadsByTypeAndAsARequestOnlyWhenReady) {
+  auto& main = *AssetBundleManager::Instance();
+  EXPECT_FALSE(main.LoadAssetAsync<Template<>>("Assets/MainApp/Prefabs/Shared.prefab"));
+  LaunchBoth();
+  const auto request = main.LoadAssetAsync<Template<>>("Assets/MainApp/Prefabs/Shared.prefab");
+  ASSERT_TRUE(request);
+  EXPECT_TRUE(request->isDone);
+  EXPECT_EQ(request->asset->Name(), "Shared");
+  // Any file reads as text.
+  EXPECT_EQ(main.LoadAsset(AssetType<TextAsset>{}, "Assets/MainApp/Prefabs/Shared.prefab")->bytes, "name: Shared\n");
+  EXPECT_THAT(main.FindAllAssetNames("mainapp/shared").value(), ElementsAre("assets/mainapp/prefabs/shared.prefab"));
+  EXPECT_TRUE(main.IsAssetExist("assets/mainapp/prefabs/shared.prefab"));
+}
+
+}  // namespace
+}  // namespace packs

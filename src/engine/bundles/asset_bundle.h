@@ -24,6 +24,13 @@ struct TextAsset {
   std::string bytes;
 };
 
+/// An asset load that may finish later. Loads from a bundle in memory are done when asked for.
+template <class T>
+struct AssetBundleRequest {
+  bool isDone = true;
+  std::optional<T> asset;
+};
+
 /// A zip archive of assets laid out as the packaged folder is ("templates/GameLaunch.yaml", "scenes/Intro.yaml"), with
 /// an index ("bundle.json") that names them by their project paths. While a bundle is loaded its files are mounted
 /// before the packaged folder, so that scenes and templates load from it through the usual loaders.
@@ -75,6 +82,11 @@ class AssetBundle {
   /// Template<>, TextAsset or AssetBundleManifest. None when the bundle lacks the asset or it is of another kind.
   template <class T>
   std::optional<T> LoadAsset(std::string_view assetName) const;
+
+  template <class T>
+  std::shared_ptr<AssetBundleRequest<T>> LoadAssetAsync(std::string_view assetName) const {
+    return std::make_shared<AssetBundleRequest<T>>(AssetBundleRequest<T>{.asset = LoadAsset<T>(assetName)});
+  }
 
   /// The objects already taken from the bundle stay usable either way: they are values that hold what they read. With
   /// `unloadAllObjects` the parsed files are dropped at once rather than when the last holder lets go.
