@@ -1,0 +1,9 @@
+#pragma once
+
+#include "baselib/common.h"
+
+namespace packs {
+
+using namespace engine;
+
+}  // namespace packs
