@@ -108,9 +108,9 @@ float GameDownloader::CurrentProgress() const {
 void GameDownloader::Error(emErrorCode ec, const std::string& message) {
   ErrorCode = ec;
   if (message.empty()) {
-    Log::Error("{}", ErrorCodeName(ec));
+    Log::Error("{}", NameOf(ec));
   } else {
-    Log::Error("{} - {}", ErrorCodeName(ec), message);
+    Log::Error("{} - {}", NameOf(ec), message);
   }
   if (OnError) OnError(*this, ec, message);
 }
@@ -349,7 +349,7 @@ Routine GameDownloader::CopyCacheFile() {
 Routine GameDownloader::DisposeStep() {
   Progress(0, 1);
   if (IsFailed()) {
-    Log::Info("Cache content as Download Errors Happened:{}", ErrorCodeName(ErrorCode));
+    Log::Info("Cache content as Download Errors Happened:{}", NameOf(ErrorCode));
     SaveDownloadCacheData();
   } else {
     std::error_code ignored;

@@ -1,0 +1,33 @@
+#include "packs/asset_bundle_sub_game_manager.h"
+
+namespace packs {
+
+bool AssetBundleSubGameManager::Relaunch(const std::string& gamePackName, bool isSkipAssetBundle) {
+  if (!IsReady()) {
+    Launch(gamePackName, false);
+    return true;
+  }
+  if (GamePackName == gamePackName || IsFailed()) return false;
+  Launch(gamePackName, isSkipAssetBundle);
+  return true;
+}
+
+void AssetBundleSubGameManager::Launch(const std::string& gamePackName, bool isSkipAssetBundle) {
+  GamePackName = Common::ToLower(gamePackName);
+  AssetBundle::UnloadAllAssetBundles(false);
+  for (const auto& [name, bundle] : sceneAssetBundleDic) {
+    if (bundle) bundle->Unload(false);
+  }
+  sceneAssetBundleDic.clear();
+  SetReady(false);
+  ErrorCode = emErrorCode::None;
+  StopAllRoutines();
+  StartRoutine(Preprocess(isSkipAssetBundle));
+}
+
+BundlePtr AssetBundleSubGameManager::LoadAssetBundle(const std::string& assetbundlename) {
+  if (GamePackName.empty()) return nullptr;
+  return AssetBundleBaseGameManager::LoadAssetBundle(assetbundlename, Common::ToLower(GamePackName), "");
+}
+
+}  // namespace packs
