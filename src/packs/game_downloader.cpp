@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "baselib/helpers/extensions.h"
+#include "packs/asset_bundle_sub_game_manager.h"
 #include "packs/download_cache.h"
 #include "packs/resources_manifest.h"
 
@@ -354,6 +355,7 @@ Routine GameDownloader::DisposeStep() {
   } else {
     std::error_code ignored;
     if (fs::is_directory(CacheFolder(), ignored)) baselib::Extensions::DeleteDirectory(CacheFolder());
+    AssetBundleSubGameManager::Instance()->Startup();
   }
   Progress(1, 1);
   co_await NextFrame();

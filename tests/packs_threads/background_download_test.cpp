@@ -11,6 +11,12 @@ namespace packs {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Ends the background loop and its download before the process does.
+void Stop() {
+  Manager::Instance()->DestroySelf();
+  test::StepFrames();
+}
 using Manager = BackgroundResManager;
 using State = Manager::BackgroundDownloadTask::TaskState;
 
@@ -45,6 +51,7 @@ TEST(BackgroundDownload, FetchesAndUnpacksInTheBackgroundAndDeploysAtTheNextLaun
   ASSERT_TRUE(test::StepUntil([&] { return !pass.IsRunning(); }, 5));
   EXPECT_EQ(task.state(), State::Finished);
   EXPECT_EQ(ReadFile(baselib::Platform::PERSISTENT_DATA_PATH() + "/AssetBundle/mainapp/mainapp/extra"), "new bundle");
+  Stop();
 }
 
 TEST(BackgroundDownload, ADownloadThatKeepsFailingIsTriedOnceAFrameAndNeverFreezesTheGame) {
@@ -56,6 +63,7 @@ TEST(BackgroundDownload, ADownloadThatKeepsFailingIsTriedOnceAFrameAndNeverFreez
   test::StepFrames(30);
   EXPECT_EQ(Manager::Tasks()[0].state(), State::ToBeDownloaded);
   EXPECT_EQ(Manager::Tasks()[1].state(), State::ToBeDownloaded);
+  Stop();
 }
 
 }  // namespace

@@ -58,6 +58,12 @@ class PackUpdate : public testing::Test {
     Serve();
   }
 
+  /// Its downloads end with it, before the process does.
+  ~PackUpdate() override {
+    if (downloader) downloader->Owner().Destroy();
+    test::StepFrames();
+  }
+
   void Serve() { server.ServeFolder("packs/", served); }
 
   GameDownloader& Downloader() {
