@@ -12,13 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using Manager = BackgroundResManager;
+using State = Manager::BackgroundDownloadTask::TaskState;
+
 /// Ends the background loop and its download before the process does.
 void Stop() {
   Manager::Instance()->DestroySelf();
   test::StepFrames();
 }
-using Manager = BackgroundResManager;
-using State = Manager::BackgroundDownloadTask::TaskState;
 
 std::string ZipOf(const std::map<std::string, std::string>& entries) {
   const fs::path file = test::TemporaryFolder() / "package.zip";
