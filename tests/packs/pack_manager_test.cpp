@@ -1,9 +1,12 @@
 #include "appshell/settings/setting_reader.h"
 #include "engine/base/application.h"
+#include "engine/net/network.h"
 #include "engine/storage/file.h"
+#include "engine/storage/nrbf_mapping.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/safe_file.h"
 #include "pack_fixture.h"
+#include "packs/asset_bundle_delegates.h"
 #include "packs/asset_bundle_manager.h"
 #include "packs/asset_bundle_sub_game_manager.h"
 #include "support/engine_test.h"
@@ -197,6 +200,52 @@ TEST_F(PackManager, SceneBundlesAreRegisteredAndDroppedOnceTheSceneIsOpen) {
   EXPECT_FALSE(AssetBundle::IsLive(AssetBundleManager::currentSceneAssetBundle));
   EXPECT_FALSE(AssetBundleManager::sceneAssetBundleDic.contains("mainapp/scenes/dock"));
   EXPECT_FALSE(Main().LoadSceneAsync("Nowhere", LoadMode::Single));
+}
+
+}  // namespace
+}  // namespace packs
+
+namespace packs {
+namespace {
+
+TEST_F(PackManager, PreparesByRequestFromTheLivePackWithABinaryManifest) {
+  m_packs.Install("mainapp", SHIPPED);
+  Main().GamePackName = "mainapp";
+  // A manifest read by request must be the binary stream: the JSON one is refused.
+  Main().StartRoutine(Main().PreloadInitialFiles());
+  ASSERT_TRUE(::test::StepUntil([] { return Main().MainManifest && !Main().IsLaunching; }, 5));
+  ::test::StepFrames(3);
+  EXPECT_FALSE(Main().IsReady());
+  EXPECT_THAT(Log(), HasSubstr("Not ResourcesManifest Loaded"));
+
+  const auto manifest = ResourcesManifest::Load((LivePack() / "ResourcesManifest.cfg").string());
+  SafeFile::WriteOrThrow(LivePack() / "ResourcesManifest.cfg", ToNrbf(*manifest->RawData));
+  Main().StartRoutine(Main().PreloadInitialFiles());
+  ASSERT_TRUE(::test::StepUntil([] { return Main().IsReady(); }, 5));
+  EXPECT_EQ(Main().Version, 4u);
+
+  fs::remove(LivePack() / "AssetBundle");
+  Main().MainManifest = nullptr;
+  Main().StartRoutine(Main().LoadMainManifest());
+  ::test::StepFrames(3);
+  EXPECT_THAT(Log(), HasSubstr("404: " + Main().ResRoot() + "AssetBundle"));
+  EXPECT_FALSE(Main().MainManifest);
+}
+
+TEST_F(PackManager, WaitingForTheNetworkEndsWithoutAnyoneToAsk) {
+  Network::SetReachability(Reachability::NotReachable);
+  const Routine waiting = Main().StartRoutine(Main().CheckNetwork());
+  EXPECT_FALSE(waiting.IsRunning());
+  bool isAsked = false;
+  AssetBundleDelegates::OnClickRetry = [&](const AssetBundleDelegates::Answer& answer) {
+    isAsked = true;
+    Network::SetReachability(Reachability::LocalNetwork);
+    answer(true);
+  };
+  Main().StartRoutine(Main().CheckNetwork());
+  ::test::StepFrames(2);
+  EXPECT_TRUE(isAsked);
+  EXPECT_THAT(Log(), HasSubstr("Clicked: True"));
 }
 
 }  // namespace
