@@ -46,8 +46,8 @@ TEST_F(BundlePool, EndsWhenEveryBundleHasArrivedOrFailed) {
     ASSERT_TRUE(test::StepUntilThreadsGive([&] { return pool.IsDone(); }));
     EXPECT_EQ(pool.ErrorCode(), emErrorCode::DownloadFailed);
     EXPECT_THAT(pool.FailedDownloads(), UnorderedElementsAre("pack/b2", "pack/b5"));
-    EXPECT_THAT(pool.CompleteDownloads(), UnorderedElementsAre("pack/b0", "pack/b1", "pack/b3", "pack/b4", "pack/b6",
-                                                               "pack/b7"));
+    EXPECT_THAT(pool.CompleteDownloads(),
+                UnorderedElementsAre("pack/b0", "pack/b1", "pack/b3", "pack/b4", "pack/b6", "pack/b7"));
     EXPECT_TRUE(pool.ImcompleteDownloads().empty());
     EXPECT_EQ(ReadFile(root / "pack/b7"), test::SampleBytes(3007, 7));
   }

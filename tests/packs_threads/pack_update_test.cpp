@@ -4,11 +4,13 @@
 #include "engine/storage/file.h"
 #include "engine/storage/json_mapping.h"
 #include "engine/storage/safe_file.h"
+#include "packs/asset_bundle_manager.h"
 #include "packs/common.h"
 #include "packs/download_cache.h"
 #include "packs/game_downloader.h"
 #include "packs/game_downloader_manager.h"
 #include "packs/pack_builder.h"
+#include "packs/resources_manager.h"
 #include "packs/resources_manifest.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
@@ -130,6 +132,15 @@ TEST_F(PackUpdate, AFailedBundleIsRememberedAndTheNextUpdateFetchesOnlyWhatIsMis
   EXPECT_EQ(LoadText("assets/mainapp/text/added.txt"), "brand new");
   EXPECT_EQ(LoadText("assets/mainapp/text/kept.txt"), "same");
   EXPECT_EQ(downloader->CurrentProgress(), 1);
+
+  // The next start reads the new manifest, and the pack manager loads the new asset from its new bundle.
+  ResourcesManager::LoadPattern = std::make_shared<AssetBundleLoadPattern>();
+  AssetBundleManager::Instance()->Relaunch();
+  ASSERT_TRUE(test::StepUntil([] { return AssetBundleManager::Instance()->WaitForLaunch(); }, 5));
+  EXPECT_TRUE(AssetBundleManager::Instance()->IsReady());
+  const auto note = ResourcesManager::LoadMainAppResource(AssetType<TextAsset>{}, "text/changed.txt");
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->bytes, "new");
 }
 
 TEST_F(PackUpdate, TheManagerRunsTheUpdateAndRelaysItsEnd) {
@@ -201,6 +212,17 @@ TEST_F(PackUpdate, AFailingOrDamagingServerEndsTheUpdateWithItsError) {
   Serve();
   EXPECT_EQ(Update(), State::Completed);
   EXPECT_EQ(LoadText(NOTE), "new");
+}
+
+TEST_F(PackUpdate, ADescriptionFileThatCannotBeInstalledFailsTheUpdateAndKeepsTheCache) {
+  fs::remove(Live("AssetBundle"));
+  SafeFile::WriteOrThrow(Live("AssetBundle/in-the-way"), "a folder where the file belongs");
+  EXPECT_EQ(Update(), State::Failed);
+  EXPECT_EQ(downloader->ErrorCode, emErrorCode::DownloadMainConfigFileFailed);
+  EXPECT_TRUE(IsFile(Cache("AssetBundle")));
+  DownloadCache cache;
+  ASSERT_TRUE(cache.Load(Cache("DownloadCache.cfg")));
+  EXPECT_EQ(cache.Data.AssetBundles.size(), 3u);
 }
 
 TEST_F(PackUpdate, AStalledUpdateCanBeStoppedAndALaterOneResumesWhereItWasCut) {
