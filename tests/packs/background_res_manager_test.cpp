@@ -141,5 +141,17 @@ TEST(BackgroundResManager, AnArchiveIsCheckedAgainstItsChecksumAfterAFailedUnpac
   EXPECT_FALSE(fs::exists(archive));
 }
 
+TEST(BackgroundResManager, TheBackgroundLoopKeepsSavingWhileATaskIsFinished) {
+  Seed(Task("done.zip", 4) + "," + Task("waiting.zip", 2));
+  Manager::Run();
+  test::StepFrames(3);
+  fs::remove(Manager::TASK_INFO_FILE());
+  test::StepSeconds(5.1f);
+  EXPECT_TRUE(IsFile(Manager::TASK_INFO_FILE()));
+  EXPECT_EQ(Manager::Tasks()[1].state(), State::ToBeCopied);
+  Manager::Instance()->DestroySelf();
+  test::StepFrames();
+}
+
 }  // namespace
 }  // namespace packs
