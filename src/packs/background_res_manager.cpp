@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "baselib/download/web_request_download.h"
-#include "baselib/files/platform.h"
 #include "baselib/helpers/extensions.h"
 #include "baselib/packing/crypt_utils.h"
 #include "baselib/packing/zip_helper.h"
@@ -172,7 +171,7 @@ Routine Task::Execute() {
 }
 
 const std::string& BackgroundResManager::BG_RES_ROOT() {
-  static const std::string root = baselib::Platform::PERSISTENT_DATA_PATH() + "/AssetBundle/background/";
+  static const std::string root = Common::PATH() + "/background/";
   return root;
 }
 
@@ -181,7 +180,7 @@ const std::string& BackgroundResManager::TASK_INFO_FILE() {
   return file;
 }
 
-std::string BackgroundResManager::DeployTarget() { return baselib::Platform::PERSISTENT_DATA_PATH() + "/AssetBundle/"; }
+std::string BackgroundResManager::DeployTarget() { return Common::PATH() + "/"; }
 
 void BackgroundResManager::Init() {
   BG_RES_ROOT();
