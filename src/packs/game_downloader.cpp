@@ -93,10 +93,11 @@ float GameDownloader::CurrentProgress() const {
   switch (CurrentState) {
     case emState::DownloadAssetBundle:
       return 0.8f * CurrentStateProgress();
+    // A step that has not set its own progress yet has a total of 0, which must not give NaN.
     case emState::CopyCacheFile:
-      return 0.8f + 0.1f * CurrentStateCompleteValue / CurrentStateTotalValue;
+      return 0.8f + 0.1f * CurrentStateProgress();
     case emState::Dispose:
-      return 0.9f + 0.05f * CurrentStateCompleteValue / CurrentStateTotalValue;
+      return 0.9f + 0.05f * CurrentStateProgress();
     case emState::Completed:
       return 1;
     default:

@@ -73,8 +73,10 @@ class PackUpdate : public testing::Test {
     return *downloader;
   }
 
-  /// One update to its end, which must come.
+  /// One update to its end, which must come. Notes the whole run's progress at every change.
   State Update() {
+    progress.clear();
+    Downloader().OnUpdate = [this](GameDownloader& running) { progress.push_back(running.CurrentProgress()); };
     EXPECT_TRUE(Downloader().StartDownload({server.Url() + "packs/"}, "mainapp"));
     EXPECT_TRUE(test::StepUntilThreadsGive([&] { return downloader->IsDone; }));
     return downloader->CurrentState;
@@ -106,6 +108,7 @@ class PackUpdate : public testing::Test {
   const fs::path served = test::TemporaryFolder() / "served";
   Server server;
   Ref<GameDownloader> downloader;
+  std::vector<float> progress;
 };
 
 TEST_F(PackUpdate, AFailedBundleIsRememberedAndTheNextUpdateFetchesOnlyWhatIsMissing) {
@@ -132,6 +135,8 @@ TEST_F(PackUpdate, AFailedBundleIsRememberedAndTheNextUpdateFetchesOnlyWhatIsMis
   EXPECT_EQ(LoadText("assets/mainapp/text/added.txt"), "brand new");
   EXPECT_EQ(LoadText("assets/mainapp/text/kept.txt"), "same");
   EXPECT_EQ(downloader->CurrentProgress(), 1);
+  EXPECT_THAT(progress, testing::IsSupersetOf({0.8f, 0.85f, 1.0f}));
+  EXPECT_TRUE(std::ranges::none_of(progress, [](float value) { return std::isnan(value); }));
 
   // The next start reads the new manifest, and the pack manager loads the new asset from its new bundle.
   ResourcesManager::LoadPattern = std::make_shared<AssetBundleLoadPattern>();
