@@ -147,6 +147,7 @@ AssetBundleDownloader::Pick AssetBundleDownloader::Download(const std::string& n
   if (!idle) return Pick::NoWorker;
 
   Log::Info("<color=green>FILE</color>:\n{0}{1} \n=>\n{2}/{1}", m_url, file, m_root);
+  idle->name = name;
   idle->file = file;
   idle->isBusy = true;
   launches.push_back({idle->download.get(), file, bundle->Size});
@@ -166,7 +167,7 @@ void AssetBundleDownloader::OnProgress(WebRequestDownload& download, int64_t byt
   m_completedSize += bytes;
   if (download.IsDone() && download.ErrorCode() == Code::None && worker->isBusy) {
     worker->isBusy = false;
-    Succeed(worker->file);
+    Succeed(*worker);
     UpdateState();
     DownloadAll(lock, &download);
   } else {
@@ -174,8 +175,10 @@ void AssetBundleDownloader::OnProgress(WebRequestDownload& download, int64_t byt
   }
 }
 
-void AssetBundleDownloader::Succeed(const std::string& file) {
-  const std::string name = Compress::GetDefaultFileName(file);
+void AssetBundleDownloader::Succeed(const Worker& worker) {
+  // By the name it was started for: one that holds the ending itself would not come back from the file's name.
+  const std::string& name = worker.name;
+  const std::string& file = worker.file;
   if (std::ranges::find(m_imcompleteDownloads, name) != m_imcompleteDownloads.end()) {
     std::erase(m_imcompleteDownloads, name);
     Log::Info("AssetBundleDownloader: Download Succeed ->{}  has {}", name, m_imcompleteDownloads.size());
@@ -197,7 +200,7 @@ void AssetBundleDownloader::OnError(WebRequestDownload& download) {
   Worker* worker = WorkerOf(download);
   if (!worker || !worker->isBusy) return;
   worker->isBusy = false;
-  const std::string name = Compress::GetDefaultFileName(worker->file);
+  const std::string name = worker->name;
   if (std::ranges::find(m_imcompleteDownloads, name) != m_imcompleteDownloads.end()) {
     std::erase(m_imcompleteDownloads, name);
     Log::Info("AssetBundleDownloader: Download Failed ->{}{}  has {}", m_url, worker->file,

@@ -49,7 +49,8 @@ class AssetBundleDownloader {
 
   struct Worker {
     std::unique_ptr<baselib::WebRequestDownload> download;
-    /// The file that it was last given.
+    /// The bundle that it was last given, and the file fetched for it: the same, or its compressed form.
+    std::string name;
     std::string file;
     /// Given a file whose end has not been taken in yet.
     bool isBusy = false;
@@ -70,7 +71,7 @@ class AssetBundleDownloader {
   Worker* WorkerOf(const baselib::WebRequestDownload& download);
   void OnProgress(baselib::WebRequestDownload& download, int64_t bytes);
   void OnError(baselib::WebRequestDownload& download);
-  void Succeed(const std::string& file);
+  void Succeed(const Worker& worker);
   std::vector<baselib::WebRequestDownload*> StopAll();
 
   const std::string m_url;

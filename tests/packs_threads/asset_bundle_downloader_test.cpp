@@ -75,6 +75,17 @@ TEST_F(BundlePool, AStopFromTheMainThreadEndsTheStalledWorkersWithoutStartingMor
   server.Release();
 }
 
+TEST_F(BundlePool, ANameThatHoldsTheCompressedEndingStillEnds) {
+  const std::string odd = "pack/old.7z.b0";
+  server.Serve("srv/" + odd, "odd bundle");
+  manifest->RawData->AssetBundles.push_back({odd, {.AssetBundleName = odd, .Size = 10}});
+  AssetBundleDownloader pool(server.Url() + "srv/", 1);
+  ASSERT_TRUE(pool.Start(root, {odd}, std::make_shared<ResourcesManifest>(manifest->RawData)));
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return pool.IsDone(); }));
+  EXPECT_EQ(pool.ErrorCode(), emErrorCode::None);
+  EXPECT_EQ(ReadFile(root / odd), "odd bundle");
+}
+
 TEST(BundlePoolStart, WithoutAManifestIsDoneAtOnceWithAParameterError) {
   AssetBundleDownloader pool("http://127.0.0.1:9/", 1);
   EXPECT_FALSE(pool.Start("live", {"a"}, nullptr));
