@@ -146,6 +146,7 @@ Routine AssetBundleBaseGameManager<T>::CopyAllInitialFiles(std::shared_ptr<packs
   Log::Info("{}   => CopyAllInitialFiles : copy assetbundle", GamePackName);
   const std::string pack = Common::ToLower(GamePackName);
   std::vector<std::string> madeFolders;
+  const std::string packFolder = Common::ToLocalPath(FolderOf(Common::GetFileFullName(MAIN_MANIFEST_FILE, pack)));
   for (const auto& [key, bundle] : current->RawData->AssetBundles) {
     if (!Common::ToLower(bundle.AssetBundleName).starts_with(pack)) continue;
     // The name becomes a path to empty and write: it must stay inside the pack.
@@ -154,7 +155,9 @@ Routine AssetBundleBaseGameManager<T>::CopyAllInitialFiles(std::shared_ptr<packs
     const std::string folder = Common::ToLocalPath(FolderOf(Common::GetFileFullName(bundle.AssetBundleName, pack)));
     const bool isMade = std::find(madeFolders.begin(), madeFolders.end(), folder) != madeFolders.end();
     std::error_code ignored;
-    if (!folder.empty() && fs::is_directory(folder) && !isMade) {
+    // A bundle named without a folder of its own would have the pack folder emptied, manifests and all.
+    const bool isPackFolder = fs::path(folder).lexically_normal() == fs::path(packFolder).lexically_normal();
+    if (!folder.empty() && fs::is_directory(folder) && !isMade && !isPackFolder) {
       Log::Info("{}   Delete directory:{}", GamePackName, folder);
       fs::remove_all(folder, ignored);
     }

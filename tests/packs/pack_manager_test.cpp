@@ -140,7 +140,8 @@ TEST_F(PackManager, AHostileManifestTouchesNothingOutsideThePack) {
   fs::create_directories(victim);
   SafeFile::WriteOrThrow(victim / "keep.txt", "kept");
   std::string manifest = ReadFile(LivePack() / "ResourcesManifest.cfg");
-  for (const std::string bad : {"mainapp/../../victim/x", "mainapp/../../../victim/y"}) {
+  // A flat name has the pack folder itself for its folder, which must not be emptied of the manifests.
+  for (const std::string bad : {"mainapp/../../victim/x", "mainapp/../../../victim/y", "mainappflat"}) {
     manifest.insert(manifest.find("\"AssetBundles\":{") + 16,
                     fmt::format(R"("{0}":{{"AssetBundleName":"{0}"}},)", bad));
   }
