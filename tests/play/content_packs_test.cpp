@@ -34,5 +34,17 @@ TEST(ContentPacks, TheContainerInstallsTheMainPackOnceAndReachesTheMenu) {
   });
 }
 
+TEST(ContentPacks, TheContainerDeploysABackgroundPackageFetchedInAnEarlierRun) {
+  WriteSave("AssetBundle/background/task_info.json",
+            R"({"tasks":[{"url":"http://127.0.0.1:9/bg/","md5":"","luaCmd":"","fileName":"extra.zip",)"
+            R"("downloadedTime":"20260101000000","deployedTime":"","_state":2}]})");
+  WriteSave("AssetBundle/background/unzipped/extra/readme.txt", "unpacked last time");
+  Play(FromPacks(), [](Player& player) { player.WaitForScene("Intro"); });
+  EXPECT_EQ(ReadSave("AssetBundle/extra/readme.txt"), "unpacked last time");
+  EXPECT_EQ(ReadSave("AssetBundle/background/unzipped/extra/readme.txt"), "");
+  EXPECT_THAT(ReadSave("AssetBundle/background/task_info.json"), testing::HasSubstr(R"("_state":4)"));
+  EXPECT_THAT(ReadSave("AssetBundle/mainapp/ResourcesManifest.cfg"), testing::Not(testing::IsEmpty()));
+}
+
 }  // namespace
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include "appshell/bridge/ov_application.h"
 #include "appshell/settings/setting_reader.h"
 #include "packs/asset_bundle_manager.h"
+#include "packs/background_res_manager.h"
 #include "packs/resources_manager.h"
 #include "packs/scene_resources_manager.h"
 
@@ -25,6 +26,8 @@ Routine GameLauncher::StartUp() {
   // Nothing else launches the main app's pack, and the wait below would never end without it.
   packs::AssetBundleManager::Instance()->Relaunch();
   co_await Until([] { return packs::AssetBundleManager::Instance()->WaitForLaunch(); });
+  // Packages fetched in an earlier run go into place before any launch content is made.
+  co_await packs::BackgroundResManager::CheckTaskFinished();
 
   const auto launch = packs::ResourcesManager::LoadMainAppResource(packs::AssetType<Template<>>{}, LAUNCH_TEMPLATE);
   if (launch) {
