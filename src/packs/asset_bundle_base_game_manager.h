@@ -11,6 +11,7 @@
 #include "baselib/singletons/boot_mono_singleton.h"
 #include "engine/bundles/asset_bundle.h"
 #include "engine/scene/scenes.h"
+#include "packs/asset_bundle_task_downloader.h"
 #include "packs/built_in_resources.h"
 #include "packs/common.h"
 #include "packs/em_error_code.h"
@@ -20,6 +21,11 @@
 namespace packs {
 
 using BundlePtr = std::shared_ptr<AssetBundle>;
+using BundleCallback = std::function<void(BundlePtr)>;
+using BundlesCallback = std::function<void(std::vector<BundlePtr>)>;
+using ProgressCallback = std::function<void(float)>;
+using ErrorCallback = std::function<void(const std::runtime_error&)>;
+using BundleInfoGetter = std::function<const ResourcesManifestRawData::AssetBundle*(const std::string&)>;
 
 /// Keeps one content pack ready for loading: on launch it brings the live pack folder to the shipped version, reads
 /// the pack's two manifests and reports ready or failed; then it loads the pack's bundles, assets and scenes. T is the
@@ -73,7 +79,36 @@ class AssetBundleBaseGameManager : public baselib::BootMonoSingleton<T> {
       const std::string& assetbundleName,
       const std::function<const ResourcesManifestRawData::AssetBundle*(const std::string&)>& getAssetBundleInfo) const;
   std::string GetAssetBundleFileName(const std::string& assetBundleName) const;
-  static void Error(const std::string& msg, const std::function<void(const std::exception&)>& onError, bool logError);
+  static void Error(const std::string& msg, const ErrorCallback& onError, bool logError);
+  /// One bundle: from the pack folder when it is there, else by request, tried MAX_RETRY_COUNT times in all.
+  Routine PreloadAssetBundleCoroutine(std::string assetbundleName, std::string pathOrUrl, BundleCallback onSucceed,
+                                      ProgressCallback progressAction, ErrorCallback onError, bool retry,
+                                      int retriedCount, BundleInfoGetter getAssetBundleInfo, bool startImmediate,
+                                      bool isExtraDataBundle);
+  /// A bundle made of a finished request; a copy in the pack folder wins.
+  bool TryGetAssetBundle(const std::string& assetBundleName, const std::string& pathOrUrl, const std::string& subapp,
+                         const std::shared_ptr<WebRequest>& webRequest, BundlePtr& ab);
+  /// With `isPreload`, each bundle is fetched, checked and dropped again unless the host wants it kept.
+  Routine PreloadGivenAssetBundlesCoroutine(std::vector<std::string> assetbundles, ProgressCallback loadProgressAction,
+                                            BundlesCallback onFinished, ErrorCallback reject, bool isPreload);
+  void PreloadGivenAssetBundlesAsync(std::vector<std::string> assetBundles, ProgressCallback loadingProgress,
+                                     BundlesCallback onFinished, bool isPreload);
+  Routine PreloadAssetBundleWithDependenciesCoroutine(std::string assetbundle, BundleCallback onFinished,
+                                                      ErrorCallback reject, int retryCount);
+  void PreloadAssetBundleWithDependenciesCo(std::string assetbundle, BundleCallback onFinished, ErrorCallback reject,
+                                            int retryCount);
+  Routine PreloadAllAssetBundles(std::function<bool(const std::string&)> predicate,
+                                 std::function<void(int, int, float)> OnUpdate,
+                                 std::vector<std::string> extendedEmbedAssetBundleNames);
+  void PreloadAllAssetBundlesAsync();
+  Routine PreloadSceneAssetBundles(std::string sceneName, ProgressCallback loadProgressAction);
+  Routine PreloadSameLoadOrderAssetBundles(int32_t loadOrder, bool isGeneral, ProgressCallback loadProgressAction);
+  Routine PreloadSameLoadOrderSceneAssetBunles(int32_t loadOrder, bool isGeneral, ProgressCallback loadProgressAction) {
+    return PreloadSameLoadOrderAssetBundles(loadOrder, isGeneral, std::move(loadProgressAction));
+  }
+  /// Hands the bundles that the pack folder lacks to the scheduler, which fetches them later.
+  Routine BackgroundDownloadAssetBundles(std::vector<std::string> assetbundles);
+  void RemoveAllBackgroundTask();
   Routine LoadAssetBundleAsync(std::string assetbundlename, std::string subapp,
                                std::function<void(BundlePtr)> onFinished);
   static void DisposeAssetBundle(const std::string& assetbundleName, bool unloadAllAssets);
@@ -112,6 +147,8 @@ class AssetBundleBaseGameManager : public baselib::BootMonoSingleton<T> {
   std::shared_ptr<packs::ResourcesManifest> ResourcesManifest;
   std::shared_ptr<packs::ResourcesPackages> ResourcesPackages;
   bool hasInput = false;
+  /// The request scheduler, made by the first bundle request.
+  std::unique_ptr<AssetBundleTaskDownloader> _downloader;
 
  protected:
   void SetReady(bool isReady) { m_isReady = isReady; }
@@ -120,6 +157,8 @@ class AssetBundleBaseGameManager : public baselib::BootMonoSingleton<T> {
   std::string ClassName() const;
   /// A copy that may fail to write: the failure is logged and reported, never thrown through the preparation.
   Routine CopyInitialFile(std::string name, std::shared_ptr<bool> isFailed);
+  /// The scheduler, made and started when missing.
+  AssetBundleTaskDownloader& Downloader();
 
   bool m_isReady = false;
 };
@@ -180,13 +219,15 @@ std::shared_ptr<AssetBundleRequest<TAsset>> AssetBundleBaseGameManager<T>::LoadA
 template <class T>
 template <class TAsset>
 std::optional<TAsset> AssetBundleBaseGameManager<T>::TryLoadAsset(std::string asset, bool isClearExistedTasks) {
-  (void)isClearExistedTasks;
+  if (isClearExistedTasks) RemoveAllBackgroundTask();
   asset = Common::ToLower(std::move(asset));
   const auto bundleNames = FindAllAssetBundleNameByAsset(asset);
-  if (!bundleNames) return std::nullopt;
+  if (!bundleNames || bundleNames->empty()) return std::nullopt;
   for (const std::string& name : *bundleNames) {
     if (const BundlePtr bundle = LoadAssetBundleAndDependencies(name, true)) return bundle->LoadAsset<TAsset>(asset);
   }
+  // Not in the pack folder: fetched in the background, for a later call to find.
+  this->StartRoutine(BackgroundDownloadAssetBundles(*bundleNames));
   return std::nullopt;
 }
 

@@ -17,6 +17,8 @@ void AssetBundleManager::Launch() {
   StopAllRoutines();
   ClearErrorCache();
   StartRoutine(Preprocess(false));
+  // The stop ended the scheduler's loop too; requests queued before it wait for the new one.
+  if (_downloader) StartRoutine(_downloader->Run(Ref<Component>(this)));
 }
 
 void AssetBundleManager::ClearErrorCache() {

@@ -23,6 +23,8 @@ void AssetBundleSubGameManager::Launch(const std::string& gamePackName, bool isS
   ErrorCode = emErrorCode::None;
   StopAllRoutines();
   StartRoutine(Preprocess(isSkipAssetBundle));
+  // The stop ended the scheduler's loop too; requests queued before it wait for the new one.
+  if (_downloader) StartRoutine(_downloader->Run(Ref<Component>(this)));
 }
 
 BundlePtr AssetBundleSubGameManager::LoadAssetBundle(const std::string& assetbundlename) {
