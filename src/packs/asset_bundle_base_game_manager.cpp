@@ -709,6 +709,14 @@ Routine AssetBundleBaseGameManager<T>::PreloadSameLoadOrderAssetBundles(int32_t 
 }
 
 template <class T>
+Promise<BundlePtr> AssetBundleBaseGameManager<T>::LoadAssetBundleFromWebPromise(std::string assetbundleName,
+                                                                                int retryCount) {
+  return Promise<BundlePtr>([&](auto resolve, auto reject) {
+    PreloadAssetBundleWithDependenciesCo(assetbundleName, resolve, reject, retryCount);
+  });
+}
+
+template <class T>
 Routine AssetBundleBaseGameManager<T>::BackgroundDownloadAssetBundles(std::vector<std::string> assetbundles) {
   for (const std::string& name : assetbundles) {
     const std::string path = ResRoot() + name;

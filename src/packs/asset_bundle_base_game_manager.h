@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "baselib/singletons/boot_mono_singleton.h"
+#include "engine/base/promise.h"
 #include "engine/bundles/asset_bundle.h"
 #include "engine/scene/scenes.h"
+#include "packs/asset_bundle_delegates.h"
 #include "packs/asset_bundle_task_downloader.h"
 #include "packs/built_in_resources.h"
 #include "packs/common.h"
@@ -106,6 +108,8 @@ class AssetBundleBaseGameManager : public baselib::BootMonoSingleton<T> {
   Routine PreloadSameLoadOrderSceneAssetBunles(int32_t loadOrder, bool isGeneral, ProgressCallback loadProgressAction) {
     return PreloadSameLoadOrderAssetBundles(loadOrder, isGeneral, std::move(loadProgressAction));
   }
+  /// The bundle with its dependencies, by request; it stays pending when the request reports nothing.
+  Promise<BundlePtr> LoadAssetBundleFromWebPromise(std::string assetbundleName, int retryCount);
   /// Hands the bundles that the pack folder lacks to the scheduler, which fetches them later.
   Routine BackgroundDownloadAssetBundles(std::vector<std::string> assetbundles);
   void RemoveAllBackgroundTask();
@@ -123,6 +127,15 @@ class AssetBundleBaseGameManager : public baselib::BootMonoSingleton<T> {
   std::optional<TAsset> LoadAsset(AssetType<TAsset>, std::string asset);
   template <class TAsset>
   std::shared_ptr<AssetBundleRequest<TAsset>> LoadAssetAsync(std::string asset);
+  /// From the pack folder, else by request; a failed request asks `onClickRetry` whether to start again.
+  template <class TAsset>
+  Promise<TAsset> LoadAssetPromise(std::string asset, std::function<void(std::function<void(bool)>)> onClickRetry,
+                                   int retryCount);
+  template <class TAsset>
+  Promise<TAsset> LoadAssetPromise(AssetType<TAsset>, std::string asset,
+                                   std::function<void(std::function<void(bool)>)> onClickRetry, int retryCount) {
+    return LoadAssetPromise<TAsset>(std::move(asset), std::move(onClickRetry), retryCount);
+  }
   /// As LoadAsset, from bundles that lie in the pack folder.
   template <class TAsset>
   std::optional<TAsset> TryLoadAsset(std::string asset, bool isClearExistedTasks);
@@ -214,6 +227,45 @@ std::shared_ptr<AssetBundleRequest<TAsset>> AssetBundleBaseGameManager<T>::LoadA
     Log::Error("AssetBundleSubGameManager.LoadAsset is falid!\n{}", failure.what());
   }
   return nullptr;
+}
+
+template <class T>
+template <class TAsset>
+Promise<TAsset> AssetBundleBaseGameManager<T>::LoadAssetPromise(
+    std::string asset, std::function<void(std::function<void(bool)>)> onClickRetry, int retryCount) {
+  if (onClickRetry && !AssetBundleDelegates::OnClickRetry) AssetBundleDelegates::OnClickRetry = onClickRetry;
+  const Ref<T> self = static_cast<T*>(this);
+  return Promise<TAsset>([=, this](auto resolve, auto reject) mutable {
+    if (!IsReady()) return reject(std::runtime_error(ClassName() + " is NOT ready"));
+    asset = Common::ToLower(std::move(asset));
+    const auto take = [asset, resolve, reject](const BundlePtr& bundle) {
+      if (auto found = bundle->LoadAsset<TAsset>(asset)) return resolve(std::move(*found));
+      reject(std::runtime_error("Failed load asset from assetbundle:" + asset));
+    };
+    const auto bundleNames = FindAllAssetBundleNameByAsset(asset);
+    if (!bundleNames || bundleNames->empty()) {
+      return reject(std::runtime_error("can NOT find asset's assetbundles:" + asset));
+    }
+    for (const std::string& name : *bundleNames) {
+      if (const BundlePtr bundle = LoadAssetBundleAndDependencies(name, false)) return take(bundle);
+    }
+    LoadAssetBundleFromWebPromise(bundleNames->front(), retryCount)
+        .Then(
+            [take](const BundlePtr& bundle) {
+              if (bundle) take(bundle);
+            },
+            [=](const std::runtime_error& error) {
+              if (!onClickRetry) return reject(error);
+              try {
+                onClickRetry([=](bool isRetry) {
+                  if (isRetry && self)
+                    self->template LoadAssetPromise<TAsset>(asset, onClickRetry, 0).Then(resolve, reject);
+                });
+              } catch (const std::runtime_error& failure) {
+                reject(failure);
+              }
+            });
+  });
 }
 
 template <class T>

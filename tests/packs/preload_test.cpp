@@ -151,3 +151,65 @@ TEST_F(Preload, ATryForAMissingBundleQueuesItsFetchAndALaterTryFindsIt) {
 
 }  // namespace
 }  // namespace packs
+
+namespace packs {
+namespace {
+
+TEST(Promises, RunTheirBodyAtOnceAndKeepTheFirstOutcome) {
+  int calls = 0;
+  const Promise<int> promise([&](auto resolve, auto reject) {
+    ++calls;
+    resolve(7);
+    reject(std::runtime_error("late"));
+  });
+  EXPECT_EQ(calls, 1);
+  int seen = 0;
+  promise.Then([&](int value) { seen = value; });
+  EXPECT_TRUE(promise.IsResolved());
+  EXPECT_EQ(seen, 7);
+
+  Promise<int>::Resolve later;
+  const Promise<int> pending([&](auto resolve, auto) { later = resolve; });
+  pending.Then([&](int value) { seen = value; });
+  EXPECT_TRUE(pending.IsPending());
+  later(9);
+  EXPECT_EQ(seen, 9);
+  EXPECT_TRUE(Promise<int>([](auto, auto) { throw std::runtime_error("thrown"); }).IsRejected());
+}
+
+TEST_F(Preload, APromisedAssetComesFromThePackFolderOrAsksBeforeTryingAgain) {
+  const auto near = Main().LoadAssetPromise<TextAsset>("Assets/MainApp/Text/near.txt", nullptr, 0);
+  ASSERT_TRUE(near.IsResolved());
+  EXPECT_EQ(near.Value().bytes, "text of text/near.txt");
+  const auto unknown = Main().LoadAssetPromise<TextAsset>("Assets/MainApp/Text/none.txt", nullptr, 0);
+  ASSERT_TRUE(unknown.IsRejected());
+  EXPECT_STREQ(unknown.Error().what(), "can NOT find asset's assetbundles:assets/mainapp/text/none.txt.psd");
+
+  // The far bundle is fetched from the live pack folder, where it is not.
+  const auto failing = Main().LoadAssetPromise<TextAsset>("Assets/MainApp/Text/far.txt", nullptr, 0);
+  ASSERT_TRUE(::test::StepUntilThreadsGive([&] { return !failing.IsPending(); }));
+  EXPECT_THAT(failing.Error().what(), HasSubstr("Check Fetch PATH:" + Main().ResRoot() + "mainapp/far"));
+
+  int questions = 0;
+  const auto asking = Main().LoadAssetPromise<TextAsset>(
+      "Assets/MainApp/Text/far.txt",
+      [&](const std::function<void(bool)>& answer) {
+        ++questions;
+        answer(false);
+      },
+      0);
+  ::test::StepFrames(10);
+  EXPECT_EQ(questions, 1);
+  EXPECT_TRUE(asking.IsPending());
+}
+
+TEST(Promises, OfAManagerThatIsNotReadyReject) {
+  test::PackFixture packs;
+  const auto promise =
+      AssetBundleManager::Instance()->LoadAssetPromise(AssetType<Template<>>{}, "Assets/MainApp/x.prefab", nullptr, 0);
+  ASSERT_TRUE(promise.IsRejected());
+  EXPECT_THAT(promise.Error().what(), testing::EndsWith("AssetBundleManager is NOT ready"));
+}
+
+}  // namespace
+}  // namespace packs
