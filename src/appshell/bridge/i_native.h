@@ -48,6 +48,8 @@ class INative {
   virtual void AddLocalNotification(const std::string& notifiText, float waitSecond, bool clearAllNotifi,
                                     const std::string& soundFileName) = 0;
   virtual void SaveTextureToSystemAlbum(const Bitmap& texture, const std::string& folderName) = 0;
+  /// The last screenshot of OVCaptureHelper.
+  virtual void SaveLastScreenshotToSystemAlbum(const std::string& folderName) = 0;
 };
 
 }  // namespace appshell

@@ -2,6 +2,7 @@
 
 #include "appshell/bridge/bridge_text.h"
 #include "appshell/bridge/ov_application.h"
+#include "appshell/bridge/ov_helper.h"
 #include "appshell/bridge/ov_native_action.h"
 #include "appshell/bridge/ov_native_android.h"
 #include "appshell/sound/ov_sound_2d.h"
@@ -38,12 +39,7 @@ OVNative& OVNative::Instance() {
   return native;
 }
 
-bool OVNative::CanClick(const std::string& key, float seconds) {
-  const auto last = s_canClickLastTimeMap.find(key);
-  if (last != s_canClickLastTimeMap.end() && Time::RealNow() - last->second <= seconds) return false;
-  s_canClickLastTimeMap[key] = Time::RealNow();
-  return true;
-}
+bool OVNative::CanClick(const std::string& key, float seconds) { return OVHelper::CanClick(key, seconds); }
 
 void OVNative::Start(const std::string& packageName) {
   Log::Info("OVNative_Editor:Start>packageName:{}", packageName);

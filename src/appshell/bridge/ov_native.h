@@ -216,6 +216,20 @@ class OVNative : public INative {
   /// Start without its line in the log.
   void MarkStarted();
 
+  // The requests that the platforms' bridges send alike: ov_native_platform.cpp.
+  /// Before the bridge's start it quits the app.
+  void RequestBanner(const std::string& adsId, char adSize, int x, int y);
+  bool AskIsInterstitialReady();
+  bool AskIsRewardedVideoReady(const std::string& rvLockKey);
+  /// Tells OnRewardedVideoNotReady instead, where it is set and no video can come.
+  void RequestRewardedVideo(const std::string& rvLockKey, bool resetItemLocked);
+  /// The first press of Play in a run is free; a later one may bring one interstitial, if the bridge shows them.
+  void CountPlayButtonPress(bool showsInterstitial);
+  /// The advertising identifier, or the vendor's.
+  std::string AskDeviceUID();
+  void RequestMessageBox(const std::string& titleAndMessage);
+  void RequestMessageBoxYesNo(const std::string& titleAndMessage, int callbackTag, ActionCallback callback);
+
   bool m_started = false;
   std::string m_lastRewardedVideoKey;
   ActionCallback m_lastCallbackDelegate;
@@ -224,10 +238,9 @@ class OVNative : public INative {
   bool HandleAdMessage(int tag, const std::string& value, int action);
   bool HandleServiceMessage(int action);
 
-  static inline std::map<std::string, double> s_canClickLastTimeMap;
-
   std::string m_cachedChannelName;
   std::map<std::string, bool> m_rewardItemUnlockedMap;
+  bool m_isShowChartboostOnPlayButtonPlayed = false;
 };
 
 }  // namespace appshell

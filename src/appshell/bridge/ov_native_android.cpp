@@ -2,7 +2,9 @@
 
 #include "appshell/bridge/android_layer.h"
 #include "appshell/bridge/bridge_text.h"
+#include "appshell/bridge/ov_helper.h"
 #include "appshell/bridge/ov_native_action.h"
+#include "appshell/capture/ov_capture_helper.h"
 #include "engine/base/application.h"
 #include "engine/base/wall_clock.h"
 #include "engine/render/bitmap.h"
@@ -16,9 +18,6 @@ using namespace OVNativeAction;
 namespace {
 
 constexpr const char* NEW_VERSION_PREFERENCE = "IsNewOrvaneAndroidNativeVersion";
-constexpr const char* FIRST_PLAY_PREFERENCE = "isFirstPlay";
-constexpr float PLAY_CLICK_INTERVAL = 3;
-constexpr int NO_TAG = -1;
 
 }  // namespace
 
@@ -64,10 +63,7 @@ std::string OVNative_Android::GetMeridianStyleDeviceType() {
 
 std::string OVNative_Android::GetDeviceOSFullname() { return CallAction_Retstr(_ACTION_RETSTR_GET_DEVICE_OS_FULLNAME); }
 
-std::string OVNative_Android::GetDeviceUID() {
-  const std::string advertisingId = CallAction_Retstr(ACTION_RETSTR_GET_IDFA_ORIGINAL);
-  return advertisingId.empty() ? CallAction_Retstr(ACTION_RETSTR_GET_IDFV_ORIGINAL) : advertisingId;
-}
+std::string OVNative_Android::GetDeviceUID() { return AskDeviceUID(); }
 
 int OVNative_Android::GetUserLevel() {
   const std::string level = CallAction_Retstr(_ACTION_RETSTR_USER_INFO);
@@ -75,59 +71,31 @@ int OVNative_Android::GetUserLevel() {
 }
 
 void OVNative_Android::ShowBanner(const std::string& adsId, char adSize, int x, int y) {
-  if (!m_started) {
-    Log::Error("OVUtils not started, quiting!");
-    Application::Quit();
-    return;
-  }
-  CallAction_Void(_ACTION_VOID_SHOW_BANNER, fmt::format("{},{},{},0,0,{},0,0", adSize, x, y, adsId));
+  RequestBanner(adsId, adSize, x, y);
 }
 
 Vec2 OVNative_Android::GetBannerRealSize(char adSize) {
   // The answer reads "{728,90}".
-  const std::string answer = CallAction_Retstr(_ACTION_RETSTR_GET_BANNER_REAL_SIZE, std::string(1, adSize));
-  if (answer.size() < 2) return Vec2(0);
-  const std::string numbers = answer.substr(1, answer.size() - 2);
-  const std::size_t comma = numbers.find(',');
-  if (comma == numbers.npos) return Vec2(0);
-  return {BridgeText::ToFloat(numbers.substr(0, comma)).value_or(0),
-          BridgeText::ToFloat(numbers.substr(comma + 1)).value_or(0)};
+  return OVHelper::ParsePositionString(CallAction_Retstr(_ACTION_RETSTR_GET_BANNER_REAL_SIZE, std::string(1, adSize)));
 }
 
-bool OVNative_Android::IsInterstitialReady() { return CallAction_Retstr(ACTION_RETSTR_INTERSTITIAL_READY) == "1"; }
+bool OVNative_Android::IsInterstitialReady() { return AskIsInterstitialReady(); }
 
-void OVNative_Android::ShowInterstitialOnPlayButton() {
-  if (!CanClick("playClick", PLAY_CLICK_INTERVAL)) return;
-  if (Preferences::GetInt(FIRST_PLAY_PREFERENCE, 1) == 1) {
-    Preferences::SetInt(FIRST_PLAY_PREFERENCE, 0);
-    Preferences::Save();
-  } else if (!m_isShowChartboostOnPlayButtonPlayed) {
-    ShowInterstitial(InterstitialLocation::Startup);
-    m_isShowChartboostOnPlayButtonPlayed = true;
-  }
-}
+void OVNative_Android::ShowInterstitialOnPlayButton() { CountPlayButtonPress(true); }
 
 bool OVNative_Android::IsRewardedVideoReady(bool, const std::string& rvLockKey) {
-  return CallAction_Retstr(ACTION_RETSTR_REWARDEDVIDEO_IS_READY, rvLockKey) == "1";
+  return AskIsRewardedVideoReady(rvLockKey);
 }
 
 void OVNative_Android::ShowRewardedVideo(const std::string& rvLockKey, bool resetItemLocked) {
-  if (CachedChannelName() != "AUDIT" && OnRewardedVideoNotReady) {
-    if (!IsNetworkAvailable()) return OnRewardedVideoNotReady(NO_NETWORK);
-    if (!IsRewardedVideoReady(false, "")) return OnRewardedVideoNotReady(NO_VIDEO);
-  }
-  m_lastRewardedVideoKey = rvLockKey;
-  if (resetItemLocked) SetRewardItemUnlocked(rvLockKey, false);
-  CallAction_Void(ACTION_VOID_REWARDEDVIDEO_PLAY, rvLockKey);
+  RequestRewardedVideo(rvLockKey, resetItemLocked);
 }
 
-void OVNative_Android::ShowMessageBox(const std::string& titleAndMessage) {
-  CallAction_Void_Callback(ACTION_VOID_CALLBACK_DIALOG_OK, NO_TAG, titleAndMessage, nullptr);
-}
+void OVNative_Android::ShowMessageBox(const std::string& titleAndMessage) { RequestMessageBox(titleAndMessage); }
 
 void OVNative_Android::ShowMessageBoxYesNo(const std::string& titleAndMessage, int callbackTag,
                                            ActionCallback callback) {
-  CallAction_Void_Callback(ACTION_VOID_CALLBACK_DIALOG_YESNO, callbackTag, titleAndMessage, std::move(callback));
+  RequestMessageBoxYesNo(titleAndMessage, callbackTag, std::move(callback));
 }
 
 void OVNative_Android::OpenURL(const std::string& url, bool openInApp) {
@@ -147,6 +115,12 @@ void OVNative_Android::AddLocalNotification(const std::string& notifiText, float
 void OVNative_Android::SaveTextureToSystemAlbum(const Bitmap& texture, const std::string& folderName) {
   SaveToAlbum(folderName,
               [&](const std::filesystem::path& path) { return SafeFile::Write(path, texture.EncodePng()); });
+}
+
+void OVNative_Android::SaveLastScreenshotToSystemAlbum(const std::string& folderName) {
+  SaveToAlbum(folderName, [](const std::filesystem::path& path) {
+    return OVCaptureHelper::SaveLastScreenshot(path.string(), false);
+  });
 }
 
 void OVNative_Android::SaveToAlbum(const std::string& folderName,

@@ -51,6 +51,7 @@ class OVNative_Android final : public OVNative {
   void AddLocalNotification(const std::string& notifiText, float waitSecond, bool clearAllNotifi,
                             const std::string& soundFileName) override;
   void SaveTextureToSystemAlbum(const Bitmap& texture, const std::string& folderName) override;
+  void SaveLastScreenshotToSystemAlbum(const std::string& folderName) override;
   void PlayUIImpactFeedback(int type) override;
   bool CheckPermission(const std::string& permission) override;
   void RequestCameraPermission() override;
@@ -60,7 +61,6 @@ class OVNative_Android final : public OVNative {
   void SaveToAlbum(const std::string& folderName, const std::function<bool(const std::filesystem::path&)>& write);
 
   std::optional<std::string> m_storeName;
-  bool m_isShowChartboostOnPlayButtonPlayed = false;
 };
 
 }  // namespace appshell

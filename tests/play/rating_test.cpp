@@ -1,0 +1,87 @@
+#include "core/wallet/wallet.h"
+#include "engine/storage/preferences.h"
+#include "play.h"
+#include "playtest/journeys/walking.h"
+#include "world/rewards/gem.h"
+
+namespace playtest {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* RATING_ON = "{rating: {ifButtShow: true, buttCloseCountdown: 3}}";
+const PlayOptions HOME{.scene = "Home"};
+
+int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }
+
+void WaitForPanel(Player& player) {
+  player.WaitUntil("the rating panel to grow", [] {
+    const Ref<Object> panel = FindObject("RatePanel");
+    return panel && panel->LocalScale().x == 1;
+  });
+}
+
+/// Leaves for the store page from the panel and comes back after that long.
+void VisitTheStore(Player& player, float seconds) {
+  player.Tap("RatePanel");
+  player.WaitUntilShown("LinkNotice");
+  player.Wait(seconds);
+  player.Tap("LinkNotice/Panel/OkButton");
+  player.WaitUntilGone("LinkNotice");
+}
+
+TEST(Rating, PaysTenDiamondsOnlyForAVisitToTheStoreOfMoreThanFiveSeconds) {
+  WriteSave("settings.yaml", RATING_ON);
+  Play(HOME, [](Player& player) {
+    WaitForPanel(player);
+    WaitUntilFree(player);
+    const int before = Diamonds();
+
+    VisitTheStore(player, 3);
+    EXPECT_EQ(player.CountEvents("platform 1 \"market://details?id=com.orvane.wuffethaven\""), 1);
+    player.Wait(1);
+    EXPECT_TRUE(IsShown("RatePanel"));
+    EXPECT_FALSE(Scenes::FindComponent<world::Gem>());
+
+    // Measured from the second tap.
+    VisitTheStore(player, 6);
+    EXPECT_FALSE(IsShown("RatePanel"));
+    EXPECT_EQ(Preferences::GetInt("Is_Reviewed_Store"), 1);
+    player.WaitUntil("the diamonds to be collected", [] { return !Scenes::FindComponent<world::Gem>(); });
+    EXPECT_EQ(Diamonds(), before + 10);
+    EXPECT_EQ(player.CountEvents("sound DiamondCollect"), 10);
+  });
+  EXPECT_THAT(ReadSave("preferences.json"), HasSubstr(R"("Is_Reviewed_Store":1)"));
+
+  Play(HOME, [](Player& player) {
+    player.Wait(12);
+    EXPECT_FALSE(FindObject("RatePanel"));
+  });
+}
+
+TEST(Rating, TheCloseButtonComesAfterTheCountdownAndPutsThePanelAwayForTheRun) {
+  WriteSave("settings.yaml", RATING_ON);
+  Play(HOME, [](Player& player) {
+    WaitForPanel(player);
+    const Ref<Object> close = FindObject("RatePanel/CloseButton");
+    EXPECT_EQ(close->LocalScale().x, 0);
+    player.WaitUntil(
+        "the close button", [&] { return close->LocalScale().x == 1; }, 4);
+    WaitUntilFree(player);
+    player.Tap("RatePanel/CloseButton");
+    player.WaitUntilGone("RatePanel");
+    EXPECT_EQ(player.CountEvents("platform 1 "), 0);
+  });
+  EXPECT_THAT(ReadSave("preferences.json"), Not(HasSubstr("Is_Reviewed_Store")));
+}
+
+TEST(Rating, WithoutTheStoresLeaveThePanelNeverShows) {
+  Play(HOME, [](Player& player) {
+    player.Wait(12);
+    EXPECT_FALSE(FindObject("RatePanel"));
+  });
+}
+
+}  // namespace
+}  // namespace playtest
