@@ -1,5 +1,7 @@
 #include "appshell/bridge/ov_application.h"
 #include "engine/audio/sound_listener.h"
+#include "engine/base/log.h"
+#include "engine/net/web_request.h"
 #include "play.h"
 
 namespace playtest {
@@ -44,6 +46,37 @@ TEST(ContentPacks, TheContainerDeploysABackgroundPackageFetchedInAnEarlierRun) {
   EXPECT_EQ(ReadSave("AssetBundle/background/unzipped/extra/readme.txt"), "");
   EXPECT_THAT(ReadSave("AssetBundle/background/task_info.json"), testing::HasSubstr(R"("_state":4)"));
   EXPECT_THAT(ReadSave("AssetBundle/mainapp/ResourcesManifest.cfg"), testing::Not(testing::IsEmpty()));
+}
+
+TEST(ContentPacks, TheContainersTapCommandsSwitchTheLogAndTheDebugConsole) {
+  Play(FromPacks(), [](Player& player) {
+    player.WaitForScene("Intro");
+    // The middles of the screen's edges, in pixels from the top left of 1280x720.
+    const auto tapAll = [&](std::initializer_list<const char*> places) {
+      for (const char* place : places) {
+        player.Tap(place);
+        player.Step();
+      }
+      player.Step();
+    };
+    constexpr const char* LEFT = "2,360";
+    constexpr const char* RIGHT = "1277,360";
+    constexpr const char* TOP = "640,2";
+    constexpr const char* BOTTOM = "640,717";
+    tapAll({LEFT, RIGHT, TOP, BOTTOM, LEFT});
+    EXPECT_TRUE(Log::IsEnabled());
+    tapAll({LEFT, RIGHT, TOP, BOTTOM, LEFT});
+    EXPECT_FALSE(Log::IsEnabled());
+
+    tapAll({TOP, LEFT, BOTTOM, RIGHT, TOP});
+    EXPECT_TRUE(Log::IsEnabled());
+    WebRequest page(HttpRequest{.url = "http://127.0.0.1:55055/", .timeout = std::chrono::seconds(10)});
+    page.Send();
+    page.Wait();
+    EXPECT_EQ(page.Status(), 200) << page.Error();
+    tapAll({TOP, LEFT, BOTTOM, RIGHT, TOP});
+    EXPECT_FALSE(Log::IsEnabled());
+  });
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "appshell/app/game_launcher.h"
 
 #include "appshell/bridge/ov_application.h"
+#include "appshell/debug/runtime_debug.h"
 #include "appshell/settings/setting_reader.h"
+#include "engine/net/debug_console.h"
 #include "packs/asset_bundle_manager.h"
 #include "packs/background_res_manager.h"
 #include "packs/resources_manager.h"
@@ -42,6 +44,16 @@ Routine GameLauncher::StartUp() {
                                 : "SettingAsset中日志已关闭，需要调试请打开！！");
   Log::SetEnabled(isLogEnabled);
   if (settings && settings->CommandPostions.empty()) settings->CommandPostions = DEFAULT_LOG_SEQUENCE;
+  RuntimeDebug::CreateRuntimeCommand("LogSwitcher", settings ? settings->CommandPostions : DEFAULT_LOG_SEQUENCE,
+                                     [](bool isEnabled) { Log::SetEnabled(isEnabled); });
+  RuntimeDebug::CreateRuntimeCommand("ConsoleServerSwitcher", CONSOLE_SEQUENCE, [](bool isEnabled) {
+    Log::SetEnabled(isEnabled);
+    if (isEnabled) {
+      DebugConsole::Start(DebugConsole::DEFAULT_PORT, true);
+    } else {
+      DebugConsole::Stop();
+    }
+  });
 }
 
 }  // namespace appshell
