@@ -14,6 +14,7 @@
 #include "engine/storage/folders.h"
 #include "home/install.h"
 #include "minigames/install.h"
+#include "packs/install.h"
 #include "platform/desktop_layer.h"
 #include "platform/install.h"
 #include "presentation/install.h"
@@ -54,6 +55,7 @@ void InstallGame() {
   home::InstallHome();
   minigames::InstallMinigames();
   tutorial::InstallTutorial();
+  packs::InstallPacks();
   platform::InstallPlatform();
 }
 
@@ -71,7 +73,7 @@ void StartGame(const GameOptions& options) {
   InstallGame();
   using platform::PlatformSettings;
   platform::DesktopLayer::Start(PlatformSettings::Read(Folders::Persistent() / PlatformSettings::FILE_NAME));
-  Scenes::Load(LAUNCH_SCENE);
+  Scenes::Load(options.isContainer ? CONTAINER_SCENE : LAUNCH_SCENE);
 }
 
 }  // namespace app

@@ -9,6 +9,8 @@ namespace app {
 inline constexpr const char* GAME_TITLE = "Wuffet Haven";
 inline constexpr std::string_view LAUNCH_SCENE = "Launch";
 inline constexpr std::string_view MENU_SCENE = "Intro";
+/// The first scene of a start from content packs, which reaches the launch scene through the main app's pack.
+inline constexpr std::string_view CONTAINER_SCENE = "Container";
 
 /// What comes into a run from outside, besides input and the wall clock.
 struct GameOptions {
@@ -17,6 +19,8 @@ struct GameOptions {
   std::uint64_t seed = 1;
   int width = 1280;
   int height = 720;
+  /// Start from the content packs rather than straight from the launch scene.
+  bool isContainer = false;
 
   /// Takes "1280x720"; false, changing nothing, for anything else.
   bool TrySetSize(std::string_view text);

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
       ->type_name("WxH");
   commandLine.add_flag("--fullscreen", isFullscreen, "Fill the screen");
   commandLine.add_flag("--verbose", isVerbose, "Print the game's log");
+  commandLine.add_flag("--container", options.isContainer, "Start from the content packs");
   commandLine.set_version_flag("--version", fmt::format("{} {}", app::GAME_TITLE, Application::Version()));
   CLI11_PARSE(commandLine, argc, argv);
 

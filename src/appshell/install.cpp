@@ -2,6 +2,7 @@
 
 #include "appshell/ads/layout_adapter.h"
 #include "appshell/app/five_star_rate_script.h"
+#include "appshell/app/game_launcher.h"
 #include "appshell/app/intro_button_controller.h"
 #include "appshell/app/orvane_game_manager.h"
 #include "appshell/bridge/ov_application.h"
@@ -17,7 +18,7 @@ namespace appshell {
 void InstallAppShell() {
   RegisterComponents<OVApplication, OVSound2D, OrvaneGameManager, RuntimeDebug, StaticSplash>();
   RegisterComponents<IntroButtonController, LayoutAdapter, FiveStarRateScript, DeveloperActions, Daddy>();
-  RegisterComponents<ConsoleLogWindow>();
+  RegisterComponents<ConsoleLogWindow, GameLauncher>();
 }
 
 }  // namespace appshell

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--size", setSize, "The screen's size (1280x720)")->type_name("WxH");
   commandLine.add_option("--now", setNow, "The wall clock at the start")->type_name("\"MM/DD/YYYY hh:mm:ss\"");
   commandLine.add_option("--scene", options.scene, "Go straight from the menu to this scene")->type_name("NAME");
+  commandLine.add_flag("--container", options.game.isContainer, "Start from the content packs");
   commandLine.add_flag("--test-assets", options.usesTestAssets, "Add the assets of the tests to the game's");
   commandLine.add_flag("--window", options.usesWindow, "Draw in a real window, in real time");
   commandLine.add_option("script", scriptFile, "The script (standard input)")->check(CLI::ExistingFile);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+namespace packs {
+
+/// Why a pack manager or an update failed.
+enum class emErrorCode {
+  None = 0,
+  ParameterError = 1,
+  TimeOut = 2,
+  PreprocessError = 3,
+  LoadMainManifestFailed = 101,
+  LoadResourcesManiFestFailed = 102,
+  LoadResourcesPackagesFailed = 103,
+  LoadNewMainManifestFailed = 104,
+  LoadNewResourcesManiFestFailed = 105,
+  NotFindAssetBundle = 201,
+  InvalidURL = 1001,
+  ServerNoResponse = 1002,
+  DownloadFailed = 1003,
+  DownloadMainConfigFileFailed = 1004,
+  DownloadAssetBundleFailed = 1005,
+  InvalidPackageName = 2001,
+};
+
+/// The code's name as written above.
+std::string_view NameOf(emErrorCode code);
+
+}  // namespace packs

@@ -1,0 +1,98 @@
+#include "packs/asset_bundle_downloader.h"
+
+#include "engine/storage/file.h"
+#include "packs/resources_manifest.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+#include "support/shell.h"
+
+namespace packs {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
+
+/// Several workers at once, with callbacks that start one another's next bundles, under the thread sanitizer.
+class BundlePool : public testing::Test {
+ protected:
+  BundlePool() {
+    auto raw = std::make_shared<ResourcesManifestRawData>();
+    for (int i = 0; i < 8; ++i) {
+      const std::string name = fmt::format("pack/b{}", i);
+      const std::string bytes = test::SampleBytes(3000 + i, i);
+      server.Serve("srv/" + name, bytes);
+      raw->AssetBundles.push_back({name, {.AssetBundleName = name, .Size = static_cast<int64_t>(bytes.size())}});
+      names.push_back(name);
+    }
+    manifest = std::make_shared<ResourcesManifest>(raw);
+  }
+
+  const fs::path root = test::TemporaryFolder() / "live";
+  test::LoopbackServer server;
+  std::vector<std::string> names;
+  std::shared_ptr<ResourcesManifest> manifest;
+};
+
+TEST_F(BundlePool, EndsWhenEveryBundleHasArrivedOrFailed) {
+  for (int round = 0; round < 4; ++round) {
+    fs::remove_all(root);
+    server.Misbehave("srv/pack/b2", {.status = 404});
+    server.Misbehave("srv/pack/b5", {.cutAfter = 100});
+    AssetBundleDownloader pool(server.Url() + "srv/", 3);
+    std::vector<std::string> list = names;
+    list.insert(list.begin() + 3, "pack/unknown");
+    ASSERT_TRUE(pool.Start(root, list, manifest));
+    ASSERT_TRUE(test::StepUntilThreadsGive([&] { return pool.IsDone(); }));
+    EXPECT_EQ(pool.ErrorCode(), emErrorCode::DownloadFailed);
+    EXPECT_THAT(pool.FailedDownloads(), UnorderedElementsAre("pack/b2", "pack/b5"));
+    EXPECT_THAT(pool.CompleteDownloads(),
+                UnorderedElementsAre("pack/b0", "pack/b1", "pack/b3", "pack/b4", "pack/b6", "pack/b7"));
+    EXPECT_TRUE(pool.ImcompleteDownloads().empty());
+    EXPECT_EQ(ReadFile(root / "pack/b7"), test::SampleBytes(3007, 7));
+  }
+}
+
+TEST_F(BundlePool, AStopFromTheMainThreadEndsTheStalledWorkersWithoutStartingMore) {
+  for (const std::string& name : names) server.Misbehave("srv/" + name, {.stallAfter = 1000});
+  auto pool = std::make_unique<AssetBundleDownloader>(server.Url() + "srv/", 3);
+  ASSERT_TRUE(pool->Start(root, names, manifest));
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return pool->CompletedSize() == 3000; }));
+  pool->Cancel();
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return pool->FailedDownloads().size() == 3; }));
+  EXPECT_FALSE(pool->IsDone());
+  EXPECT_EQ(server.Requests().size(), 3u);
+
+  // Started again, it aborts what runs and goes through the list; destroyed meanwhile, it calls nothing back.
+  server.Release();
+  ASSERT_TRUE(pool->Start(root, {"pack/b0", "pack/b1"}, manifest));
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return pool->IsDone(); }));
+  EXPECT_THAT(pool->CompleteDownloads(), UnorderedElementsAreArray({"pack/b0", "pack/b1"}));
+  for (const std::string& name : names) server.Misbehave("srv/" + name, {.stallAfter = 1000});
+  ASSERT_TRUE(pool->Start(root, names, manifest));
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return server.Requests().size() >= 8; }));
+  pool.reset();
+  server.Release();
+}
+
+TEST_F(BundlePool, ANameThatHoldsTheCompressedEndingStillEnds) {
+  const std::string odd = "pack/old.7z.b0";
+  server.Serve("srv/" + odd, "odd bundle");
+  manifest->RawData->AssetBundles.push_back({odd, {.AssetBundleName = odd, .Size = 10}});
+  AssetBundleDownloader pool(server.Url() + "srv/", 1);
+  ASSERT_TRUE(pool.Start(root, {odd}, std::make_shared<ResourcesManifest>(manifest->RawData)));
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return pool.IsDone(); }));
+  EXPECT_EQ(pool.ErrorCode(), emErrorCode::None);
+  EXPECT_EQ(ReadFile(root / odd), "odd bundle");
+}
+
+TEST(BundlePoolStart, WithoutAManifestIsDoneAtOnceWithAParameterError) {
+  AssetBundleDownloader pool("http://127.0.0.1:9/", 1);
+  EXPECT_FALSE(pool.Start("live", {"a"}, nullptr));
+  EXPECT_TRUE(pool.IsDone());
+  EXPECT_EQ(pool.ErrorCode(), emErrorCode::ParameterError);
+  EXPECT_THAT(test::LoggedLines(), testing::Contains("AssetBundleDownloader: Start -> resources_manifest is null"));
+}
+
+}  // namespace
+}  // namespace packs
