@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "appshell/bridge/ov_channel_utils.h"
+#include "baselib/text/strings.h"
 #include "commonui/promote/promote_manager.h"
 #include "engine/base/application.h"
 #include "engine/base/time.h"
@@ -369,8 +370,12 @@ TEST_F(PromoteService, AFullQueueDropsTheOldestAndStoredPiecesComeBackInOrder) {
   }
   ASSERT_EQ(Client::ReportQueue().size(), 2000u);
   EXPECT_EQ(Json::Parse(Client::ReportQueue().front())["promoteAppId"].AsText(), "0");
-  Client::SaveReportLog();
-  EXPECT_TRUE(Preferences::GetString(Client::MORE_GAME_REPORT_EVENT).ends_with("}+++"));
+  // Going to the background stores the queue.
+  Application::SetPaused(true);
+  const std::string stored = Preferences::GetString(Client::MORE_GAME_REPORT_EVENT);
+  EXPECT_TRUE(stored.starts_with("{\"udid\""));
+  EXPECT_TRUE(stored.ends_with("}+++"));
+  EXPECT_EQ(baselib::Split(stored, "+++").size(), 2001u);
 }
 
 /// Servers that fail in every way: each of these must leave the game running, with its frames and without an
