@@ -292,7 +292,8 @@ TEST_F(PromoteService, ReportsGoOutSignedFiveAPass) {
   EXPECT_NEAR(passes[1] - passes[0], 10, 0.5);
   EXPECT_NEAR(passes[2] - passes[1], 10, 0.5);
   EXPECT_TRUE(Client::ReportQueue().empty());
-  EXPECT_EQ(Preferences::GetString(Client::MORE_GAME_REPORT_EVENT), "");
+  EXPECT_TRUE(
+      test::StepUntilThreadsGive([] { return Preferences::GetString(Client::MORE_GAME_REPORT_EVENT).empty(); }));
 
   const std::scoped_lock hold(lock);
   const Json& first = reports.front();
@@ -316,27 +317,18 @@ TEST_F(PromoteService, ReportsGoOutSignedFiveAPass) {
   EXPECT_EQ(reports.back()["promoteAppId"].AsText(), "app.11");
 }
 
-TEST_F(PromoteService, ReportsMadeOfflineAreSentAfterARestart) {
-  std::vector<std::string> bodies;
-  std::mutex lock;
-  m_server.Handle(REPORT_PATH, [&](const Server::Request& request) {
-    EXPECT_EQ(request.headers.at("sign"), Md5Hex(request.body + PACKAGE));
-    const std::scoped_lock hold(lock);
-    bodies.push_back(request.body);
-    return Server::Reply{200, "{}"};
-  });
-  UseServer();
-
-  // The first run, offline: the reports are stored and the app closes.
+TEST_F(PromotePlatform, ReportsMadeOfflineAreSentAfterARestart) {
+  // The first run, offline: the reports are stored and the app closes. It forks before any server thread runs.
   std::fflush(nullptr);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     Network::SetReachability(Reachability::NotReachable);
+    UseOrigins("http://127.0.0.1:9", "http://127.0.0.1:9");
     const Ref<Client> client = StartClient();
     client->ReportAd("first.app", "show", "a+++b", "inner", "inter", "inner", "", "", "", "");
     client->ReportAd("second.app", "click", "c", "inner", "inter", "inner", "", "", "", "");
-    StepPatiently(12);
+    test::StepSeconds(12);
     const bool isKept = Client::ReportQueue().size() == 2;
     Application::Close();
     _exit(isKept ? 0 : 1);
@@ -344,20 +336,29 @@ TEST_F(PromoteService, ReportsMadeOfflineAreSentAfterARestart) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(m_server.Requests().size(), 0u);
   EXPECT_THAT(ReadFile(Folders::Persistent() / "preferences.json"), HasSubstr("first.app"));
 
   // The next run, online.
+  Server server;
+  std::vector<std::string> bodies;
+  std::mutex lock;
+  server.Handle(REPORT_PATH, [&](const Server::Request& request) {
+    EXPECT_EQ(request.headers.at("sign"), Md5Hex(request.body + PACKAGE));
+    const std::scoped_lock hold(lock);
+    bodies.push_back(request.body);
+    return Server::Reply{200, "{}"};
+  });
+  UseOrigins(server.Url(), server.Url());
   ASSERT_TRUE(StartClient());
+  // Sent, and the emptied queue stored at the end of the pass.
   ASSERT_TRUE(test::StepUntilThreadsGive([&] {
     const std::scoped_lock hold(lock);
-    return bodies.size() == 2;
+    return bodies.size() == 2 && Preferences::GetString(Client::MORE_GAME_REPORT_EVENT).empty();
   }));
   const std::scoped_lock hold(lock);
   EXPECT_EQ(Json::Parse(bodies[0])["promoteAppId"].AsText(), "first.app");
   EXPECT_EQ(Json::Parse(bodies[0])["pictureId"].AsText(), "a+++b");
   EXPECT_EQ(Json::Parse(bodies[1])["actionType"].AsText(), "click");
-  EXPECT_EQ(Preferences::GetString(Client::MORE_GAME_REPORT_EVENT), "");
 }
 
 TEST_F(PromoteService, AFullQueueDropsTheOldestAndStoredPiecesComeBackInOrder) {

@@ -17,8 +17,8 @@
 
 namespace commonui {
 
-/// A promotion service on loopback, written from its wire description alone, and a platform that names the app.
-class PromoteService : public testing::Test {
+/// A platform that names the app, and the settings that point the client at a service.
+class PromotePlatform : public testing::Test {
  protected:
   using Server = test::LoopbackServer;
 
@@ -30,7 +30,7 @@ class PromoteService : public testing::Test {
   static constexpr const char* REPORT_PATH = "v2/promo";
   static constexpr const char* CONTENT_TYPE = "application/json;charset=utf-8";
 
-  PromoteService() {
+  PromotePlatform() {
     m_layer.answers[appshell::OVNativeAction::_ACTION_RETSTR_GET_ANDROID_PACKAGENAME] = PACKAGE;
     m_layer.answers[appshell::OVNativeAction::_ACTION_RETSTR_GET_ORVANE_CHANNEL_NAME] = CHANNEL;
     m_layer.answers[appshell::OVNativeAction::ACTION_RETSTR_GET_IDFA_ORIGINAL] = DEVICE;
@@ -38,8 +38,6 @@ class PromoteService : public testing::Test {
     InstallCommonUi();
   }
 
-  /// Both services at this server, "/" and all.
-  void UseServer() { UseOrigins(m_server.Url(), m_server.Url()); }
   static void UseOrigins(const std::string& promote, const std::string& tracking) {
     test::AddAsset("data/SubGameSettingAsset.yaml",
                    fmt::format("PromoteServerOrigin: \"{}\"\nTrackingServerOrigin: \"{}\"\n", promote, tracking));
@@ -71,6 +69,15 @@ class PromoteService : public testing::Test {
     return engine::Bitmap(width, height, engine::Color(0.2f, 0.6f, 0.9f, 1)).EncodePng();
   }
 
+  test::ScriptedLayer m_layer;
+};
+
+/// A promotion service on loopback, whose checks are written from its wire description alone.
+class PromoteService : public PromotePlatform {
+ protected:
+  /// Both services at this server, "/" and all.
+  void UseServer() { UseOrigins(m_server.Url(), m_server.Url()); }
+
   /// How many requests the server has had for one path.
   std::size_t CountOf(const std::string& path) const {
     std::size_t count = 0;
@@ -78,7 +85,6 @@ class PromoteService : public testing::Test {
     return count;
   }
 
-  test::ScriptedLayer m_layer;
   Server m_server;
 };
 
