@@ -1,16 +1,23 @@
 #include "commonui/install.h"
 
+#include "commonui/images/web_image.h"
 #include "commonui/loading/loading_scene_script.h"
 #include "commonui/panels/base_full_screen_panel.h"
 #include "commonui/panels/icon_text_button.h"
 #include "commonui/parent_control/parent_control_script.h"
+#include "commonui/promote/initializer.h"
+#include "commonui/promote/more_game_button_shake.h"
 #include "commonui/promote/page_indicator.h"
 #include "commonui/promote/page_view.h"
 
 namespace commonui {
 
 void InstallCommonUi() {
-  RegisterComponents<ParentControlScript, BaseFullScreenPanel, IconTextButton, LoadingSceneScript, PageView, PageIndicator>();
+  RegisterComponents<ParentControlScript, BaseFullScreenPanel, IconTextButton, LoadingSceneScript>();
+  RegisterComponents<RoundCornerRawImage, WebImage, MoreGameButtonShake>();
+  RegisterComponents<PageView, PageIndicator>();
+  // Before the first scene, so that the more-games switch asks the promotion client.
+  Initializer::InitLoader();
 }
 
 }  // namespace commonui

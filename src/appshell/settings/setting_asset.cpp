@@ -47,6 +47,9 @@ void SettingAsset::Describe(Fields<SettingAsset>& fields) {
   fields.Optional("IsLogEnabled", &SettingAsset::IsLogEnabled);
   fields.Optional("CommandPostions", &SettingAsset::CommandPostions);
   fields.Optional("IsParentControlEnable", &SettingAsset::IsParentControlEnable);
+  fields.Optional("PromoteServerOrigin", &SettingAsset::PromoteServerOrigin);
+  fields.Optional("TrackingServerOrigin", &SettingAsset::TrackingServerOrigin);
+  fields.Optional("GoogleDeveloperPageUrl", &SettingAsset::GoogleDeveloperPageUrl);
   fields.Optional("showHealthNotice", &SettingAsset::showHealthNotice);
   fields.Optional("showOrvaneGameCode", &SettingAsset::showOrvaneGameCode);
   fields.Optional("code1", &SettingAsset::code1);

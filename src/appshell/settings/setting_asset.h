@@ -56,6 +56,12 @@ struct SettingAsset {
 
   std::vector<keyValuePair> PromoteGames;
   bool IsParentControlEnable = false;
+  /// The scheme and host of the promotion service, and of the tracking service that takes its reports. While one is
+  /// empty, as shipped, nothing is sent to it.
+  std::string PromoteServerOrigin;
+  std::string TrackingServerOrigin;
+  /// The maker's developer page on the "google" channel's store.
+  std::string GoogleDeveloperPageUrl;
 
   bool IsLogEnabled = false;
   /// The taps that switch the log; empty for the built-in sequence.
