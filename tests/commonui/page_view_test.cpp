@@ -1,7 +1,8 @@
+#include "commonui/promote/page_view.h"
+
 #include "baselib/install.h"
 #include "commonui/install.h"
 #include "commonui/promote/page_indicator.h"
-#include "commonui/promote/page_view.h"
 #include "engine/input/install.h"
 #include "engine/render/install.h"
 #include "engine/render/screen.h"

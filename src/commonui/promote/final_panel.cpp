@@ -1,8 +1,8 @@
 #include "commonui/promote/final_panel.h"
 
 #include "baselib/helpers/extensions.h"
+#include "commonui/images/web_image.h"
 #include "commonui/promote/interstitial.h"
-#include "commonui/promote/web_image.h"
 #include "commonui/text/i18n.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -35,7 +35,8 @@ void FinalPanel::Started() {
     if (onClickClose) onClickClose();
   });
   for (Object* control : {&playBtn->Owner(), &bgImage->Owner()}) {
-    baselib::Extensions::OnUpClick(*control, [this](Object&, const Pointer&) { OnPlayTapped(); }, false);
+    baselib::Extensions::OnUpClick(
+        *control, [this](Object&, const Pointer&) { OnPlayTapped(); }, false);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "commonui/promote/interstitial_pic_panel.h"
 
 #include "baselib/helpers/extensions.h"
+#include "commonui/images/web_image.h"
 #include "commonui/promote/interstitial.h"
-#include "commonui/promote/web_image.h"
 #include "commonui/text/i18n.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -50,10 +50,9 @@ void InterstitialPicPanel::SetData(const DisplayInterstitialModel& model) {
   container->Owner().SetLocalScale(1);
   container->Owner().SetLocalPosition(Vec3(0));
   container->SetAnchoredPosition({0, HIDDEN_Y});
-  Tween::MoveAnchoredY(container, 0, SLIDE_SECONDS)
-      .Ease(Ease::OutCubic)
-      .Id(MOVE_TWEEN_ID)
-      .Then(this, [this] { mask->Owner().SetActive(false); });
+  Tween::MoveAnchoredY(container, 0, SLIDE_SECONDS).Ease(Ease::OutCubic).Id(MOVE_TWEEN_ID).Then(this, [this] {
+    mask->Owner().SetActive(false);
+  });
   Interstitial::Report(model, "show", false);
 }
 

@@ -18,16 +18,15 @@ void InterstitialVideoPanel::Started() {
 
 void InterstitialVideoPanel::SetData(const DisplayInterstitialModel& data) {
   model = data;
-  videoPanel->SetData(model, Bind(this, &InterstitialVideoPanel::ShowCard), Bind(this, &InterstitialVideoPanel::ShowCard),
+  videoPanel->SetData(model, Bind(this, &InterstitialVideoPanel::ShowCard),
+                      Bind(this, &InterstitialVideoPanel::ShowCard), Bind(this, &InterstitialVideoPanel::OnClickPlay));
+  finalPanel->SetData(model,
+                      Bind(this,
+                           [this] {
+                             Interstitial::Send(Interstitial::CLOSE);
+                             Owner().Destroy();
+                           }),
                       Bind(this, &InterstitialVideoPanel::OnClickPlay));
-  finalPanel->SetData(
-      model,
-      Bind(this,
-           [this] {
-             Interstitial::Send(Interstitial::CLOSE);
-             Owner().Destroy();
-           }),
-      Bind(this, &InterstitialVideoPanel::OnClickPlay));
 }
 
 void InterstitialVideoPanel::ShowCard() {

@@ -10,7 +10,7 @@
 namespace engine {
 class Image;
 struct Pointer;
-}
+}  // namespace engine
 
 namespace commonui {
 

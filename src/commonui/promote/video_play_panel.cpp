@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "baselib/helpers/extensions.h"
+#include "commonui/images/web_image.h"
 #include "commonui/promote/interstitial.h"
 #include "commonui/promote/promote_manager.h"
-#include "commonui/promote/web_image.h"
 #include "commonui/text/i18n.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -20,9 +20,12 @@ constexpr const char* FIRST_COUNT = "30";
 
 std::string_view NameOf(VideoError error) {
   switch (error) {
-    case VideoError::Missing: return "Missing";
-    case VideoError::Undecodable: return "Undecodable";
-    case VideoError::Unavailable: return "Unavailable";
+    case VideoError::Missing:
+      return "Missing";
+    case VideoError::Undecodable:
+      return "Undecodable";
+    case VideoError::Unavailable:
+      return "Unavailable";
   }
   return "Unknown";
 }
@@ -46,10 +49,10 @@ void VideoPlayPanel::Describe(Fields<VideoPlayPanel>& fields) {
 void VideoPlayPanel::SetData(const DisplayInterstitialModel& data, Callback finished, Callback skip, Callback play) {
   model = data;
   video->OnError.Add(this, &VideoPlayPanel::OnVideoError);
-  const std::string fullPath = PromoteManager::Instance().GetVideoFullLocalPath(model.videoUrl);
+  const std::string fullPath = PromoteManager::GetVideoFullLocalPath(model.videoUrl);
   std::error_code error;
   if (std::filesystem::exists(fullPath, error)) {
-    videoUrl = PromoteManager::Instance().GetVideoShortLocalPath(model.videoUrl);
+    videoUrl = PromoteManager::GetVideoShortLocalPath(model.videoUrl);
     video->path = videoUrl;
   }
   gameName->text = model.gameName;
@@ -70,7 +73,8 @@ void VideoPlayPanel::Started() {
   playText->text = I18N::Get("TAP_TO_PLAY");
   soundBtnMark->Owner().SetActive(false);
   for (Object* area : {&blockBtn->Owner(), &video->Owner()}) {
-    baselib::Extensions::OnUpClick(*area, [this](Object&, const Pointer&) { OnTapped(); }, false);
+    baselib::Extensions::OnUpClick(
+        *area, [this](Object&, const Pointer&) { OnTapped(); }, false);
   }
   skipBtn->Owner().SetActive(false);
   baselib::Extensions::OnUpClick(skipBtn->Owner(), [this](Object&, const Pointer&) {

@@ -1,0 +1,226 @@
+#include <atomic>
+#include <cstdlib>
+
+#include "appshell/settings/setting_reader.h"
+#include "commonui/images/web_image.h"
+#include "commonui/promote/promote_manager.h"
+#include "commonui/promote/promote_ui_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/render/bitmap.h"
+#include "engine/storage/safe_file.h"
+#include "engine/ui/label.h"
+#include "engine/video/video_player.h"
+#include "play.h"
+#include "playtest/sight.h"
+#include "support/loopback_server.h"
+#include "support/shell.h"
+
+namespace playtest {
+namespace {
+
+using commonui::PromoteManager;
+using commonui::PromoteUIManager;
+using testing::HasSubstr;
+
+constexpr const char* STORE_LINK = "https://store.test/app?id=com.test.bubbles";
+
+/// A bright poster: sky, sun and hill, so that a shot shows where the picture lies.
+std::string Poster(int width, int height) {
+  Bitmap poster(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const float u = static_cast<float>(x) / width;
+      const float v = static_cast<float>(y) / height;
+      Color color = Lerp(Color(0.43f, 0.83f, 1, 1), Color(1, 0.95f, 0.85f, 1), v);
+      if (std::hypot(u - 0.7f, (v - 0.3f) * height / width) < 0.12f) color = Color(1, 0.82f, 0.25f, 1);
+      if (v > 0.65f + 0.08f * std::sin(u * 6)) color = Color(0.53f, 0.85f, 0.38f, 1);
+      poster.SetPixel(x, y, color);
+    }
+  }
+  return poster.EncodePng();
+}
+
+/// Plays the part of the promotion service: it answers the icon question with "off" and hands out the offers in
+/// turn, then none; their pictures and videos lie beside them.
+class OfferService {
+ public:
+  explicit OfferService(std::vector<std::string> offers) : m_offers(std::move(offers)) {
+    m_server.Handle("promote_app/more/icon_info/v1",
+                    [](const auto&) { return test::LoopbackServer::Reply{.body = R"({"act":0})"}; });
+    m_server.Handle("promote_app/cross/ad_info/v1", [this](const auto&) {
+      const std::size_t next = m_next++;
+      return test::LoopbackServer::Reply{
+          .body = next < m_offers.size() ? m_offers[next] : std::string(R"({"act":0,"msg":"no more offers"})")};
+    });
+    m_server.Serve("pic/wide.png", Poster(960, 540));
+    m_server.Serve("pic/tall.png", Poster(540, 960));
+    m_server.Serve("pic/icon.png", Poster(128, 128));
+  }
+
+  std::string Url(std::string_view path) const { return m_server.Url() + std::string(path); }
+  test::LoopbackServer& Server() { return m_server; }
+
+  /// Points the game's promotion client here; its loop asks again every ten seconds.
+  void Connect() const {
+    std::string origin = m_server.Url();
+    origin.pop_back();
+    appshell::SettingReader::ScriptableObject()->PromoteServerOrigin = origin;
+    PromoteManager::Instance();
+  }
+
+  std::string PictureOffer(bool isWide) const {
+    return fmt::format(
+        R"({{"act":1,"data":{{"appLink":"{}","appName":"Bubble Bay","appId":"com.test.bubbles","materialType":"pic",)"
+        R"("linkType":"1","appLaunchUrl":"","videoJumpDelay":0,"isVideoSkip":false,"icon":"{}",)"
+        R"("materials":{{"pic":"{}"}}}}}})",
+        STORE_LINK, Url("pic/icon.png"), Url(isWide ? "pic/wide.png" : "pic/tall.png"));
+  }
+  std::string VideoOffer(std::string_view video) const {
+    return fmt::format(
+        R"({{"act":1,"data":{{"appLink":"{}","appName":"Bubble Bay","appId":"com.test.bubbles","materialType":"vid",)"
+        R"("linkType":"1","appLaunchUrl":"","videoJumpDelay":1,"isVideoSkip":true,"icon":"{}",)"
+        R"("materials":{{"vid":"{}","name":"bubbles","pic":"{}","desc":"Pop the bubbles!"}}}}}})",
+        STORE_LINK, Url("pic/icon.png"), Url(video), Url("pic/wide.png"));
+  }
+
+ private:
+  test::LoopbackServer m_server;
+  std::vector<std::string> m_offers;
+  std::atomic<std::size_t> m_next = 0;
+};
+
+/// A real H.264 clip, made by a program of its own, since this process must not load the video libraries.
+std::string MakeClip(double seconds) {
+  const std::filesystem::path folder = test::TemporaryFolder();
+  const std::filesystem::path maker = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "make_clip";
+  test::Shell(folder, fmt::format("'{}' offer.mp4 {}", maker.string(), seconds));
+  return *SafeFile::Read(folder / "offer.mp4");
+}
+
+/// Shots for a person to look at, when a folder is named for them.
+void ShootIfAsked(Player& player, const std::string& name) {
+  if (const char* folder = std::getenv("WUFFET_PLAY_SHOTS")) player.Shoot(fmt::format("{}/{}.png", folder, name));
+}
+
+int Reports(std::string_view action) {
+  int count = 0;
+  for (const std::string& report : PromoteManager::ReportQueue()) {
+    count += report.find(fmt::format(R"("actionType":"{}")", action)) != std::string::npos ? 1 : 0;
+  }
+  return count;
+}
+
+int LinksOpened(const Player& player) {
+  return static_cast<int>(std::ranges::count_if(player.Events(), [](const std::string& event) {
+    return event.starts_with("platform") && event.find(STORE_LINK) != std::string::npos;
+  }));
+}
+
+bool IsVideoCached(const OfferService& service, std::string_view video) {
+  return std::filesystem::exists(PromoteManager::GetVideoFullLocalPath(service.Url(video)));
+}
+
+void WaitForPictures(Player& player) {
+  player.WaitUntil(
+      "the pictures",
+      [] {
+        const auto images = Scenes::FindComponents<commonui::WebImage>();
+        return std::ranges::all_of(images,
+                                   [](const auto& image) { return !image->IsActiveAndEnabled() || image->texture; });
+      },
+      10);
+}
+
+struct Shape {
+  const char* suffix;
+  Vec2 size;
+};
+
+TEST(PromotionOffers, APictureThenAVideoOfferPlayThroughAndTheSoundComesBack) {
+  const std::string clip = MakeClip(12.7);
+  for (const auto& [suffix, size] : {Shape{"L", {1280, 720}}, Shape{"P", {720, 1280}}}) {
+    const bool isWide = size.x > size.y;
+    Play({.game = {.width = static_cast<int>(size.x), .height = static_cast<int>(size.y)}}, [&](Player& player) {
+      OfferService service({});
+      service.Server().Serve("vid/offer.mp4", clip);
+      const std::string pictureOffer = service.PictureOffer(isWide);
+      const std::string videoOffer = service.VideoOffer("vid/offer.mp4");
+      service.Server().Handle("promote_app/cross/ad_info/v1", [&, calls = std::make_shared<int>(0)](const auto&) {
+        const int call = (*calls)++;
+        return test::LoopbackServer::Reply{.body = call == 0 ? pictureOffer : call == 1 ? videoOffer : R"({"act":0})"};
+      });
+      player.WaitForScene("Intro");
+      EXPECT_FALSE(PromoteUIManager::ShowInterstitial());
+      service.Connect();
+      player.Step();
+      // Reports wait in the preferences until they are sent, and the tracking service is not set.
+      const int shown = Reports("show");
+      const int clicked = Reports("click");
+      player.WaitUntil(
+          "a picture offer", [] { return PromoteManager::Instance()->isInterstitialReady(); }, 15);
+
+      // The picture slides up, and the game falls silent.
+      ASSERT_TRUE(PromoteUIManager::ShowInterstitial());
+      EXPECT_FALSE(PromoteUIManager::ShowInterstitial());
+      const std::string panel = fmt::format("InterstitialPanelPic_{}", suffix);
+      player.WaitUntilShown(panel);
+      player.Wait(0.3f);
+      WaitForPictures(player);
+      EXPECT_EQ(Audio::Volume(), 0);
+      EXPECT_EQ(Reports("show"), shown + 1);
+      ShootIfAsked(player, fmt::format("offer_picture_{}", suffix));
+
+      // A tap on "get it" opens the store, reports the click and closes the offer.
+      player.Tap("Container/Get");
+      player.WaitUntilGone(panel);
+      EXPECT_EQ(LinksOpened(player), 1);
+      EXPECT_EQ(Reports("click"), clicked + 1);
+      player.PressKey("Escape");
+      EXPECT_EQ(Audio::Volume(), 1);
+
+      // The video offer comes on the client's next round, and waits until its video is in the cache.
+      player.WaitUntil(
+          "the video in the cache", [&] { return IsVideoCached(service, "vid/offer.mp4"); }, 30);
+      ASSERT_TRUE(PromoteUIManager::ShowInterstitial());
+      const std::string videoPanel = fmt::format("InterstitialPanelVid_{}", suffix);
+      player.WaitUntilShown(videoPanel);
+      EXPECT_EQ(FindObject("Clock/Seconds")->GetComponent<Label>()->text, "30");
+      player.Wait(1.2f);
+      WaitForPictures(player);
+      EXPECT_EQ(FindObject("Clock/Seconds")->GetComponent<Label>()->text, "11");
+      EXPECT_EQ(Audio::Volume(), 0);
+      ShootIfAsked(player, fmt::format("offer_video_{}", suffix));
+
+      // Its sound goes off and on again, whatever the game's volume.
+      const Ref<VideoPlayer> video = FindObject("@VideoPlayer")->GetComponent<VideoPlayer>();
+      player.Tap("Video/Sound");
+      player.Wait(0.3f);
+      EXPECT_TRUE(video->mute);
+      EXPECT_TRUE(IsShown("Sound/Mark"));
+      player.Tap("Video/Sound");
+      player.Wait(0.3f);
+      EXPECT_FALSE(video->mute);
+
+      // A tap on the video opens the store and the video plays on.
+      player.Tap("Video/TapArea");
+      player.Wait(0.3f);
+      EXPECT_EQ(LinksOpened(player), 2);
+      player.PressKey("Escape");
+      EXPECT_TRUE(IsShown("Video/Display"));
+
+      // Skip, then the card: its close control ends the offer.
+      player.Tap("Video/Skip");
+      player.WaitUntilShown("Card/Board");
+      EXPECT_EQ(Audio::Volume(), 1);
+      WaitForPictures(player);
+      ShootIfAsked(player, fmt::format("offer_card_{}", suffix));
+      player.Tap("Board/Close");
+      player.WaitUntilGone(videoPanel);
+      EXPECT_EQ(Reports("show"), shown + 2);
+      EXPECT_EQ(Reports("click"), clicked + 2);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace playtest
