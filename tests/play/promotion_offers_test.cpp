@@ -30,7 +30,8 @@ std::string Poster(int width, int height) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const float u = static_cast<float>(x) / width;
-      const float v = static_cast<float>(y) / height;
+      // Row 0 is the bottom one.
+      const float v = 1 - static_cast<float>(y) / height;
       Color color = Lerp(Color(0.43f, 0.83f, 1, 1), Color(1, 0.95f, 0.85f, 1), v);
       if (std::hypot(u - 0.7f, (v - 0.3f) * height / width) < 0.12f) color = Color(1, 0.82f, 0.25f, 1);
       if (v > 0.65f + 0.08f * std::sin(u * 6)) color = Color(0.53f, 0.85f, 0.38f, 1);
@@ -189,6 +190,7 @@ TEST(PromotionOffers, APictureThenAVideoOfferPlayThroughAndTheSoundComesBack) {
       WaitForPictures(player);
       EXPECT_EQ(FindObject("Clock/Seconds")->GetComponent<Label>()->text, "11");
       EXPECT_EQ(Audio::Volume(), 0);
+      player.Wait(5);
       ShootIfAsked(player, fmt::format("offer_video_{}", suffix));
 
       // Its sound goes off and on again, whatever the game's volume.
@@ -220,6 +222,38 @@ TEST(PromotionOffers, APictureThenAVideoOfferPlayThroughAndTheSoundComesBack) {
       EXPECT_EQ(Reports("click"), clicked + 2);
     });
   }
+}
+
+TEST(PromotionOffers, AVideoThatDoesNotPlayStillLeavesByTheCard) {
+  Play({}, [](Player& player) {
+    OfferService service({});
+    service.Server().Serve("vid/broken.mp4", std::string(4000, 'x'));
+    service.Server().Serve("vid/lost.mp4", test::SampleBytes(4000));
+    const std::vector<std::string> offers{service.VideoOffer("vid/broken.mp4"), service.VideoOffer("vid/lost.mp4")};
+    service.Server().Handle("promote_app/cross/ad_info/v1", [offers, calls = std::make_shared<int>(0)](const auto&) {
+      const int call = (*calls)++;
+      return test::LoopbackServer::Reply{.body = call < 2 ? offers[call] : R"({"act":0})"};
+    });
+    player.WaitForScene("Intro");
+    service.Connect();
+    player.WaitUntil("both videos in the cache", [&] {
+      return IsVideoCached(service, "vid/broken.mp4") && IsVideoCached(service, "vid/lost.mp4");
+    }, 40);
+
+    // Bytes that are no video, then a file that has gone from the cache by the time the offer shows.
+    for (const bool isLost : {false, true}) {
+      SCOPED_TRACE(isLost ? "lost" : "broken");
+      ASSERT_TRUE(PromoteUIManager::ShowInterstitial());
+      // The player opens its file in the next frame.
+      if (isLost) std::filesystem::remove(PromoteManager::GetVideoFullLocalPath(service.Url("vid/lost.mp4")));
+      player.WaitUntilShown("Card/Board");
+      EXPECT_FALSE(IsShown("Video/Display"));
+      EXPECT_EQ(Audio::Volume(), 1);
+      player.Tap("Board/Close");
+      player.WaitUntilGone("InterstitialPanelVid_L");
+    }
+    EXPECT_EQ(player.CountEvents("log error Video Play Error===>"), 2);
+  });
 }
 
 }  // namespace
