@@ -3,7 +3,10 @@
 
 #include "appshell/settings/setting_reader.h"
 #include "commonui/images/web_image.h"
+#include "commonui/promote/more_game_button_script.h"
+#include "commonui/promote/page_view.h"
 #include "commonui/promote/promote_manager.h"
+#include "commonui/promote/promote_ui_script.h"
 #include "commonui/promote/promote_ui_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/render/bitmap.h"
@@ -111,9 +114,9 @@ int Reports(std::string_view action) {
   return count;
 }
 
-int LinksOpened(const Player& player) {
-  return static_cast<int>(std::ranges::count_if(player.Events(), [](const std::string& event) {
-    return event.starts_with("platform") && event.find(STORE_LINK) != std::string::npos;
+int LinksOpened(const Player& player, std::string_view link = STORE_LINK) {
+  return static_cast<int>(std::ranges::count_if(player.Events(), [link](const std::string& event) {
+    return event.starts_with("platform") && event.find(link) != std::string::npos;
   }));
 }
 
@@ -254,6 +257,82 @@ TEST(PromotionOffers, AVideoThatDoesNotPlayStillLeavesByTheCard) {
     }
     EXPECT_EQ(player.CountEvents("log error Video Play Error===>"), 2);
   });
+}
+
+/// The page's data, which nothing in the game fills: three banners and two lines, whose pictures lie on the service.
+std::shared_ptr<commonui::MoreGameDataModel> PageData(OfferService& service) {
+  auto data = std::make_shared<commonui::MoreGameDataModel>();
+  for (int i = 0; i < 3; ++i) {
+    const std::string banner = fmt::format("pic/banner{}.png", i);
+    service.Server().Serve(banner, Poster(1280, 474));
+    data->appBannerData.push_back({{.appName = fmt::format("Banner {}", i), .icon = service.Url("pic/icon.png"),
+                                    .banPic = service.Url(banner), .launchUrl = fmt::format("{}&banner={}", STORE_LINK, i)}});
+  }
+  for (const char* name : {"Bubble Bay", "Cloud Castle"}) {
+    data->appTableData.push_back({{.desc = "Pop, build and play!", .appName = name, .icon = service.Url("pic/icon.png"),
+                                   .launchUrl = fmt::format("{}&row={}", STORE_LINK, name)}});
+  }
+  return data;
+}
+
+TEST(PromotionPage, ItOpensFromItsEntryAndTurnsItsBannersEveryThreeSeconds) {
+  for (const auto& [suffix, size] : {Shape{"L", {1280, 720}}, Shape{"P", {720, 1280}}}) {
+    Play({.game = {.width = static_cast<int>(size.x), .height = static_cast<int>(size.y)}}, [&](Player& player) {
+      OfferService service({});
+      player.WaitForScene("Intro");
+      service.Connect();
+      PromoteManager::mMoreGameData = PageData(service);
+      const Ref<commonui::PromoteUIScript> page =
+          Template<commonui::PromoteUIScript>::Find("PromotePage").Instantiate();
+      page->OpenP1(false);
+      page->OpenP1(false);
+      EXPECT_EQ(Scenes::FindComponents<commonui::MoreGameButtonScript>().size(), 1u);
+      player.Step();
+
+      // Until the pictures have come, the entry opens the maker's page instead.
+      player.Tap("MoreGameButton/En");
+      player.Wait(0.3f);
+      EXPECT_EQ(LinksOpened(player, "wuffethaven.example/games"), 1);
+      player.PressKey("Escape");
+      player.WaitUntil("the pictures", [&] { return page->IsDataValid(); }, 10);
+      player.Tap("MoreGameButton/En");
+      player.WaitUntilShown("Table/TableItem");
+      EXPECT_FALSE(IsShown("MoreGameButton/En"));
+      player.Wait(0.5f);
+
+      // The strip turns one page in each three seconds, and from the last back to the first.
+      const Ref<commonui::PageView> strip = page->BannerPages();
+      ASSERT_TRUE(strip);
+      EXPECT_EQ(strip->totalPage(), 2);
+      const int first = strip->currentPage();
+      player.WaitUntil("a turn", [&] { return strip->currentPage() != first; }, 3.2f);
+      const double turned = Time::Now();
+      std::vector<int> pages{strip->currentPage()};
+      for (int turn = 0; turn < 3; ++turn) {
+        const int current = strip->currentPage();
+        player.WaitUntil("the next turn", [&] { return strip->currentPage() != current; }, 3.2f);
+        pages.push_back(strip->currentPage());
+      }
+      EXPECT_NEAR(Time::Now() - turned, 9, 0.1);
+      for (std::size_t i = 1; i < pages.size(); ++i) EXPECT_EQ(pages[i], (pages[i - 1] + 1) % 3);
+      WaitForPictures(player);
+      player.Wait(1);
+      ShootIfAsked(player, fmt::format("promotion_page_{}", suffix));
+
+      // A line opens its game's store page.
+      const std::vector<Ref<Object>> rows = Object::FindAll("Table/TableItem");
+      ASSERT_EQ(rows.size(), 2u);
+      player.Tap(*rows[1]->FindChild("Install"));
+      player.Wait(0.3f);
+      EXPECT_EQ(LinksOpened(player, "row=Cloud Castle"), 1);
+      player.PressKey("Escape");
+
+      player.Tap("P2/Close");
+      player.WaitUntilGone("P2");
+      player.WaitUntilGone("PromotePage/Background");
+      EXPECT_EQ(player.CountEvents("sound close"), 1);
+    });
+  }
 }
 
 }  // namespace
