@@ -245,12 +245,13 @@ std::shared_ptr<Texture> PromoteManager::GetTexture(const std::string& url, bool
 }
 
 void PromoteManager::OnTextureFetched(std::shared_ptr<Texture> texture, const std::string& url, bool dispose) {
-  std::erase(mDownloading, url);
   const std::string name = LastSegment(url);
+  // One that cannot be cached counts as failed, and so is not fetched again in this run.
   if (!texture || !IsCacheableName(name)) {
     LogWarning("Not cached, for its name: " + url);
     return;
   }
+  std::erase(mDownloading, url);
   const std::filesystem::path folder = Folders::Persistent() / PICTURE_FOLDER;
   const std::string path = (folder / name).string();
   try {
