@@ -17,6 +17,7 @@
 #include "commonui/promote/page_indicator.h"
 #include "commonui/promote/page_view.h"
 #include "commonui/promote/promote_ui_script.h"
+#include "commonui/promote/shown_when_promoted.h"
 #include "commonui/promote/table_item_script.h"
 #include "commonui/promote/video_play_panel.h"
 
@@ -27,7 +28,7 @@ void InstallCommonUi() {
   RegisterComponents<RoundCornerRawImage, WebImage, MoreGameButtonShake>();
   RegisterComponents<PageView, PageIndicator, InterstitialPicPanel, InterstitialVideoPanel, VideoPlayPanel,
                      FinalPanel>();
-  RegisterComponents<EmbededMoreGameScript, MoreGameBigButton>();
+  RegisterComponents<EmbededMoreGameScript, MoreGameBigButton, ShownWhenPromoted>();
   RegisterComponents<PromoteUIScript, MoreGameButtonScript, BannerItemScript, TableItemScript>();
   // Before the first scene, so that the more-games switch asks the promotion client.
   Initializer::InitLoader();

@@ -1,13 +1,15 @@
 #include <atomic>
 #include <cstdlib>
+#include <sstream>
 
 #include "appshell/settings/setting_reader.h"
 #include "commonui/images/web_image.h"
 #include "commonui/promote/more_game_button_script.h"
 #include "commonui/promote/page_view.h"
 #include "commonui/promote/promote_manager.h"
-#include "commonui/promote/promote_ui_script.h"
 #include "commonui/promote/promote_ui_manager.h"
+#include "commonui/promote/promote_ui_script.h"
+#include "commonui/text/i18n.h"
 #include "engine/audio/audio.h"
 #include "engine/render/bitmap.h"
 #include "engine/storage/safe_file.h"
@@ -64,12 +66,13 @@ class OfferService {
   std::string Url(std::string_view path) const { return m_server.Url() + std::string(path); }
   test::LoopbackServer& Server() { return m_server; }
 
-  /// Points the game's promotion client here; its loop asks again every ten seconds.
-  void Connect() const {
+  /// Points the game's promotion client here, and starts it unless a view is to; its loop asks again every ten
+  /// seconds.
+  void Connect(bool startsClient = true) const {
     std::string origin = m_server.Url();
     origin.pop_back();
     appshell::SettingReader::ScriptableObject()->PromoteServerOrigin = origin;
-    PromoteManager::Instance();
+    if (startsClient) PromoteManager::Instance();
   }
 
   std::string PictureOffer(bool isWide) const {
@@ -239,9 +242,9 @@ TEST(PromotionOffers, AVideoThatDoesNotPlayStillLeavesByTheCard) {
     });
     player.WaitForScene("Intro");
     service.Connect();
-    player.WaitUntil("both videos in the cache", [&] {
-      return IsVideoCached(service, "vid/broken.mp4") && IsVideoCached(service, "vid/lost.mp4");
-    }, 40);
+    player.WaitUntil(
+        "both videos in the cache",
+        [&] { return IsVideoCached(service, "vid/broken.mp4") && IsVideoCached(service, "vid/lost.mp4"); }, 40);
 
     // Bytes that are no video, then a file that has gone from the cache by the time the offer shows.
     for (const bool isLost : {false, true}) {
@@ -265,11 +268,15 @@ std::shared_ptr<commonui::MoreGameDataModel> PageData(OfferService& service) {
   for (int i = 0; i < 3; ++i) {
     const std::string banner = fmt::format("pic/banner{}.png", i);
     service.Server().Serve(banner, Poster(1280, 474));
-    data->appBannerData.push_back({{.appName = fmt::format("Banner {}", i), .icon = service.Url("pic/icon.png"),
-                                    .banPic = service.Url(banner), .launchUrl = fmt::format("{}&banner={}", STORE_LINK, i)}});
+    data->appBannerData.push_back({{.appName = fmt::format("Banner {}", i),
+                                    .icon = service.Url("pic/icon.png"),
+                                    .banPic = service.Url(banner),
+                                    .launchUrl = fmt::format("{}&banner={}", STORE_LINK, i)}});
   }
   for (const char* name : {"Bubble Bay", "Cloud Castle"}) {
-    data->appTableData.push_back({{.desc = "Pop, build and play!", .appName = name, .icon = service.Url("pic/icon.png"),
+    data->appTableData.push_back({{.desc = "Pop, build and play!",
+                                   .appName = name,
+                                   .icon = service.Url("pic/icon.png"),
                                    .launchUrl = fmt::format("{}&row={}", STORE_LINK, name)}});
   }
   return data;
@@ -294,7 +301,8 @@ TEST(PromotionPage, ItOpensFromItsEntryAndTurnsItsBannersEveryThreeSeconds) {
       player.Wait(0.3f);
       EXPECT_EQ(LinksOpened(player, "wuffethaven.example/games"), 1);
       player.PressKey("Escape");
-      player.WaitUntil("the pictures", [&] { return page->IsDataValid(); }, 10);
+      player.WaitUntil(
+          "the pictures", [&] { return page->IsDataValid(); }, 10);
       player.Tap("MoreGameButton/En");
       player.WaitUntilShown("Table/TableItem");
       EXPECT_FALSE(IsShown("MoreGameButton/En"));
@@ -305,12 +313,14 @@ TEST(PromotionPage, ItOpensFromItsEntryAndTurnsItsBannersEveryThreeSeconds) {
       ASSERT_TRUE(strip);
       EXPECT_EQ(strip->totalPage(), 2);
       const int first = strip->currentPage();
-      player.WaitUntil("a turn", [&] { return strip->currentPage() != first; }, 3.2f);
+      player.WaitUntil(
+          "a turn", [&] { return strip->currentPage() != first; }, 3.2f);
       const double turned = Time::Now();
       std::vector<int> pages{strip->currentPage()};
       for (int turn = 0; turn < 3; ++turn) {
         const int current = strip->currentPage();
-        player.WaitUntil("the next turn", [&] { return strip->currentPage() != current; }, 3.2f);
+        player.WaitUntil(
+            "the next turn", [&] { return strip->currentPage() != current; }, 3.2f);
         pages.push_back(strip->currentPage());
       }
       EXPECT_NEAR(Time::Now() - turned, 9, 0.1);
@@ -333,6 +343,91 @@ TEST(PromotionPage, ItOpensFromItsEntryAndTurnsItsBannersEveryThreeSeconds) {
       EXPECT_EQ(player.CountEvents("sound close"), 1);
     });
   }
+}
+
+/// The gate's three digits, read as a grown-up reads their words.
+std::vector<int> GateDigits() {
+  std::istringstream words(FindObject("Container/Target")->GetComponent<Label>()->text);
+  std::vector<int> digits;
+  for (std::string word; words >> word;) {
+    for (int digit = 0; digit < 10; ++digit) {
+      if (commonui::I18N::Get(fmt::format("NUM_{}", digit)) == word) digits.push_back(digit);
+    }
+  }
+  return digits;
+}
+
+void TapDigits(Player& player, const std::vector<int>& digits) {
+  for (int digit : digits) {
+    player.Tap(fmt::format("Keypad/{}", digit));
+    player.Wait(0.3f);
+  }
+}
+
+TEST(PromotionEntry, AsShippedTheTitleHasNoMoreGamesIcon) {
+  Play([](Player& player) {
+    player.WaitForScene("Intro");
+    player.Wait(1);
+    EXPECT_FALSE(IsShown("MoreGamesIcon"));
+    EXPECT_EQ(player.CountEvents("platform 145"), 0);
+  });
+}
+
+TEST(PromotionEntry, TheIconOpensTheMoreGamesDialogOnlyBehindTheGate) {
+  Play([](Player& player) {
+    OfferService service({});
+    service.Server().Serve("pic/bubbles.png", Poster(160, 160));
+    const std::string icons = fmt::format(
+        R"({{"act":1,"data":{{"appInfo":[{{"markType":"ad","roundAngle":40,"highIconUrl":"{0}","lowIconUrl":"{0}",)"
+        R"("appLaunchUrl":"{1}","appName":"Bubble Bay"}}]}}}})",
+        service.Url("pic/bubbles.png"), STORE_LINK);
+    service.Server().Handle("promote_app/more/icon_info/v1",
+                            [icons](const auto&) { return test::LoopbackServer::Reply{.body = icons}; });
+    // The icon starts the client itself.
+    service.Connect(false);
+    player.WaitForScene("Intro");
+    player.WaitUntilShown("MoreGamesIcon");
+    player.Step();
+    const std::int64_t firstTurn = (Time::Frame() / 600 + 1) * 600;
+    EXPECT_EQ(player.CountEvents("platform 145 \"moregame_butt_main_entry\""), 1);
+    const Ref<commonui::WebImage> icon = FindObject("MoreGamesIcon")->GetComponent<commonui::WebImage>();
+    EXPECT_EQ(icon->texture, PromoteManager::Instance()->defaultIcon());
+    EXPECT_TRUE(IsShown("MoreGamesIcon/AdCornerMark"));
+
+    // The server's icon takes the default's place at a turn of ten seconds.
+    player.WaitUntil(
+        "the server's icon", [&] { return icon->texture != PromoteManager::Instance()->defaultIcon(); }, 25);
+    EXPECT_GE(Time::Frame(), firstTurn);
+    WaitForPictures(player);
+    ShootIfAsked(player, "more_games_icon");
+
+    // A child's digits shake the gate; a grown-up's open the dialog and count the click.
+    player.Tap("MoreGamesIcon");
+    player.WaitUntilShown("Container/Target");
+    player.WaitUntilGone("ParentControlL/Mask");
+    const std::vector<int> digits = GateDigits();
+    ASSERT_EQ(digits.size(), 3u);
+    std::vector<int> wrong;
+    for (int digit : digits) wrong.push_back((digit + 1) % 10);
+    TapDigits(player, wrong);
+    player.Wait(0.5f);
+    EXPECT_EQ(player.CountEvents("sound wrong"), 1);
+    EXPECT_EQ(player.CountEvents("platform 25 "), 0);
+    TapDigits(player, digits);
+    player.WaitUntilGone("ParentControlL");
+    EXPECT_EQ(player.CountEvents("platform 25 "), 1);
+    EXPECT_EQ(player.CountEvents("platform 146 \"moregame_butt_main_entry\""), 1);
+
+    // Closing the gate opens nothing.
+    player.Wait(1.1f);
+    player.Tap("MoreGamesIcon");
+    player.WaitUntilShown("Container/Close");
+    player.WaitUntilGone("ParentControlL/Mask");
+    player.Tap("Container/Close");
+    player.WaitUntilGone("ParentControlL");
+    EXPECT_EQ(player.CountEvents("platform 25 "), 1);
+    EXPECT_EQ(player.CountEvents("platform 146"), 1);
+  });
 }
 
 }  // namespace

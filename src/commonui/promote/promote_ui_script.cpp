@@ -1,12 +1,12 @@
 #include "commonui/promote/promote_ui_script.h"
 
+#include "appshell/bridge/ov_native.h"
 #include "commonui/promote/banner_item_script.h"
 #include "commonui/promote/more_game_button_script.h"
 #include "commonui/promote/page_view.h"
 #include "commonui/promote/promote_manager.h"
 #include "commonui/promote/table_item_script.h"
 #include "engine/audio/sound_source.h"
-#include "appshell/bridge/ov_native.h"
 #include "engine/render/screen.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"

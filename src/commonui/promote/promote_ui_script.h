@@ -10,7 +10,7 @@
 namespace engine {
 class Button;
 class UiRect;
-}
+}  // namespace engine
 
 namespace commonui {
 
