@@ -8,6 +8,7 @@
 #include "commonui/promote/banner_item_script.h"
 #include "commonui/promote/embeded_more_game_script.h"
 #include "commonui/promote/final_panel.h"
+#include "commonui/promote/icon_script.h"
 #include "commonui/promote/initializer.h"
 #include "commonui/promote/interstitial_pic_panel.h"
 #include "commonui/promote/interstitial_video_panel.h"
@@ -28,7 +29,7 @@ void InstallCommonUi() {
   RegisterComponents<RoundCornerRawImage, WebImage, MoreGameButtonShake>();
   RegisterComponents<PageView, PageIndicator, InterstitialPicPanel, InterstitialVideoPanel, VideoPlayPanel,
                      FinalPanel>();
-  RegisterComponents<EmbededMoreGameScript, MoreGameBigButton, ShownWhenPromoted>();
+  RegisterComponents<EmbededMoreGameScript, MoreGameBigButton, IconScript, ShownWhenPromoted>();
   RegisterComponents<PromoteUIScript, MoreGameButtonScript, BannerItemScript, TableItemScript>();
   // Before the first scene, so that the more-games switch asks the promotion client.
   Initializer::InitLoader();
