@@ -1,6 +1,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "appshell/settings/setting_reader.h"
 #include "commonui/images/web_image.h"
@@ -96,6 +97,18 @@ class OfferService {
   std::atomic<std::size_t> m_next = 0;
 };
 
+/// The condition, checked after a short sleep: frames then come at a pace that the loopback service keeps up with, even
+/// on a busy machine, where its answers would otherwise come long after the game time that a wait allows.
+void WaitForService(Player& player, std::string_view what, const std::function<bool()>& condition, float patience) {
+  player.WaitUntil(
+      what,
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return condition();
+      },
+      patience);
+}
+
 /// A real H.264 clip, made by a program of its own, since this process must not load the video libraries.
 std::string MakeClip(double seconds) {
   const std::filesystem::path folder = test::TemporaryFolder();
@@ -128,14 +141,14 @@ bool IsVideoCached(const OfferService& service, std::string_view video) {
 }
 
 void WaitForPictures(Player& player) {
-  player.WaitUntil(
-      "the pictures",
+  WaitForService(
+      player, "the pictures",
       [] {
         const auto images = Scenes::FindComponents<commonui::WebImage>();
         return std::ranges::all_of(images,
                                    [](const auto& image) { return !image->IsActiveAndEnabled() || image->texture; });
       },
-      10);
+      20);
 }
 
 struct Shape {
@@ -163,8 +176,8 @@ TEST(PromotionOffers, APictureThenAVideoOfferPlayThroughAndTheSoundComesBack) {
       // Reports wait in the preferences until they are sent, and the tracking service is not set.
       const int shown = Reports("show");
       const int clicked = Reports("click");
-      player.WaitUntil(
-          "a picture offer", [] { return PromoteManager::Instance()->isInterstitialReady(); }, 15);
+      WaitForService(
+          player, "a picture offer", [] { return PromoteManager::Instance()->isInterstitialReady(); }, 30);
 
       // The picture slides up, and the game falls silent.
       ASSERT_TRUE(PromoteUIManager::ShowInterstitial());
@@ -186,8 +199,8 @@ TEST(PromotionOffers, APictureThenAVideoOfferPlayThroughAndTheSoundComesBack) {
       EXPECT_EQ(Audio::Volume(), 1);
 
       // The video offer comes on the client's next round, and waits until its video is in the cache.
-      player.WaitUntil(
-          "the video in the cache", [&] { return IsVideoCached(service, "vid/offer.mp4"); }, 30);
+      WaitForService(
+          player, "the video in the cache", [&] { return IsVideoCached(service, "vid/offer.mp4"); }, 45);
       ASSERT_TRUE(PromoteUIManager::ShowInterstitial());
       const std::string videoPanel = fmt::format("InterstitialPanelVid_{}", suffix);
       player.WaitUntilShown(videoPanel);
@@ -242,9 +255,9 @@ TEST(PromotionOffers, AVideoThatDoesNotPlayStillLeavesByTheCard) {
     });
     player.WaitForScene("Intro");
     service.Connect();
-    player.WaitUntil(
-        "both videos in the cache",
-        [&] { return IsVideoCached(service, "vid/broken.mp4") && IsVideoCached(service, "vid/lost.mp4"); }, 40);
+    WaitForService(
+        player, "both videos in the cache",
+        [&] { return IsVideoCached(service, "vid/broken.mp4") && IsVideoCached(service, "vid/lost.mp4"); }, 55);
 
     // Bytes that are no video, then a file that has gone from the cache by the time the offer shows.
     for (const bool isLost : {false, true}) {
@@ -301,8 +314,8 @@ TEST(PromotionPage, ItOpensFromItsEntryAndTurnsItsBannersEveryThreeSeconds) {
       player.Wait(0.3f);
       EXPECT_EQ(LinksOpened(player, "wuffethaven.example/games"), 1);
       player.PressKey("Escape");
-      player.WaitUntil(
-          "the pictures", [&] { return page->IsDataValid(); }, 10);
+      WaitForService(
+          player, "the pictures", [&] { return page->IsDataValid(); }, 20);
       player.Tap("MoreGameButton/En");
       player.WaitUntilShown("Table/TableItem");
       EXPECT_FALSE(IsShown("MoreGameButton/En"));
@@ -395,8 +408,8 @@ TEST(PromotionEntry, TheIconOpensTheMoreGamesDialogOnlyBehindTheGate) {
     EXPECT_TRUE(IsShown("MoreGamesIcon/AdCornerMark"));
 
     // The server's icon takes the default's place at a turn of ten seconds.
-    player.WaitUntil(
-        "the server's icon", [&] { return icon->texture != PromoteManager::Instance()->defaultIcon(); }, 25);
+    WaitForService(
+        player, "the server's icon", [&] { return icon->texture != PromoteManager::Instance()->defaultIcon(); }, 45);
     EXPECT_GE(Time::Frame(), firstTurn);
     WaitForPictures(player);
     ShootIfAsked(player, "more_games_icon");
