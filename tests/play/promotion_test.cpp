@@ -160,6 +160,8 @@ TEST(PromotionOffers, APictureThenAVideoOfferPlayThroughAndTheSoundComesBack) {
   const std::string clip = MakeClip(12.7);
   for (const auto& [suffix, size] : {Shape{"L", {1280, 720}}, Shape{"P", {720, 1280}}}) {
     const bool isWide = size.x > size.y;
+    // The tall screen plays in Chinese, whose stores have a "get it" control of their own.
+    WriteSave("settings.yaml", fmt::format("language: {}\n", isWide ? "English" : "Chinese"));
     Play({.game = {.width = static_cast<int>(size.x), .height = static_cast<int>(size.y)}}, [&](Player& player) {
       OfferService service({});
       service.Server().Serve("vid/offer.mp4", clip);
@@ -188,6 +190,8 @@ TEST(PromotionOffers, APictureThenAVideoOfferPlayThroughAndTheSoundComesBack) {
       WaitForPictures(player);
       EXPECT_EQ(Audio::Volume(), 0);
       EXPECT_EQ(Reports("show"), shown + 1);
+      EXPECT_EQ(IsShown("Get/En"), isWide);
+      EXPECT_EQ(IsShown("Get/Zh"), !isWide);
       ShootIfAsked(player, fmt::format("offer_picture_{}", suffix));
 
       // A tap on "get it" opens the store, reports the click and closes the offer.
