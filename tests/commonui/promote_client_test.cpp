@@ -95,11 +95,10 @@ TEST_F(PromoteService, FetchesCachesAndHandsOutTheServersIcons) {
   EXPECT_EQ(CountOf("small/b.png"), 0u);
   ASSERT_TRUE(test::StepUntilThreadsGive([&] { return CountOf("small/b.png") == 1; }));
   const std::filesystem::path cached = Folders::Persistent() / "more_game" / "b.png";
-  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return IsFile(cached); }));
+  // Asking again while it downloads starts nothing more.
+  std::shared_ptr<Texture> icon;
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return (icon = client->GetTexture(url + "small/b.png")) != nullptr; }));
   EXPECT_EQ(Bitmap::Decode(ReadFile(cached))->Width(), 100);
-
-  const std::shared_ptr<Texture> icon = client->GetTexture(url + "small/b.png");
-  ASSERT_TRUE(icon);
   EXPECT_EQ(icon->Width(), 100);
   EXPECT_NE(client->GetTexture(url + "small/b.png"), icon);
   const DisplayModel shown = client->GetRandomIcon(false);

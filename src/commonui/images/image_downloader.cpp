@@ -1,6 +1,6 @@
 #include "commonui/images/image_downloader.h"
 
-#include "engine/render/bitmap.h"
+#include "commonui/images/picture_decoding.h"
 
 namespace commonui {
 
@@ -26,7 +26,11 @@ Routine ImageDownloader::Download(TaskInfo task) {
   request->Send();
   co_await *request;
   std::optional<Bitmap> pixels;
-  if (!request->Failed()) pixels = Bitmap::Decode(request->Body());
+  if (!request->Failed()) {
+    PictureDecoding decoding(request->Body());
+    co_await decoding;
+    pixels = decoding.Take();
+  }
   if (!pixels) {
     const std::string error = request->Failed() ? request->Error() : "Not a picture: " + task.url;
     Log::Error("{}", error);

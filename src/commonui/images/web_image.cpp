@@ -1,5 +1,6 @@
 #include "commonui/images/web_image.h"
 
+#include "commonui/images/picture_decoding.h"
 #include "engine/net/network.h"
 #include "engine/net/web_request.h"
 #include "engine/render/bitmap.h"
@@ -66,7 +67,9 @@ Routine WebImage::FetchImage(std::string address) {
     Log::Error("failed to fetch: {}\n{}", address, request->Error());
     co_return;
   }
-  std::optional<Bitmap> pixels = Bitmap::Decode(request->Body());
+  PictureDecoding decoding(request->Body());
+  co_await decoding;
+  std::optional<Bitmap> pixels = decoding.Take();
   if (!pixels || pixels->Width() < MIN_WIDTH) co_return;
   mIsSucceed = true;
   texture = std::make_shared<Texture>(std::move(*pixels));

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "commonui/images/picture_decoding.h"
 #include "engine/net/network.h"
 #include "engine/render/bitmap.h"
 
@@ -69,7 +70,12 @@ Routine CommonRequests::RequestImage(std::string url, ImageCallback callback) {
 
   if (request->Failed()) {
     Log::Warning("{}", FailureLine(*request));
-  } else if (std::optional<Bitmap> pixels = Bitmap::Decode(request->Body()); !pixels) {
+    co_await NextFrame();
+    co_return;
+  }
+  PictureDecoding decoding(request->Body());
+  co_await decoding;
+  if (std::optional<Bitmap> pixels = decoding.Take(); !pixels) {
     Log::Error("Could not decode the picture at {}", url);
   } else if (pixels->Width() > MIN_PICTURE_WIDTH) {
     auto texture = std::make_shared<Texture>(std::move(*pixels));

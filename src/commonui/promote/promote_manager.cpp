@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 
 #include "appshell/bridge/ov_native.h"
 #include "baselib/text/strings.h"
@@ -251,19 +252,27 @@ void PromoteManager::OnTextureFetched(std::shared_ptr<Texture> texture, const st
     LogWarning("Not cached, for its name: " + url);
     return;
   }
-  std::erase(mDownloading, url);
-  const std::filesystem::path folder = Folders::Persistent() / PICTURE_FOLDER;
-  const std::string path = (folder / name).string();
-  try {
-    std::filesystem::create_directories(folder);
-    SafeFile::WriteOrThrow(path, texture->ReadPixels().EncodePng());
-  } catch (const std::exception& failure) {
-    LogError(failure);
-    return;
-  }
-  mCachedTextures[url] = path;
+  StartRoutine(SavePicture(url, texture->ReadPixels()));
   // What the caller still holds lives on; the client keeps no texture in memory.
   if (dispose) texture.reset();
+}
+
+Routine PromoteManager::SavePicture(std::string url, Bitmap pixels) {
+  // Encoding a large picture takes longer than a frame.
+  std::future<std::string> encoding =
+      std::async(std::launch::async, [pixels = std::move(pixels)] { return pixels.EncodePng(); });
+  co_await Until([&encoding] { return encoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  const std::filesystem::path folder = Folders::Persistent() / PICTURE_FOLDER;
+  const std::string path = (folder / LastSegment(url)).string();
+  try {
+    std::filesystem::create_directories(folder);
+    SafeFile::WriteOrThrow(path, encoding.get());
+  } catch (const std::exception& failure) {
+    LogError(failure);
+    co_return;
+  }
+  std::erase(mDownloading, url);
+  mCachedTextures[url] = path;
 }
 
 Routine PromoteManager::RequestImage(std::string url,

@@ -152,6 +152,8 @@ class PromoteManager final : public baselib::BootMonoSingleton<PromoteManager> {
   Routine PreloadImages();
   void InitDict();
   void SaveDict() const;
+  /// Encodes the picture away from the main thread, then writes it to the cache.
+  Routine SavePicture(std::string url, Bitmap pixels);
   void CacheVideo(const InterstitialOffer& offer);
   Routine DownloadVideo(std::string url);
   DisplayModel ModelOf(const MoreGameBaseItem& item);
