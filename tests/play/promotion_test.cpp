@@ -319,7 +319,12 @@ TEST(PromotionPage, ItOpensFromItsEntryAndTurnsItsBannersEveryThreeSeconds) {
       EXPECT_EQ(LinksOpened(player, "wuffethaven.example/games"), 1);
       player.PressKey("Escape");
       WaitForService(
-          player, "the pictures", [&] { return page->IsDataValid(); }, 20);
+          player, "every picture",
+          [] {
+            const auto has = [](const commonui::DisplayModel& dm) { return dm.banner && dm.icon; };
+            return std::ranges::count_if(PromoteManager::Instance()->GetBanners(), has) == 3;
+          },
+          20);
       player.Tap("MoreGameButton/En");
       player.WaitUntilShown("Table/TableItem");
       EXPECT_FALSE(IsShown("MoreGameButton/En"));
