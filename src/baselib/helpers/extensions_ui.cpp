@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 
 namespace baselib {
@@ -33,7 +34,12 @@ void Extensions::OnUpClick(Object& go, std::function<void(Object&, const Pointer
 
 int Extensions::CountCornersVisibleFrom(const UiRect& rect, const Camera& camera) {
   const Rect screen{{0, 0}, Screen::Size()};
-  const auto isOnScreen = [&](Vec3 corner) { return screen.Contains(camera.WorldToScreen(corner)); };
+  // An overlay canvas lies on the screen itself, whatever the camera sees.
+  const Ref<Canvas> canvas = rect.GetComponentInParents<Canvas>(Search::All);
+  const bool isOverlay = canvas && !canvas->Root().ViewCamera();
+  const auto isOnScreen = [&](Vec3 corner) {
+    return screen.Contains(isOverlay ? canvas->WorldToScreen(corner) : camera.WorldToScreen(corner));
+  };
   return static_cast<int>(std::ranges::count_if(rect.WorldCorners(), isOnScreen));
 }
 

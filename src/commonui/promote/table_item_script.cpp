@@ -1,0 +1,36 @@
+#include "commonui/promote/table_item_script.h"
+
+#include "appshell/bridge/ov_native.h"
+#include "commonui/promote/display_model.h"
+#include "commonui/promote/promote_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/texture_image.h"
+
+namespace commonui {
+
+void TableItemScript::Describe(Fields<TableItemScript>& fields) {
+  fields.Required("icon", &TableItemScript::icon);
+  fields.Required("appName", &TableItemScript::appName);
+  fields.Required("desc", &TableItemScript::desc);
+  fields.Required("buttonText", &TableItemScript::buttonText);
+  fields.Required("installButton", &TableItemScript::installButton);
+}
+
+void TableItemScript::BindStoreLink(Event<>& onClick, const DisplayModel& dm) {
+  onClick.Clear();
+  onClick.Add([link = dm.launchUrl] {
+    if (const Ref<PromoteManager> client = PromoteManager::Instance()) client->PlayClickSound();
+    appshell::OVNative::Instance().OpenURL(link, false);
+  });
+}
+
+void TableItemScript::Setup(const DisplayModel& dm, int /*index*/) {
+  BindStoreLink(installButton->OnClick, dm);
+  icon->texture = dm.icon;
+  appName->text = dm.appName;
+  desc->text = dm.desc;
+  buttonText->text = dm.buttonText;
+}
+
+}  // namespace commonui
