@@ -1,19 +1,24 @@
+#include <algorithm>
 #include <filesystem>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "appshell/bridge/ov_channel_utils.h"
+#include "appshell/debug/runtime_debug.h"
 #include "baselib/text/strings.h"
 #include "commonui/promote/promote_manager.h"
 #include "engine/base/application.h"
 #include "engine/base/time.h"
 #include "engine/base/wall_clock.h"
+#include "engine/input/install.h"
 #include "engine/net/network.h"
+#include "engine/render/screen.h"
 #include "engine/storage/file.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "promote_fixture.h"
+#include "support/finger.h"
 
 namespace commonui {
 namespace {
@@ -59,6 +64,28 @@ TEST_F(PromoteService, AsShippedTheClientSendsNothingAndOpensNoSocket) {
   EXPECT_THAT(test::LoggedLines(), Not(Contains(HasSubstr("Internet not reachable"))));
   EXPECT_EQ(client->sessionId(), 1);
   EXPECT_EQ(Preferences::GetInt(Client::SESSION_KEY), 1);
+}
+
+TEST_F(PromoteService, ItsHiddenTapCommandSwitchesItsLogOnAndOff) {
+  InstallInput();
+  Client::isPromoteLogEnabled = false;
+  ASSERT_TRUE(Client::Instance());
+  test::StepFrames();
+  const auto commands = Scenes::FindComponents<appshell::RuntimeDebug>();
+  const auto found = std::ranges::find_if(commands, [](const Ref<appshell::RuntimeDebug>& one) {
+    return one->Owner().name == Client::PROMOTE_LOG_SWITCHER;
+  });
+  ASSERT_NE(found, commands.end());
+  const auto tapAll = [] {
+    for (const appshell::CommandPosEnum position : Client::PROMOTE_LOG_SWITCHER_TAPS) {
+      test::Tap(appshell::RuntimeDebug::PointOf(position, Screen::Size()));
+    }
+    test::StepFrames(2);
+  };
+  tapAll();
+  EXPECT_TRUE(Client::isPromoteLogEnabled);
+  tapAll();
+  EXPECT_FALSE(Client::isPromoteLogEnabled);
 }
 
 TEST_F(PromoteService, FetchesCachesAndHandsOutTheServersIcons) {

@@ -7,6 +7,7 @@
 #include <future>
 
 #include "appshell/bridge/ov_native.h"
+#include "appshell/debug/runtime_debug.h"
 #include "baselib/text/strings.h"
 #include "commonui/promote/c.h"
 #include "commonui/promote/common_requests.h"
@@ -124,6 +125,8 @@ void PromoteManager::DoInit() {
   if (isInited) return;
   StartRoutine(DoWork());
   isInited = true;
+  appshell::RuntimeDebug::CreateRuntimeCommand(PROMOTE_LOG_SWITCHER, PROMOTE_LOG_SWITCHER_TAPS,
+                                               [](bool isOn) { isPromoteLogEnabled = isOn; });
 }
 
 void PromoteManager::Started() { InitReportLog(); }
