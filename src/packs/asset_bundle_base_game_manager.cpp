@@ -75,6 +75,18 @@ Routine AssetBundleBaseGameManager<T>::CopyInitialFile(std::string name, std::sh
 }
 
 template <class T>
+Routine AssetBundleBaseGameManager<T>::CopyShippedFiles(std::shared_ptr<packs::ResourcesManifest> current,
+                                                        bool isSkipAssetBundle) {
+  // Whatever fails in the copy (a name the disk refuses, a folder it cannot read) leaves it unfinished, with its
+  // key at 0 for the next launch, and the preparation still ends, ready or failed.
+  try {
+    co_await CopyAllInitialFiles(std::move(current), isSkipAssetBundle);
+  } catch (const std::exception& failure) {
+    Log::Error("{}  Could not copy the shipped files: {}", GamePackName, failure.what());
+  }
+}
+
+template <class T>
 Routine AssetBundleBaseGameManager<T>::Preprocess(bool isSkipAssetBundle) {
   std::error_code ignored;
   fs::create_directories(ResRoot(), ignored);
@@ -83,7 +95,7 @@ Routine AssetBundleBaseGameManager<T>::Preprocess(bool isSkipAssetBundle) {
   const std::string installed = Common::GetFileFullName(MANIFEST_FILE, GamePackName);
   if (!IsLocalFile(installed)) {
     isCopy = true;
-    co_await CopyAllInitialFiles(nullptr, isSkipAssetBundle);
+    co_await CopyShippedFiles(nullptr, isSkipAssetBundle);
   } else {
     const std::string cached = Common::GetCacheFileFullName(MANIFEST_FILE, GamePackName);
     try {
@@ -117,7 +129,7 @@ Routine AssetBundleBaseGameManager<T>::Preprocess(bool isSkipAssetBundle) {
       }
     }
     fs::remove(Common::ToLocalPath(cached), ignored);
-    if (isCopy) co_await CopyAllInitialFiles(current, isSkipAssetBundle);
+    if (isCopy) co_await CopyShippedFiles(current, isSkipAssetBundle);
   }
   if (!PreprocessFinished(current)) Log::Error("{}  assetbundle manager Launch Fail!", GamePackName);
 }

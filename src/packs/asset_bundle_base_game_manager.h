@@ -170,6 +170,8 @@ class AssetBundleBaseGameManager : public baselib::BootMonoSingleton<T> {
   std::string ClassName() const;
   /// A copy that may fail to write: the failure is logged and reported, never thrown through the preparation.
   Routine CopyInitialFile(std::string name, std::shared_ptr<bool> isFailed);
+  /// The copy of the shipped files, run to its end even when it fails.
+  Routine CopyShippedFiles(std::shared_ptr<packs::ResourcesManifest> current, bool isSkipAssetBundle);
   /// The scheduler, made and started when missing.
   AssetBundleTaskDownloader& Downloader();
 

@@ -40,6 +40,13 @@ struct BannerInfo {
   std::string filename;
 };
 
+// Records that the file's format names and that hold nothing yet.
+struct GamePath {};
+struct MainAppStateInfo {};
+struct MainAppResInfo {};
+struct AppResInfo {};
+struct SummaryModel {};
+
 /// The sub games installed on the device, as "localgamestateinfo.json" in the data folder lists them. The file is
 /// written elsewhere; it is read once and never saved.
 class LocalGameStateInfo {

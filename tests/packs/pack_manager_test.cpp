@@ -132,6 +132,21 @@ TEST_F(PackManager, AFailedWriteEndsTheCopyUnfinishedAndTheLaunchStillEnds) {
   EXPECT_THAT(Log(), HasSubstr("mainapp  Could not copy mainapp/launch"));
 }
 
+TEST_F(PackManager, ANameTheDiskCannotHoldEndsTheCopyUnfinishedAndTheLaunchStillEnds) {
+  m_packs.Ship("mainapp", SHIPPED);
+  m_packs.Install("mainapp", test::PackFixture::Source(1, SHIPPED.Bundles));
+  // A folder name longer than any file system takes: even asking whether it exists fails.
+  const std::string longName = "mainapp/" + std::string(300, 'x') + "/b";
+  std::string manifest = ReadFile(LivePack() / "ResourcesManifest.cfg");
+  manifest.insert(manifest.find("\"AssetBundles\":{") + 16,
+                  fmt::format(R"("{0}":{{"AssetBundleName":"{0}"}},)", longName));
+  SafeFile::WriteOrThrow(LivePack() / "ResourcesManifest.cfg", manifest);
+  Launch();
+  EXPECT_TRUE(Main().IsReady());
+  EXPECT_EQ(Preferences::GetInt("mainapp_CopyAllInitialFiles_IsFinished", 1), 0);
+  EXPECT_THAT(Log(), HasSubstr("mainapp  Could not copy the shipped files"));
+}
+
 TEST_F(PackManager, AHostileManifestTouchesNothingOutsideThePack) {
   m_packs.Ship("mainapp", SHIPPED);
   m_packs.Install("mainapp", test::PackFixture::Source(1, SHIPPED.Bundles));
