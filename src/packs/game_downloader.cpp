@@ -47,6 +47,8 @@ bool GameDownloader::StartCheckDownloadSize(std::vector<std::string> url_group, 
 bool GameDownloader::Begin(std::vector<std::string> url_group, const std::string& gamePackName) {
   if (!IsDone && CurrentState != emState::None) return false;
   Reset();
+  // The last run's bundles are not this run's: a run that fails before its own must not remember them.
+  ab_download_.reset();
   url_group_ = std::move(url_group);
   GamePackName = gamePackName;
   DOWNLOADCACHE_FILE_PATH = CacheFolder() + "/DownloadCache.cfg";

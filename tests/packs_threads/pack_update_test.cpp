@@ -210,6 +210,8 @@ TEST_F(PackUpdate, AFailingOrDamagingServerEndsTheUpdateWithItsError) {
     EXPECT_EQ(Update(), State::Failed);
     EXPECT_EQ(downloader->ErrorCode, code);
     EXPECT_EQ(LiveVersion(), 1u);
+    // A run that ends before its bundles has fetched nothing to remember, whatever an earlier run fetched.
+    if (code != emErrorCode::DownloadAssetBundleFailed) EXPECT_FALSE(IsFile(Cache("DownloadCache.cfg")));
   }
   EXPECT_THAT(downloader->BundleDownloader()->FailedDownloads(), testing::Contains("mainapp/added"));
   EXPECT_THAT(downloader->BundleDownloader()->CompleteDownloads(), testing::Not(testing::Contains("mainapp/added")));
