@@ -112,7 +112,7 @@ void AssetBundleDownloader::DownloadAll(Lock& lock, const WebRequestDownload* ca
   lock.unlock();
   for (const Launch& launch : launches) {
     launch.download->Start(
-        m_root, launch.file, launch.size,
+        launch.root, launch.file, launch.size,
         [this](WebRequestDownload& download, int64_t bytes, float, float) { OnProgress(download, bytes); },
         [this](WebRequestDownload& download) { OnError(download); });
   }
@@ -150,7 +150,7 @@ AssetBundleDownloader::Pick AssetBundleDownloader::Download(const std::string& n
   idle->name = name;
   idle->file = file;
   idle->isBusy = true;
-  launches.push_back({idle->download.get(), file, bundle->Size});
+  launches.push_back({idle->download.get(), m_root, file, bundle->Size});
   return Pick::Started;
 }
 

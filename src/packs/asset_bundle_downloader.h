@@ -57,6 +57,8 @@ class AssetBundleDownloader {
   };
   struct Launch {
     baselib::WebRequestDownload* download;
+    /// Taken under the lock: a new Start may change the pool's root meanwhile.
+    std::string root;
     std::string file;
     int64_t size;
   };
