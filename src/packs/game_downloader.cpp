@@ -313,16 +313,16 @@ Routine GameDownloader::DownloadAssetBundle() {
   }
 
   Log::Info("--> download_files count: {}", download_files.size());
-  ab_download_ = std::make_unique<AssetBundleDownloader>(current_url_, CONCURRENCE_DOWNLOAD_NUMBER);
-  ab_download_->Start(PackFolder(), std::move(download_files), new_resources_manifest);
+  const auto pool = std::make_shared<AssetBundleDownloader>(current_url_, CONCURRENCE_DOWNLOAD_NUMBER);
+  ab_download_ = pool;
+  pool->Start(PackFolder(), std::move(download_files), new_resources_manifest);
   for (;;) {
-    Progress(static_cast<float>(ab_download_->CompletedSize()), static_cast<float>(ab_download_->TotalSize()));
+    Progress(static_cast<float>(pool->CompletedSize()), static_cast<float>(pool->TotalSize()));
     Raise(OnUpdate);
-    if (ab_download_->IsDone()) break;
+    if (pool->IsDone()) break;
     co_await NextFrame();
   }
-  if (ab_download_->ErrorCode() != emErrorCode::None)
-    Error(emErrorCode::DownloadAssetBundleFailed, ab_download_->URL() + " failed!");
+  if (pool->ErrorCode() != emErrorCode::None) Error(emErrorCode::DownloadAssetBundleFailed, pool->URL() + " failed!");
 }
 
 Routine GameDownloader::CopyCacheFile() {
