@@ -126,6 +126,9 @@ void GameDownloader::Progress(float complete, float total) {
 
 void GameDownloader::SetState(emState state) {
   CurrentState = state;
+  // A new step has done nothing yet: the last step's figures would read as this one's, and the whole run's progress
+  // would jump ahead and back.
+  Progress(0, 0);
   Raise(OnUpdate);
 }
 
