@@ -19,6 +19,7 @@ AssetBundleDownloader::AssetBundleDownloader(std::string url, int limit) : m_url
 AssetBundleDownloader::~AssetBundleDownloader() {
   Lock lock(m_lock);
   m_isStopping = true;
+  m_launched.wait(lock, [this] { return m_launching == 0; });
   std::vector<std::unique_ptr<Worker>> workers = std::move(m_downloads);
   lock.unlock();
   // A callback that runs meanwhile finds its download gone; each download waits for its own thread.
@@ -109,6 +110,8 @@ void AssetBundleDownloader::DownloadAll(Lock& lock, const WebRequestDownload* ca
     }
     if (!launches.empty() || m_imcompleteDownloads.empty()) UpdateState();
   }
+  if (launches.empty()) return;
+  ++m_launching;
   lock.unlock();
   for (const Launch& launch : launches) {
     launch.download->Start(
@@ -117,6 +120,7 @@ void AssetBundleDownloader::DownloadAll(Lock& lock, const WebRequestDownload* ca
         [this](WebRequestDownload& download) { OnError(download); });
   }
   lock.lock();
+  if (--m_launching == 0) m_launched.notify_all();
 }
 
 AssetBundleDownloader::Pick AssetBundleDownloader::Download(const std::string& name, const WebRequestDownload* caller,

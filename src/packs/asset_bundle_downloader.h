@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -92,6 +93,10 @@ class AssetBundleDownloader {
   std::vector<std::unique_ptr<Worker>> m_downloads;
   /// After Abort or Cancel, a failure starts nothing more.
   bool m_isStopping = false;
+  /// Callers between picking their downloads and starting them, outside the lock. The end waits for them, as they
+  /// may start another worker's download.
+  int m_launching = 0;
+  std::condition_variable m_launched;
 };
 
 }  // namespace packs
