@@ -19,6 +19,7 @@ AssetBundleDownloader::AssetBundleDownloader(std::string url, int limit) : m_url
 AssetBundleDownloader::~AssetBundleDownloader() {
   Lock lock(m_lock);
   m_isStopping = true;
+  m_launched.wait(lock, [this] { return m_launching == 0; });
   std::vector<std::unique_ptr<Worker>> workers = std::move(m_downloads);
   lock.unlock();
   // A callback that runs meanwhile finds its download gone; each download waits for its own thread.
@@ -109,14 +110,17 @@ void AssetBundleDownloader::DownloadAll(Lock& lock, const WebRequestDownload* ca
     }
     if (!launches.empty() || m_imcompleteDownloads.empty()) UpdateState();
   }
+  if (launches.empty()) return;
+  ++m_launching;
   lock.unlock();
   for (const Launch& launch : launches) {
     launch.download->Start(
-        m_root, launch.file, launch.size,
+        launch.root, launch.file, launch.size,
         [this](WebRequestDownload& download, int64_t bytes, float, float) { OnProgress(download, bytes); },
         [this](WebRequestDownload& download) { OnError(download); });
   }
   lock.lock();
+  if (--m_launching == 0) m_launched.notify_all();
 }
 
 AssetBundleDownloader::Pick AssetBundleDownloader::Download(const std::string& name, const WebRequestDownload* caller,
@@ -150,7 +154,7 @@ AssetBundleDownloader::Pick AssetBundleDownloader::Download(const std::string& n
   idle->name = name;
   idle->file = file;
   idle->isBusy = true;
-  launches.push_back({idle->download.get(), file, bundle->Size});
+  launches.push_back({idle->download.get(), m_root, file, bundle->Size});
   return Pick::Started;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -57,6 +58,8 @@ class AssetBundleDownloader {
   };
   struct Launch {
     baselib::WebRequestDownload* download;
+    /// Taken under the lock: a new Start may change the pool's root meanwhile.
+    std::string root;
     std::string file;
     int64_t size;
   };
@@ -90,6 +93,10 @@ class AssetBundleDownloader {
   std::vector<std::unique_ptr<Worker>> m_downloads;
   /// After Abort or Cancel, a failure starts nothing more.
   bool m_isStopping = false;
+  /// Callers between picking their downloads and starting them, outside the lock. The end waits for them, as they
+  /// may start another worker's download.
+  int m_launching = 0;
+  std::condition_variable m_launched;
 };
 
 }  // namespace packs

@@ -47,6 +47,8 @@ bool GameDownloader::StartCheckDownloadSize(std::vector<std::string> url_group, 
 bool GameDownloader::Begin(std::vector<std::string> url_group, const std::string& gamePackName) {
   if (!IsDone && CurrentState != emState::None) return false;
   Reset();
+  // The last run's bundles are not this run's: a run that fails before its own must not remember them.
+  ab_download_.reset();
   url_group_ = std::move(url_group);
   GamePackName = gamePackName;
   DOWNLOADCACHE_FILE_PATH = CacheFolder() + "/DownloadCache.cfg";
@@ -124,6 +126,9 @@ void GameDownloader::Progress(float complete, float total) {
 
 void GameDownloader::SetState(emState state) {
   CurrentState = state;
+  // A new step has done nothing yet: the last step's figures would read as this one's, and the whole run's progress
+  // would jump ahead and back.
+  Progress(0, 0);
   Raise(OnUpdate);
 }
 
@@ -311,16 +316,16 @@ Routine GameDownloader::DownloadAssetBundle() {
   }
 
   Log::Info("--> download_files count: {}", download_files.size());
-  ab_download_ = std::make_unique<AssetBundleDownloader>(current_url_, CONCURRENCE_DOWNLOAD_NUMBER);
-  ab_download_->Start(PackFolder(), std::move(download_files), new_resources_manifest);
+  const auto pool = std::make_shared<AssetBundleDownloader>(current_url_, CONCURRENCE_DOWNLOAD_NUMBER);
+  ab_download_ = pool;
+  pool->Start(PackFolder(), std::move(download_files), new_resources_manifest);
   for (;;) {
-    Progress(static_cast<float>(ab_download_->CompletedSize()), static_cast<float>(ab_download_->TotalSize()));
+    Progress(static_cast<float>(pool->CompletedSize()), static_cast<float>(pool->TotalSize()));
     Raise(OnUpdate);
-    if (ab_download_->IsDone()) break;
+    if (pool->IsDone()) break;
     co_await NextFrame();
   }
-  if (ab_download_->ErrorCode() != emErrorCode::None)
-    Error(emErrorCode::DownloadAssetBundleFailed, ab_download_->URL() + " failed!");
+  if (pool->ErrorCode() != emErrorCode::None) Error(emErrorCode::DownloadAssetBundleFailed, pool->URL() + " failed!");
 }
 
 Routine GameDownloader::CopyCacheFile() {

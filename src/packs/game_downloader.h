@@ -107,7 +107,8 @@ class GameDownloader final : public Component {
   std::vector<std::string> url_group_;
   std::string current_url_;
   std::unique_ptr<baselib::URLVerifier> verifier_;
-  std::unique_ptr<AssetBundleDownloader> ab_download_;
+  /// Shared with the step that polls it, which a new run's start must not leave without its pool.
+  std::shared_ptr<AssetBundleDownloader> ab_download_;
   std::unique_ptr<baselib::WebRequestDownload> file_download_;
 };
 

@@ -5,6 +5,9 @@ namespace packs {
 bool GameDownloaderManager::TaskInfo::Start() const {
   // A downloader that has gone meanwhile counts as done.
   if (!downloader || downloader->IsDone) return false;
+  // A request queued behind another for the same pack: that run ends first, or two runs would fetch into the same
+  // files.
+  if (downloader->CurrentState != GameDownloader::emState::None) downloader->CancelDownload();
   downloader->Reset();
   return isCheckDownloadSize ? downloader->StartCheckDownloadSize(url_group, gamePackName)
                              : downloader->StartDownload(url_group, gamePackName);

@@ -60,5 +60,14 @@ TEST_F(UpdateQueue, ACancelledRequestIsDroppedAndSizeChecksTakeNoSlot) {
   EXPECT_TRUE(std::ranges::none_of(ends, [](const auto& end) { return end.first == "dropped"; }));
 }
 
+TEST_F(UpdateQueue, TwoRequestsForOnePackStartedInOneTickRunOneAfterTheOtherIsStopped) {
+  manager.StartDownload("http://127.0.0.1:9/", "twice");
+  manager.StartDownload("http://127.0.0.1:9/", "twice");
+  ends.clear();
+  test::StepSeconds(1.05f);
+  ASSERT_TRUE(test::StepUntil([&] { return !manager.GetDownloader("twice"); }, 5));
+  EXPECT_THAT(ends, testing::ElementsAre(std::pair("twice", State::Cancel), std::pair("twice", State::Failed)));
+}
+
 }  // namespace
 }  // namespace packs

@@ -75,6 +75,16 @@ TEST_F(BundlePool, AStopFromTheMainThreadEndsTheStalledWorkersWithoutStartingMor
   server.Release();
 }
 
+TEST_F(BundlePool, CanBeDestroyedWhileItsWorkersStartOneAnother) {
+  for (int round = 0; round < 20; ++round) {
+    fs::remove_all(root);
+    auto pool = std::make_unique<AssetBundleDownloader>(server.Url() + "srv/", 3);
+    ASSERT_TRUE(pool->Start(root, names, manifest));
+    ASSERT_TRUE(test::StepUntilThreadsGive([&] { return !pool->CompleteDownloads().empty(); }));
+    pool.reset();
+  }
+}
+
 TEST_F(BundlePool, ANameThatHoldsTheCompressedEndingStillEnds) {
   const std::string odd = "pack/old.7z.b0";
   server.Serve("srv/" + odd, "odd bundle");

@@ -135,7 +135,8 @@ TEST_F(PackUpdate, AFailedBundleIsRememberedAndTheNextUpdateFetchesOnlyWhatIsMis
   EXPECT_EQ(LoadText("assets/mainapp/text/added.txt"), "brand new");
   EXPECT_EQ(LoadText("assets/mainapp/text/kept.txt"), "same");
   EXPECT_EQ(downloader->CurrentProgress(), 1);
-  EXPECT_THAT(progress, testing::IsSupersetOf({0.8f, 0.85f, 1.0f}));
+  EXPECT_THAT(progress, testing::IsSupersetOf({0.8f, 0.85f, 0.9f, 1.0f}));
+  EXPECT_TRUE(std::ranges::is_sorted(progress)) << testing::PrintToString(progress);
   EXPECT_TRUE(std::ranges::none_of(progress, [](float value) { return std::isnan(value); }));
 
   // The next start reads the new manifest, and the pack manager loads the new asset from its new bundle.
@@ -210,6 +211,8 @@ TEST_F(PackUpdate, AFailingOrDamagingServerEndsTheUpdateWithItsError) {
     EXPECT_EQ(Update(), State::Failed);
     EXPECT_EQ(downloader->ErrorCode, code);
     EXPECT_EQ(LiveVersion(), 1u);
+    // A run that ends before its bundles has fetched nothing to remember, whatever an earlier run fetched.
+    if (code != emErrorCode::DownloadAssetBundleFailed) EXPECT_FALSE(IsFile(Cache("DownloadCache.cfg")));
   }
   EXPECT_THAT(downloader->BundleDownloader()->FailedDownloads(), testing::Contains("mainapp/added"));
   EXPECT_THAT(downloader->BundleDownloader()->CompleteDownloads(), testing::Not(testing::Contains("mainapp/added")));
