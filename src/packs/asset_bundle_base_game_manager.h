@@ -240,11 +240,12 @@ Promise<TAsset> AssetBundleBaseGameManager<T>::LoadAssetPromise(
   return Promise<TAsset>([=, this](auto resolve, auto reject) mutable {
     if (!IsReady()) return reject(std::runtime_error(ClassName() + " is NOT ready"));
     asset = Common::ToLower(std::move(asset));
+    // The look-up may settle on another ending of the name; the asset is taken by the name it found.
+    const auto bundleNames = FindAllAssetBundleNameByAsset(asset);
     const auto take = [asset, resolve, reject](const BundlePtr& bundle) {
       if (auto found = bundle->LoadAsset<TAsset>(asset)) return resolve(std::move(*found));
       reject(std::runtime_error("Failed load asset from assetbundle:" + asset));
     };
-    const auto bundleNames = FindAllAssetBundleNameByAsset(asset);
     if (!bundleNames || bundleNames->empty()) {
       return reject(std::runtime_error("can NOT find asset's assetbundles:" + asset));
     }

@@ -16,8 +16,9 @@ using testing::HasSubstr;
 class Preload : public testing::Test {
  protected:
   Preload() {
-    m_packs.Ship("mainapp", test::PackFixture::Source(1, {{.Name = "near", .Files = {"text/near.txt"}},
-                                                          {.Name = "far", .Files = {"text/far.txt"}}}));
+    m_packs.Ship("mainapp",
+                 test::PackFixture::Source(1, {{.Name = "near", .Files = {"text/near.txt", "text/plain.bytes"}},
+                                               {.Name = "far", .Files = {"text/far.txt"}}}));
     const fs::path far = m_packs.Packaged() / "AssetBundle/mainapp/mainapp/far";
     m_server.Serve("far", ReadFile(far));
     fs::remove(far);
@@ -181,6 +182,10 @@ TEST_F(Preload, APromisedAssetComesFromThePackFolderOrAsksBeforeTryingAgain) {
   const auto near = Main().LoadAssetPromise<TextAsset>("Assets/MainApp/Text/near.txt", nullptr, 0);
   ASSERT_TRUE(near.IsResolved());
   EXPECT_EQ(near.Value().bytes, "text of text/near.txt");
+  // Found under another ending, the asset is taken by the name that was found.
+  const auto plain = Main().LoadAssetPromise<TextAsset>("Assets/MainApp/Text/plain", nullptr, 0);
+  ASSERT_TRUE(plain.IsResolved());
+  EXPECT_EQ(plain.Value().bytes, "text of text/plain.bytes");
   const auto unknown = Main().LoadAssetPromise<TextAsset>("Assets/MainApp/Text/none.txt", nullptr, 0);
   ASSERT_TRUE(unknown.IsRejected());
   EXPECT_STREQ(unknown.Error().what(), "can NOT find asset's assetbundles:assets/mainapp/text/none.txt.psd");
