@@ -406,39 +406,32 @@ BundlePtr AssetBundleBaseGameManager<T>::LoadAssetBundleAndDependencies(const st
 }
 
 template <class T>
+const ResourcesManifestRawData::AssetBundle* AssetBundleBaseGameManager<T>::FindAssetBundleRecord(
+    const std::string& assetbundleName,
+    const std::function<const ResourcesManifestRawData::AssetBundle*(const std::string&)>& getAssetBundleInfo) const {
+  if (assetbundleName == MAIN_MANIFEST_FILE) return nullptr;
+  if (!ResourcesManifest) {
+    Log::Error("ResourcesManifest is NULLL");
+    return nullptr;
+  }
+  if (const auto* record = ResourcesManifest->GetAssetBundleInfo(assetbundleName, false)) return record;
+  return getAssetBundleInfo ? getAssetBundleInfo(assetbundleName) : nullptr;
+}
+
+template <class T>
 uint32_t AssetBundleBaseGameManager<T>::GetAssetBundleCRC(
     const std::string& assetbundleName,
     const std::function<const ResourcesManifestRawData::AssetBundle*(const std::string&)>& getAssetBundleInfo) const {
-  if (assetbundleName == MAIN_MANIFEST_FILE) return 0;
-  if (!ResourcesManifest) {
-    Log::Error("ResourcesManifest is NULLL");
-    return 0;
-  }
-  if (const auto* record = ResourcesManifest->GetAssetBundleInfo(assetbundleName, false)) return record->Crc;
-  if (getAssetBundleInfo) {
-    const auto* record = getAssetBundleInfo(assetbundleName);
-    return record ? record->Crc : 0;
-  }
-  return 0;
+  const auto* record = FindAssetBundleRecord(assetbundleName, getAssetBundleInfo);
+  return record ? record->Crc : 0;
 }
 
 template <class T>
 int AssetBundleBaseGameManager<T>::GetAssetBundleLength(
     const std::string& assetbundleName,
     const std::function<const ResourcesManifestRawData::AssetBundle*(const std::string&)>& getAssetBundleInfo) const {
-  if (assetbundleName == MAIN_MANIFEST_FILE) return 0;
-  if (!ResourcesManifest) {
-    Log::Error("ResourcesManifest is NULLL");
-    return 0;
-  }
-  if (const auto* record = ResourcesManifest->GetAssetBundleInfo(assetbundleName, false)) {
-    return static_cast<int>(record->Size);
-  }
-  if (getAssetBundleInfo) {
-    const auto* record = getAssetBundleInfo(assetbundleName);
-    return record ? static_cast<int>(record->Size) : 0;
-  }
-  return 0;
+  const auto* record = FindAssetBundleRecord(assetbundleName, getAssetBundleInfo);
+  return record ? static_cast<int>(record->Size) : 0;
 }
 
 template <class T>

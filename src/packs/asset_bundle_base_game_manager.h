@@ -80,6 +80,10 @@ class AssetBundleBaseGameManager : public baselib::BootMonoSingleton<T> {
   int GetAssetBundleLength(
       const std::string& assetbundleName,
       const std::function<const ResourcesManifestRawData::AssetBundle*(const std::string&)>& getAssetBundleInfo) const;
+  /// The manifest's record of a bundle, else the one that `getAssetBundleInfo` gives; none for the main manifest.
+  const ResourcesManifestRawData::AssetBundle* FindAssetBundleRecord(
+      const std::string& assetbundleName,
+      const std::function<const ResourcesManifestRawData::AssetBundle*(const std::string&)>& getAssetBundleInfo) const;
   std::string GetAssetBundleFileName(const std::string& assetBundleName) const;
   static void Error(const std::string& msg, const ErrorCallback& onError, bool logError);
   /// One bundle: from the pack folder when it is there, else by request, tried MAX_RETRY_COUNT times in all.
@@ -167,6 +171,8 @@ class AssetBundleBaseGameManager : public baselib::BootMonoSingleton<T> {
   void SetReady(bool isReady) { m_isReady = isReady; }
 
  private:
+  template <class TAsset>
+  std::optional<TAsset> LoadAssetLogged(std::string asset, std::string_view failedBefore, std::string_view failedAfter);
   std::string ClassName() const;
   /// A copy that may fail to write: the failure is logged and reported, never thrown through the preparation.
   Routine CopyInitialFile(std::string name, std::shared_ptr<bool> isFailed);
@@ -180,7 +186,8 @@ class AssetBundleBaseGameManager : public baselib::BootMonoSingleton<T> {
 
 template <class T>
 template <class TAsset>
-std::optional<TAsset> AssetBundleBaseGameManager<T>::LoadAsset(std::string asset) {
+std::optional<TAsset> AssetBundleBaseGameManager<T>::LoadAssetLogged(std::string asset, std::string_view failedBefore,
+                                                                     std::string_view failedAfter) {
   if (!IsReady()) return std::nullopt;
   try {
     asset = Common::ToLower(std::move(asset));
@@ -190,26 +197,21 @@ std::optional<TAsset> AssetBundleBaseGameManager<T>::LoadAsset(std::string asset
       if (const BundlePtr bundle = LoadAssetBundleAndDependencies(name, true)) return bundle->LoadAsset<TAsset>(asset);
     }
   } catch (const std::exception& failure) {
-    Log::Error("AssetBundleSubGameManager.LoadAsset is failed!\n{}", failure.what());
+    Log::Error("{}{}{}", failedBefore, failure.what(), failedAfter);
   }
   return std::nullopt;
 }
 
 template <class T>
 template <class TAsset>
+std::optional<TAsset> AssetBundleBaseGameManager<T>::LoadAsset(std::string asset) {
+  return LoadAssetLogged<TAsset>(std::move(asset), "AssetBundleSubGameManager.LoadAsset is failed!\n", "");
+}
+
+template <class T>
+template <class TAsset>
 std::optional<TAsset> AssetBundleBaseGameManager<T>::LoadAsset(AssetType<TAsset>, std::string asset) {
-  if (!IsReady()) return std::nullopt;
-  try {
-    asset = Common::ToLower(std::move(asset));
-    const auto bundleNames = FindAllAssetBundleNameByAsset(asset);
-    if (!bundleNames) return std::nullopt;
-    for (const std::string& name : *bundleNames) {
-      if (const BundlePtr bundle = LoadAssetBundleAndDependencies(name, true)) return bundle->LoadAsset<TAsset>(asset);
-    }
-  } catch (const std::exception& failure) {
-    Log::Error("AssetBundleSubGameManager.LoadAsset is falid!  {}\n", failure.what());
-  }
-  return std::nullopt;
+  return LoadAssetLogged<TAsset>(std::move(asset), "AssetBundleSubGameManager.LoadAsset is falid!  ", "\n");
 }
 
 template <class T>
