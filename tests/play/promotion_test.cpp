@@ -194,7 +194,9 @@ TEST(PromotionOffers, APictureThenAVideoOfferPlayThroughAndTheSoundComesBack) {
       EXPECT_EQ(IsShown("Get/Zh"), !isWide);
       ShootIfAsked(player, fmt::format("offer_picture_{}", suffix));
 
-      // A tap on "get it" opens the store, reports the click and closes the offer.
+      // A tap on "get it" opens the store, reports the click and closes the offer; a second tap while it slides
+      // away opens nothing more.
+      player.Tap("Container/Get");
       player.Tap("Container/Get");
       player.WaitUntilGone(panel);
       EXPECT_EQ(LinksOpened(player), 1);

@@ -57,6 +57,8 @@ void InterstitialPicPanel::SetData(const DisplayInterstitialModel& model) {
 }
 
 void InterstitialPicPanel::Play() {
+  // A second tap while the body slides away would open the store and count the click again.
+  if (m_isClosing) return;
   if (onClickPlay) onClickPlay();
   StartRoutine(Closing());
 }
