@@ -1,31 +1,11 @@
-#include <sstream>
+#include "playtest/journeys/parent_gate.h"
 
-#include "commonui/text/i18n.h"
 #include "engine/ui/label.h"
 #include "play.h"
 #include "playtest/sight.h"
 
 namespace playtest {
 namespace {
-
-/// The digits that the gate names, read as a grown-up reads the words.
-std::vector<int> NamedDigits() {
-  std::istringstream words(FindObject("Target")->GetComponent<Label>()->text);
-  std::vector<int> digits;
-  for (std::string word; words >> word;) {
-    for (int digit = 0; digit < 10; ++digit) {
-      if (commonui::I18N::Get(fmt::format("NUM_{}", digit)) == word) digits.push_back(digit);
-    }
-  }
-  return digits;
-}
-
-void TapDigits(Player& player, const std::vector<int>& digits) {
-  for (int digit : digits) {
-    player.Tap(fmt::format("Keypad/{}", digit));
-    player.Wait(0.3f);
-  }
-}
 
 TEST(ParentGate, AGrownUpGetsThroughInEitherLanguageAndAChildDoesNot) {
   struct Case {
@@ -43,7 +23,7 @@ TEST(ParentGate, AGrownUpGetsThroughInEitherLanguageAndAChildDoesNot) {
     Play(options, [isWide, title](Player& player) {
       player.WaitUntilShown("Target");
       EXPECT_EQ(FindObject("Container/Title")->GetComponent<Label>()->text, title);
-      const std::vector<int> digits = NamedDigits();
+      const std::vector<int> digits = GateDigits();
       ASSERT_EQ(digits.size(), 3u);
 
       // A child taps the keys one above.
@@ -53,7 +33,7 @@ TEST(ParentGate, AGrownUpGetsThroughInEitherLanguageAndAChildDoesNot) {
       player.Wait(0.5f);
       EXPECT_EQ(player.CountEvents("sound wrong"), 1);
       EXPECT_EQ(player.CountEvents("sound award"), 0);
-      EXPECT_EQ(NamedDigits(), digits);
+      EXPECT_EQ(GateDigits(), digits);
 
       TapDigits(player, digits);
       player.WaitUntilGone(isWide ? "ParentControlL" : "ParentControlP");

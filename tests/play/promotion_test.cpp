@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "engine/video/video_player.h"
 #include "play.h"
+#include "playtest/journeys/parent_gate.h"
 #include "playtest/sight.h"
 #include "support/loopback_server.h"
 #include "support/shell.h"
@@ -366,25 +367,6 @@ TEST(PromotionPage, ItOpensFromItsEntryAndTurnsItsBannersEveryThreeSeconds) {
       player.WaitUntilGone("PromotePage/Background");
       EXPECT_EQ(player.CountEvents("sound close"), 1);
     });
-  }
-}
-
-/// The gate's three digits, read as a grown-up reads their words.
-std::vector<int> GateDigits() {
-  std::istringstream words(FindObject("Container/Target")->GetComponent<Label>()->text);
-  std::vector<int> digits;
-  for (std::string word; words >> word;) {
-    for (int digit = 0; digit < 10; ++digit) {
-      if (commonui::I18N::Get(fmt::format("NUM_{}", digit)) == word) digits.push_back(digit);
-    }
-  }
-  return digits;
-}
-
-void TapDigits(Player& player, const std::vector<int>& digits) {
-  for (int digit : digits) {
-    player.Tap(fmt::format("Keypad/{}", digit));
-    player.Wait(0.3f);
   }
 }
 
