@@ -1,6 +1,5 @@
 #include <atomic>
 #include <cstdlib>
-#include <sstream>
 #include <thread>
 
 #include "appshell/settings/setting_reader.h"
@@ -10,7 +9,6 @@
 #include "commonui/promote/promote_manager.h"
 #include "commonui/promote/promote_ui_manager.h"
 #include "commonui/promote/promote_ui_script.h"
-#include "commonui/text/i18n.h"
 #include "engine/audio/audio.h"
 #include "engine/render/bitmap.h"
 #include "engine/storage/safe_file.h"
