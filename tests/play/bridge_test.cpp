@@ -151,6 +151,31 @@ INSTANTIATE_TEST_SUITE_P(BridgeBuilding, ASlowChild,
                            return fmt::format("{}_Slip{}", std::get<0>(info.param).name, std::get<1>(info.param));
                          });
 
+/// The bridges at an island's tip are framed from the land's side: on a square or a wide screen every loose part and
+/// every place stays in view, and little lies beyond the far bank.
+TEST(BridgeBuilding, AtTheIslandsTipThePuzzleFillsTheView) {
+  struct Case {
+    const char* island;
+    int width, height;
+  };
+  for (const auto& [island, width, height] : {Case{"Desert", 1024, 768}, Case{"Ice", 1680, 720}}) {
+    SCOPED_TRACE(island);
+    Play({.game = {.width = width, .height = height}, .scene = island}, [height](Player& player) {
+      BeginBridge(player);
+      player.Wait(2);
+      for (const Ref<DragDropBatch>& batch : Bridge().Batches()) {
+        for (const Ref<DragDropPart>& part : batch->Parts()) {
+          EXPECT_TRUE(IsOnScreen(PixelOf(part->Owner().Position()))) << part->Owner().Path();
+          for (const auto& place : part->Targets()) EXPECT_TRUE(IsOnScreen(PixelOf(place->Owner().Position())));
+        }
+      }
+      const float farBank = PixelOf(Bridge().Owner().Position() + Vec3(0, 0, 12)).y;
+      EXPECT_LT(farBank, 0.2f * static_cast<float>(height));
+      EXPECT_TRUE(IsOnScreen(PixelOf(*FindObject("@Character"))));
+    });
+  }
+}
+
 TEST(BridgeBuilding, AfterAMonkeyTheCreatureStillWalksAway) {
   Play({.scene = "Jungle"}, [](Player& player) {
     BeginBridge(player);

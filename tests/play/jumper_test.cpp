@@ -137,5 +137,27 @@ TEST(Jumper, EachIslandsClimbPaysItsFirstGift) {
   }
 }
 
+/// Walking up to a climb, the child sees the little one waiting at its top, clear of the diamond bar.
+TEST(Jumper, TheTopOfEachClimbStandsClearOfTheDiamondBar) {
+  struct Case {
+    const char* island;
+    int width, height;
+  };
+  for (const auto& [island, width, height] :
+       {Case{"Jungle", 1024, 768}, Case{"Desert", 1280, 720}, Case{"Ice", 1680, 720}, Case{"Fairytale", 1280, 720}}) {
+    SCOPED_TRACE(island);
+    Play({.game = {.width = width, .height = height}, .scene = island}, [](Player& player) {
+      WaitUntilFree(player);
+      const Ref<Object> launcher = FindObject("@Jumper");
+      WalkTo(player, launcher->Position() + Vec3(0, 0, -5), {.within = 2});
+      const std::optional<Rect> bar = ScreenRectOf(*FindObject("DiamondBar"));
+      const std::optional<Rect> top = ScreenRectOf(*FindObject("Baby/Lost"));
+      ASSERT_TRUE(bar && top);
+      EXPECT_TRUE(IsOnScreen(top->Center()));
+      EXPECT_FALSE(top->Overlaps(*bar));
+    });
+  }
+}
+
 }  // namespace
 }  // namespace playtest

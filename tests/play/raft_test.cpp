@@ -49,6 +49,31 @@ TEST(Raft, ASunkRaftCanBeRetriedAndLeftForTheIsland) {
   });
 }
 
+/// The back key pauses the ride as the pause button does, once however often it is pressed, and its leave goes back to
+/// the island, never to the title.
+TEST(Raft, TheBackKeyPausesTheRideAndItsLeaveGoesBackToTheIsland) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    BoardRaft(player);
+    const auto game = [] { return minigames::RaftGameController::GetInstance(); };
+    player.PressKey("Escape");
+    player.WaitUntilShown("PopupPause/StayButton");
+    player.PressKey("Escape");
+    player.Wait(1);
+    EXPECT_EQ(Object::FindAll("PopupPause").size(), 1u);
+    EXPECT_TRUE(game()->IsPaused());
+    Choose(player, "PopupPause/StayButton");
+    player.WaitUntil("the ride to go on", [&] { return !game()->IsPaused(); });
+
+    player.Wait(1);
+    player.PressKey("Escape");
+    Choose(player, "PopupPause/LeaveButton");
+    player.WaitUntil("the ride to close", [] { return !minigames::MinigameBase::Instance(); });
+    WaitUntilFree(player);
+    EXPECT_EQ(Scenes::Active().Name(), "Jungle");
+    EXPECT_EQ(player.CountEvents("scene Intro"), 1) << "only the start's";
+  });
+}
+
 TEST(Raft, AfterAMonkeyOnTheRiverThePauseButtonStillLeadsBackToTheIsland) {
   Play({.scene = "Jungle"}, [](Player& player) {
     BoardRaft(player);

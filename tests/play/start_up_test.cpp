@@ -98,6 +98,29 @@ TEST(StartUp, EscapeIsIgnoredUnderTheOverlay) {
   });
 }
 
+/// On the title the back key asks whether to quit, until Play has begun the trip: then no question follows the child.
+TEST(StartUp, OnTheTitleTheBackKeyAsksToQuitOnlyUntilPlayIsPressed) {
+  SaveLastScene("Home");
+  Play([](Player& player) {
+    player.WaitForScene(app::MENU_SCENE);
+    player.WaitUntilShown("PlayButton");
+    player.PressKey("Escape");
+    player.WaitUntilShown("QuitQuestion/Panel/NoButton");
+    player.Tap("QuitQuestion/Panel/NoButton");
+    player.WaitUntilGone("QuitQuestion");
+
+    player.Tap("PlayButton");
+    for (int press = 0; press < 3; ++press) {
+      player.Wait(0.2f);
+      player.PressKey("Escape");
+    }
+    player.WaitUntil("the menu to close", [] { return Scenes::Active().Name() != app::MENU_SCENE; });
+    player.Wait(1);
+    EXPECT_FALSE(FindObject("QuitQuestion"));
+    EXPECT_EQ(player.CountEvents("platform 16"), 1);
+  });
+}
+
 TEST(StartUp, TheHiddenGesturesSwitchDebugModeAndTheHud) {
   const auto tapEdges = [](Player& player, std::string_view edges) {
     for (const char edge : edges) player.Tap(Vec2(edge == 'L' ? 5 : 1275, 360));

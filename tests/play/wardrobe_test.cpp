@@ -162,6 +162,31 @@ TEST(Wardrobe, EachIslandsCupboardOffersItsSetAndItsOkLeadsBackToTheIsland) {
   }
 }
 
+/// On a squarer or a wider screen than the usual, the OK stands clear of the pedestal and the board, and still closes.
+TEST(Wardrobe, OnEveryShapeOfScreenTheOkStandsClearOfTheStandAndTheBoard) {
+  struct Case {
+    int width, height;
+    const char* island;
+  };
+  for (const auto& [width, height, island] :
+       {Case{1024, 768, "Ice"}, Case{1280, 720, "Jungle"}, Case{1680, 720, "Desert"}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Play({.game = {.width = width, .height = height}, .scene = island}, [island](Player& player) {
+      WaitUntilFree(player);
+      OpenWardrobe(player);
+      const std::string okButton = fmt::format("{}Ok/Ok", island);
+      const std::optional<Rect> ok = ScreenRectOf(*FindObject(okButton));
+      ASSERT_TRUE(ok && IsOnScreen(ok->Center()));
+      for (const char* other : {"Space/Pedestal", "Wardrobe/Board"}) {
+        const std::optional<Rect> rect = ScreenRectOf(*FindObject(other));
+        ASSERT_TRUE(rect) << other;
+        EXPECT_FALSE(ok->Overlaps(*rect)) << other;
+      }
+      CloseWardrobe(player, okButton);
+    });
+  }
+}
+
 TEST(Wardrobe, AMonkeyAtTheWardrobeLeavesAWayHome) {
   Play({.scene = "Ice"}, [](Player& player) {
     WaitUntilFree(player);

@@ -4,6 +4,7 @@
 #include "appshell/app/maker.h"
 #include "appshell/bridge/ov_native.h"
 #include "appshell/bridge/ov_native_action.h"
+#include "core/scene_flow/loading_canvas.h"
 #include "engine/input/input.h"
 
 namespace appshell {
@@ -34,6 +35,8 @@ void IntroButtonController::Started() {
 }
 
 void IntroButtonController::Update() {
+  // Once Play has begun the trip, a question asked now would outlive the title and sit over the island.
+  if (core::LoadingCanvas::IsOverlayPresent()) return;
   if (Input::WasKeyPressed(Key::Escape) || Input::WasKeyReleased(Key::Menu)) {
     OVNative::Instance().CallAction_Void(OVNativeAction::ACTION_VOID_CONFIRM_QUIT);
   }

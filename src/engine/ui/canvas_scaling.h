@@ -17,6 +17,8 @@ class CanvasScaling final : public Component {
   float match = 1;
   /// Above 0, the pixels to a unit on every screen.
   float fixedScale = 0;
+  /// Above 0, the fewest units across: a screen narrower than that shows the whole canvas smaller rather than crowd it.
+  float minimumWidth = 0;
 
   float ScaleFor(Vec2 screenSize) const;
 };

@@ -55,6 +55,13 @@ TEST_F(CanvasTest, ScalingBlendsWidthAndHeight) {
   EXPECT_THAT(Find("It").Size(), IsAt(512, 384));
 }
 
+TEST_F(CanvasTest, AScreenTooNarrowForTheLeastWidthShrinksTheWholeCanvas) {
+  test::Spawn("{name: Narrow, Canvas: {}, CanvasScaling: {minimumWidth: 3072}}");
+  test::Spawn("{name: Wide, Canvas: {}, CanvasScaling: {minimumWidth: 1024}}");
+  EXPECT_THAT(Find("Narrow").Size(), IsAt(3072, 2304)) << "the shape of the screen is kept";
+  EXPECT_THAT(Find("Wide").Size(), IsAt(2048, 1536)) << "a wide enough screen keeps the reference height";
+}
+
 TEST_F(CanvasTest, APressFindsTheForemostGraphicThatCatchesIt) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Image: {color: '#00000000'}", "It"},
