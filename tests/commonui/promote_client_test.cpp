@@ -313,14 +313,13 @@ TEST_F(PromoteService, ReportsGoOutSignedFiveAPass) {
   };
   std::vector<double> passes;
   for (const std::size_t total : {5u, 10u, 12u}) {
-    ASSERT_TRUE(test::StepUntilThreadsGive([&] { return count() == total; }));
+    ASSERT_TRUE(StepInStepWithServer([&] { return count() == total; }));
     passes.push_back(Time::Now());
   }
   EXPECT_NEAR(passes[1] - passes[0], 10, 0.5);
   EXPECT_NEAR(passes[2] - passes[1], 10, 0.5);
   EXPECT_TRUE(Client::ReportQueue().empty());
-  EXPECT_TRUE(
-      test::StepUntilThreadsGive([] { return Preferences::GetString(Client::MORE_GAME_REPORT_EVENT).empty(); }));
+  EXPECT_TRUE(StepInStepWithServer([] { return Preferences::GetString(Client::MORE_GAME_REPORT_EVENT).empty(); }));
 
   const std::scoped_lock hold(lock);
   const Json& first = reports.front();
@@ -378,7 +377,7 @@ TEST_F(PromotePlatform, ReportsMadeOfflineAreSentAfterARestart) {
   UseOrigins(server.Url(), server.Url());
   ASSERT_TRUE(StartClient());
   // Sent, and the emptied queue stored at the end of the pass.
-  ASSERT_TRUE(test::StepUntilThreadsGive([&] {
+  ASSERT_TRUE(StepInStepWithServer([&] {
     const std::scoped_lock hold(lock);
     return bodies.size() == 2 && Preferences::GetString(Client::MORE_GAME_REPORT_EVENT).empty();
   }));
@@ -479,7 +478,7 @@ TEST_F(PromoteService, AServerThatIsNotThereIsAskedAgainEveryPass) {
   UseOrigins(gone, gone);
   const Ref<Client> client = StartClient();
   client->ReportAd("lost.app", "show", "", "", "", "", "", "", "", "");
-  StepPatiently(21);
+  StepInStepWithServerFor(21);
   EXPECT_FALSE(appshell::OVChannelUtils::IsAllowMoreGame());
   // A report whose send failed is lost.
   EXPECT_TRUE(Client::ReportQueue().empty());

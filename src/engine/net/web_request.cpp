@@ -24,7 +24,13 @@ void WebRequest::Send() {
   if (m_scope == Scope::WebAndFiles && IsLocal(Url())) return Complete(ReadLocalFile());
   try {
     m_stream = std::make_unique<HttpStream>(m_request);
-    m_outcome = std::async(std::launch::async, &WebRequest::Download, this);
+    ++s_downloading;
+    try {
+      m_outcome = std::async(std::launch::async, &WebRequest::Download, this);
+    } catch (...) {
+      --s_downloading;
+      throw;
+    }
   } catch (const std::exception& failure) {
     Complete({.error = failure.what()});
   }
@@ -65,6 +71,9 @@ WebRequest::Outcome WebRequest::ReadLocalFile() const {
 }
 
 WebRequest::Outcome WebRequest::Download() {
+  struct Finished {
+    ~Finished() { --s_downloading; }
+  } finished;
   Outcome outcome;
   try {
     const HttpResponse& response = m_stream->Response();
