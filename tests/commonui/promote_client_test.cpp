@@ -161,7 +161,7 @@ TEST_P(IconAnswers, SettleTheQuestionOnlyWhenActIsOneOrZero) {
   std::vector<bool> settled;
   client->OnMoreGameEntryDataFinished.Add([&](bool hasList) { settled.push_back(hasList); });
   ASSERT_TRUE(test::StepUntilThreadsGive([&] { return CountOf(ICONS_PATH) >= 1; }));
-  StepPatiently(25);
+  StepInStepWithServerFor(25);
   EXPECT_EQ(CountOf(ICONS_PATH), GetParam().settles ? 1u : 3u);
   EXPECT_EQ(appshell::OVChannelUtils::IsAllowMoreGame(), GetParam().allows);
   EXPECT_EQ(settled.size(), GetParam().settles ? 1u : 0u);
