@@ -117,9 +117,10 @@ TEST_F(PromoteService, FetchesCachesAndHandsOutTheServersIcons) {
   EXPECT_THAT(settled, ElementsAre(true));
 
   // Both pictures of the first icon at once, those of the second five seconds later.
-  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return CountOf("small/a.png") == 1; }));
-  EXPECT_EQ(CountOf("big/a.png"), 1u);
+  // The two go out together, so either may reach the server first.
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return CountOf("small/a.png") == 1 && CountOf("big/a.png") == 1; }));
   EXPECT_EQ(CountOf("small/b.png"), 0u);
+  EXPECT_EQ(CountOf("big/b.png"), 0u);
   ASSERT_TRUE(test::StepUntilThreadsGive([&] { return CountOf("small/b.png") == 1; }));
   const std::filesystem::path cached = Folders::Persistent() / "more_game" / "b.png";
   // Asking again while it downloads starts nothing more.

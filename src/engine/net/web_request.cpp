@@ -24,9 +24,15 @@ void WebRequest::Send() {
   if (m_scope == Scope::WebAndFiles && IsLocal(Url())) return Complete(ReadLocalFile());
   try {
     m_stream = std::make_unique<HttpStream>(m_request);
+    auto promise = std::make_shared<std::promise<Outcome>>();
+    m_outcome = promise->get_future().share();
     ++s_downloading;
     try {
-      m_outcome = std::async(std::launch::async, &WebRequest::Download, this);
+      // Counted down only once the outcome is there to see.
+      m_worker = std::async(std::launch::async, [this, promise] {
+        promise->set_value(Download());
+        --s_downloading;
+      });
     } catch (...) {
       --s_downloading;
       throw;
@@ -71,9 +77,6 @@ WebRequest::Outcome WebRequest::ReadLocalFile() const {
 }
 
 WebRequest::Outcome WebRequest::Download() {
-  struct Finished {
-    ~Finished() { --s_downloading; }
-  } finished;
   Outcome outcome;
   try {
     const HttpResponse& response = m_stream->Response();

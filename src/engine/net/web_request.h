@@ -78,6 +78,8 @@ class WebRequest {
   std::unique_ptr<HttpStream> m_stream;
   std::atomic<float> m_progress = 0;
   std::shared_future<Outcome> m_outcome;
+  /// The download's thread, which ends just after the outcome is ready; destroyed first, it waits for that.
+  std::future<void> m_worker;
 
   static inline std::atomic<int> s_downloading = 0;
 };
