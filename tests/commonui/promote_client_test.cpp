@@ -117,9 +117,10 @@ TEST_F(PromoteService, FetchesCachesAndHandsOutTheServersIcons) {
   EXPECT_THAT(settled, ElementsAre(true));
 
   // Both pictures of the first icon at once, those of the second five seconds later.
-  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return CountOf("small/a.png") == 1; }));
-  EXPECT_EQ(CountOf("big/a.png"), 1u);
+  // The two go out together, so either may reach the server first.
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return CountOf("small/a.png") == 1 && CountOf("big/a.png") == 1; }));
   EXPECT_EQ(CountOf("small/b.png"), 0u);
+  EXPECT_EQ(CountOf("big/b.png"), 0u);
   ASSERT_TRUE(test::StepUntilThreadsGive([&] { return CountOf("small/b.png") == 1; }));
   const std::filesystem::path cached = Folders::Persistent() / "more_game" / "b.png";
   // Asking again while it downloads starts nothing more.
@@ -161,7 +162,7 @@ TEST_P(IconAnswers, SettleTheQuestionOnlyWhenActIsOneOrZero) {
   std::vector<bool> settled;
   client->OnMoreGameEntryDataFinished.Add([&](bool hasList) { settled.push_back(hasList); });
   ASSERT_TRUE(test::StepUntilThreadsGive([&] { return CountOf(ICONS_PATH) >= 1; }));
-  StepPatiently(25);
+  StepInStepWithServerFor(25);
   EXPECT_EQ(CountOf(ICONS_PATH), GetParam().settles ? 1u : 3u);
   EXPECT_EQ(appshell::OVChannelUtils::IsAllowMoreGame(), GetParam().allows);
   EXPECT_EQ(settled.size(), GetParam().settles ? 1u : 0u);
@@ -313,14 +314,13 @@ TEST_F(PromoteService, ReportsGoOutSignedFiveAPass) {
   };
   std::vector<double> passes;
   for (const std::size_t total : {5u, 10u, 12u}) {
-    ASSERT_TRUE(test::StepUntilThreadsGive([&] { return count() == total; }));
+    ASSERT_TRUE(StepInStepWithServer([&] { return count() == total; }));
     passes.push_back(Time::Now());
   }
   EXPECT_NEAR(passes[1] - passes[0], 10, 0.5);
   EXPECT_NEAR(passes[2] - passes[1], 10, 0.5);
   EXPECT_TRUE(Client::ReportQueue().empty());
-  EXPECT_TRUE(
-      test::StepUntilThreadsGive([] { return Preferences::GetString(Client::MORE_GAME_REPORT_EVENT).empty(); }));
+  EXPECT_TRUE(StepInStepWithServer([] { return Preferences::GetString(Client::MORE_GAME_REPORT_EVENT).empty(); }));
 
   const std::scoped_lock hold(lock);
   const Json& first = reports.front();
@@ -378,7 +378,7 @@ TEST_F(PromotePlatform, ReportsMadeOfflineAreSentAfterARestart) {
   UseOrigins(server.Url(), server.Url());
   ASSERT_TRUE(StartClient());
   // Sent, and the emptied queue stored at the end of the pass.
-  ASSERT_TRUE(test::StepUntilThreadsGive([&] {
+  ASSERT_TRUE(StepInStepWithServer([&] {
     const std::scoped_lock hold(lock);
     return bodies.size() == 2 && Preferences::GetString(Client::MORE_GAME_REPORT_EVENT).empty();
   }));
@@ -479,7 +479,7 @@ TEST_F(PromoteService, AServerThatIsNotThereIsAskedAgainEveryPass) {
   UseOrigins(gone, gone);
   const Ref<Client> client = StartClient();
   client->ReportAd("lost.app", "show", "", "", "", "", "", "", "", "");
-  StepPatiently(21);
+  StepInStepWithServerFor(21);
   EXPECT_FALSE(appshell::OVChannelUtils::IsAllowMoreGame());
   // A report whose send failed is lost.
   EXPECT_TRUE(Client::ReportQueue().empty());

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include <openssl/evp.h>
 
 #include "appshell/bridge/ov_native_action.h"
 #include "appshell/scripted_layer.h"
 #include "commonui/install.h"
+#include "engine/base/loop.h"
 #include "engine/base/time.h"
+#include "engine/net/web_request.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/screen.h"
 #include "engine/storage/json.h"
@@ -47,6 +52,32 @@ class PromotePlatform : public testing::Test {
   static void StepPatiently(float seconds) {
     const double end = engine::Time::Now() + seconds;
     EXPECT_TRUE(test::StepUntilThreadsGive([&] { return engine::Time::Now() >= end; }));
+  }
+
+  /// Steps frames until the condition holds, each only once every request has its answer, so that game time between
+  /// answers is the same on a busy machine as on an idle one. False after that much game time; an answer that takes
+  /// longer than 20 s of real time fails the test. Not for servers that stay silent.
+  [[nodiscard]] static bool StepInStepWithServer(const std::function<bool()>& condition, float seconds = 60) {
+    using std::chrono::steady_clock;
+    const double end = engine::Time::Now() + seconds;
+    while (!condition()) {
+      if (engine::Time::Now() >= end) return false;
+      const auto deadline = steady_clock::now() + std::chrono::seconds(20);
+      while (engine::WebRequest::Downloading() > 0) {
+        if (steady_clock::now() > deadline) {
+          ADD_FAILURE() << "a request had no answer after 20 s";
+          return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      engine::Loop::Step();
+    }
+    return true;
+  }
+
+  /// Steps that much game time, each frame only once every request has its answer.
+  static void StepInStepWithServerFor(float seconds) {
+    static_cast<void>(StepInStepWithServer([] { return false; }, seconds));
   }
 
   /// The members of a JSON object, in order.

@@ -24,7 +24,19 @@ void WebRequest::Send() {
   if (m_scope == Scope::WebAndFiles && IsLocal(Url())) return Complete(ReadLocalFile());
   try {
     m_stream = std::make_unique<HttpStream>(m_request);
-    m_outcome = std::async(std::launch::async, &WebRequest::Download, this);
+    auto promise = std::make_shared<std::promise<Outcome>>();
+    m_outcome = promise->get_future().share();
+    ++s_downloading;
+    try {
+      // Counted down only once the outcome is there to see.
+      m_worker = std::async(std::launch::async, [this, promise] {
+        promise->set_value(Download());
+        --s_downloading;
+      });
+    } catch (...) {
+      --s_downloading;
+      throw;
+    }
   } catch (const std::exception& failure) {
     Complete({.error = failure.what()});
   }

@@ -38,6 +38,10 @@ class WebRequest {
   /// Blocks for at most that long and tells whether the request is done.
   bool WaitFor(std::chrono::milliseconds limit) const;
 
+  /// How many requests of the whole process are still downloading: a test steps its frames when none is, so that
+  /// answers take the same number of frames however busy the machine.
+  static int Downloading() { return s_downloading.load(); }
+
   const std::string& Url() const { return m_request.url; }
   bool IsSent() const { return m_outcome.valid(); }
   bool IsDone() const { return WaitFor({}); }
@@ -74,6 +78,10 @@ class WebRequest {
   std::unique_ptr<HttpStream> m_stream;
   std::atomic<float> m_progress = 0;
   std::shared_future<Outcome> m_outcome;
+  /// The download's thread, which ends just after the outcome is ready; destroyed first, it waits for that.
+  std::future<void> m_worker;
+
+  static inline std::atomic<int> s_downloading = 0;
 };
 
 }  // namespace engine
