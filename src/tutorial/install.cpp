@@ -13,7 +13,9 @@
 #include "tutorial/tutorial_egg.h"
 #include "tutorial/tutorial_enemy.h"
 #include "tutorial/tutorial_ground.h"
+#include "tutorial/tutorial_hatching.h"
 #include "tutorial/tutorial_house.h"
+#include "tutorial/tutorial_intro.h"
 #include "tutorial/tutorial_key.h"
 #include "tutorial/tutorial_mind_bubble.h"
 #include "tutorial/tutorial_price_tag.h"
@@ -29,6 +31,7 @@ void InstallTutorial() {
   RegisterComponents<TutorialActiveArea, TutorialBomb, TutorialDestructibleRocks, TutorialDebrisRocks, TutorialHouse>();
   RegisterComponents<TutorialActivities, TutorialRewarding, TutorialReward, TutorialDiamond, TutorialKey>();
   RegisterComponents<TutorialEgg, TutorialBaby, TutorialBottle, TutorialMindBubble>();
+  RegisterComponents<TutorialIntro, TutorialHatching>();
   RegisterComponents<TutorialSailingActivator, TutorialSailAway, TutorialSkip, TutorialPriceTag>();
 }
 
