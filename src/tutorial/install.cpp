@@ -10,7 +10,10 @@
 #include "tutorial/tutorial_debris_rocks.h"
 #include "tutorial/tutorial_destructible_rocks.h"
 #include "tutorial/tutorial_diamond.h"
+#include "tutorial/tutorial_dock.h"
 #include "tutorial/tutorial_egg.h"
+#include "tutorial/tutorial_egg_bailout.h"
+#include "tutorial/tutorial_egg_bailout_egg.h"
 #include "tutorial/tutorial_enemy.h"
 #include "tutorial/tutorial_ground.h"
 #include "tutorial/tutorial_hatching.h"
@@ -20,9 +23,11 @@
 #include "tutorial/tutorial_mind_bubble.h"
 #include "tutorial/tutorial_price_tag.h"
 #include "tutorial/tutorial_rewarding.h"
+#include "tutorial/tutorial_rocks.h"
 #include "tutorial/tutorial_sail_away.h"
 #include "tutorial/tutorial_sailing_activator.h"
 #include "tutorial/tutorial_skip.h"
+#include "tutorial/tutorial_upgrading.h"
 
 namespace tutorial {
 
@@ -33,6 +38,7 @@ void InstallTutorial() {
   RegisterComponents<TutorialEgg, TutorialBaby, TutorialBottle, TutorialMindBubble>();
   RegisterComponents<TutorialIntro, TutorialHatching>();
   RegisterComponents<TutorialSailingActivator, TutorialSailAway, TutorialSkip, TutorialPriceTag>();
+  RegisterComponents<TutorialEggBailout, TutorialEggBailoutEgg, TutorialRocks, TutorialUpgrading, TutorialDock>();
 }
 
 }  // namespace tutorial
