@@ -20,6 +20,8 @@
 #include "tutorial/tutorial_house.h"
 #include "tutorial/tutorial_intro.h"
 #include "tutorial/tutorial_key.h"
+#include "tutorial/tutorial_matchable.h"
+#include "tutorial/tutorial_matching.h"
 #include "tutorial/tutorial_mind_bubble.h"
 #include "tutorial/tutorial_price_tag.h"
 #include "tutorial/tutorial_rewarding.h"
@@ -27,6 +29,9 @@
 #include "tutorial/tutorial_sail_away.h"
 #include "tutorial/tutorial_sailing_activator.h"
 #include "tutorial/tutorial_skip.h"
+#include "tutorial/tutorial_tool_hold.h"
+#include "tutorial/tutorial_tool_hold_part.h"
+#include "tutorial/tutorial_tool_hold_tool.h"
 #include "tutorial/tutorial_upgrading.h"
 
 namespace tutorial {
@@ -36,7 +41,8 @@ void InstallTutorial() {
   RegisterComponents<TutorialActiveArea, TutorialBomb, TutorialDestructibleRocks, TutorialDebrisRocks, TutorialHouse>();
   RegisterComponents<TutorialActivities, TutorialRewarding, TutorialReward, TutorialDiamond, TutorialKey>();
   RegisterComponents<TutorialEgg, TutorialBaby, TutorialBottle, TutorialMindBubble>();
-  RegisterComponents<TutorialIntro, TutorialHatching>();
+  RegisterComponents<TutorialIntro, TutorialHatching, TutorialToolHold, TutorialToolHoldPart, TutorialToolHoldTool>();
+  RegisterComponents<TutorialMatching, TutorialMatchable>();
   RegisterComponents<TutorialSailingActivator, TutorialSailAway, TutorialSkip, TutorialPriceTag>();
   RegisterComponents<TutorialEggBailout, TutorialEggBailoutEgg, TutorialRocks, TutorialUpgrading, TutorialDock>();
 }
