@@ -1,25 +1,39 @@
 #include <cstdlib>
 
+#include "core/wallet/wallet.h"
 #include "engine/scene/scenes.h"
 #include "play.h"
+#include "tutorial/tutorial_active_area.h"
+#include "tutorial/tutorial_activities.h"
 #include "tutorial/tutorial_character.h"
+#include "tutorial/tutorial_destructible_rocks.h"
+#include "tutorial/tutorial_dock.h"
 #include "tutorial/tutorial_egg_bailout.h"
 #include "tutorial/tutorial_egg_bailout_egg.h"
 #include "tutorial/tutorial_enemy.h"
 #include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_ground.h"
+#include "tutorial/tutorial_house.h"
+#include "tutorial/tutorial_reward.h"
+#include "tutorial/tutorial_rocks.h"
+#include "tutorial/tutorial_upgrading.h"
 #include "world/bag/items_bag.h"
+#include "world/locks/lock_price_container.h"
 
 namespace playtest {
 namespace {
 
+using testing::HasSubstr;
+using tutorial::TutorialActiveArea;
+using tutorial::TutorialActivities;
+using tutorial::TutorialActivity;
 using tutorial::TutorialCharacter;
 using tutorial::TutorialEggBailout;
 using tutorial::TutorialEggBailoutEgg;
 using tutorial::TutorialEnemy;
 using tutorial::TutorialFunnel;
 using State = TutorialCharacter::State;
-using Step = tutorial::TutorialActivity::TutorialActivityState;
+using Step = TutorialActivity::TutorialActivityState;
 
 const PlayOptions COAST{.scene = "TutorialCoast", .usesTestAssets = true};
 
@@ -56,6 +70,102 @@ void RescueTheEgg(Player& player, TutorialCharacter& character) {
   Snap(player, "3-carried");
   EXPECT_TRUE(egg && egg->Owner().IsWithin(character.Owner())) << "it rides in a slot of the basket";
   EXPECT_TRUE(character.GetComponentInChildren<world::ItemsBag>());
+}
+
+/// The step's ring, which is the first under it.
+Vec2 RingOf(const TutorialActivity& step) {
+  return PixelOf(step.GetComponentInChildren<TutorialActiveArea>()->Position());
+}
+
+void WaitFor(Player& player, const TutorialActivity& step, Step state) {
+  player.WaitUntil(step.Owner().name + " to move on", [&] { return step.State() == state; });
+}
+
+/// Into the ring, from where the creature is led to the rocks; a tap on them throws the raccoon's bomb.
+void BlastTheRocks(Player& player) {
+  TutorialActivity& step = *Scenes::FindComponent<tutorial::TutorialRocks>();
+  WaitFor(player, step, Step::WAITING);
+  player.Wait(2);
+  Snap(player, "4-rocks");
+  player.Tap(RingOf(step));
+  WaitFor(player, step, Step::IN_PROGRESS);
+  EXPECT_FALSE(Scenes::FindComponent<tutorial::TutorialGround>()->IsWalkable()) << "the creature stays for its throw";
+  player.Wait(1.2f);
+  Snap(player, "5-blast-hint");
+  player.Tap(PixelOf(step.Owner().Position() + Vec3(0, 2, 0)));
+  WaitFor(player, step, Step::COMPLETED);
+  player.WaitUntilGone("Rocks/Rocks");
+  EXPECT_TRUE(IsShown("Rocks/Debris"));
+}
+
+/// Into the ring before the ruin, and a tap on its price.
+void BuildTheHouse(Player& player, TutorialCharacter& character) {
+  TutorialActivity& step = *Scenes::FindComponent<tutorial::TutorialUpgrading>();
+  WaitFor(player, step, Step::WAITING);
+  player.WaitUntil("the creature to be free of its throw", [&] { return character.CurrentState() == State::IDLE; });
+  player.Wait(1);
+  Snap(player, "6-ruin");
+  player.Tap(RingOf(step));
+  WaitFor(player, step, Step::IN_PROGRESS);
+  player.Wait(1);
+  Snap(player, "7-price");
+  player.Tap(PixelOf(Object::Find("Building/House/Tag")->Position() + Vec3(0, 1.75f, 0)));
+  player.WaitUntilShown("Building/House/Built");
+  WaitFor(player, step, Step::COMPLETED);
+  Snap(player, "8-built");
+}
+
+void CollectTheKey(Player& player) {
+  Ref<tutorial::TutorialReward> key;
+  player.WaitUntil("the key to land", [&] {
+    key = Scenes::FindComponent<tutorial::TutorialReward>();
+    return key && key->HasLanded();
+  });
+  player.Tap(PixelOf(key->Owner().Position()));
+  player.WaitUntil("the key to reach its bar", [&] { return !key; });
+}
+
+/// Onto the dock, a tap on the lock's price, and aboard.
+void SailAway(Player& player) {
+  tutorial::TutorialDock& dock = *Scenes::FindComponent<tutorial::TutorialDock>();
+  // Its state says nothing: the step's own start, a frame after the driver shows it, puts it back to disabled.
+  player.WaitUntil("the dock's turn", [&] { return TutorialActivities::Instance()->CurrentActivity() == &dock; });
+  player.Wait(2);
+  Snap(player, "9-dock");
+  player.Tap(RingOf(dock));
+  const Ref<world::LockPriceContainer> price = dock.GetComponentInChildren<world::LockPriceContainer>();
+  player.WaitUntil("the price to take taps", [&] { return price->Owner().GetLayer().Name() == "Default"; });
+  player.Wait(0.5f);
+  Snap(player, "10-lock");
+  player.Tap(PixelOf(price->Owner().Position()));
+  player.WaitUntil("the chains to open", [&] { return dock.IsUnlocked(); });
+  EXPECT_EQ(core::Wallet::Instance()->KeyBalance(), 0);
+  player.Wait(1.2f);
+  Snap(player, "11-open");
+  player.Tap(PixelOf(Object::Find("Dock/Boat/Boarding")->Position()));
+  player.WaitForScene("Home");
+}
+
+TEST(TutorialCoast, TheEggIsFreedTheRocksBlastedTheHouseBuiltAndTheBoatUnchained) {
+  Play(COAST, [](Player& player) {
+    std::vector<std::string> funnel;
+    TutorialCharacter& character = Arrive(player, funnel);
+    EXPECT_TRUE(IsShown("Rocks/Rocks")) << "the way on is in view from the start";
+    EXPECT_TRUE(IsShown("Building/House"));
+    EXPECT_FALSE(IsShown("Rocks/Debris"));
+    core::Wallet::Instance()->AddDiamonds(4);
+    RescueTheEgg(player, character);
+    BlastTheRocks(player);
+    BuildTheHouse(player, character);
+    EXPECT_EQ(core::Wallet::Instance()->DiamondBalance(), 0);
+    CollectTheKey(player);
+    SailAway(player);
+    EXPECT_EQ(funnel, (std::vector<std::string>{"11_RacoonDefeated", "12_EggFreed", "14_TutorialRocksDestroyed",
+                                                "15_TutorialHouseUpgraded", "16_KeyFound", "17_BoatUnlocked",
+                                                "18_BoardedShip"}));
+  });
+  EXPECT_THAT(ReadSave("CharacterData_saved.json"), HasSubstr("Tiger"));
+  EXPECT_THAT(ReadSave("AchievementData_saved.json"), HasSubstr(R"("tutorialCompleted":true)"));
 }
 
 TEST(TutorialCoast, TheRaccoonIsBeatenAndTheFreedEggJumpsIntoTheBasket) {
