@@ -25,7 +25,6 @@ namespace {
 
 constexpr Vec3 APPEAR_FX_OFFSET{0, 2, -1};
 constexpr float GROW_DURATION = 0.5f;
-constexpr float HINT_WAIT = 3.0f;
 
 void DisableTaps(TutorialMatchable& matchable) {
   if (const Ref<Collider> collider = matchable.TapCollider()) collider->SetEnabled(false);
