@@ -5,6 +5,7 @@
 #include "home/daily_bonus/daily_bonus_panel.h"
 #include "playtest/journeys/gifts.h"
 #include "playtest/journeys/journeys.h"
+#include "playtest/journeys/walking.h"
 #include "presentation/hints/ui_hint.h"
 #include "tutorial/tutorial_bottle.h"
 #include "tutorial/tutorial_character.h"
@@ -93,7 +94,7 @@ void FollowSwipe(Player& player, const UIHint& hint) {
 
 }  // namespace
 
-void PlayTheTutorial(Player& player, const std::function<void(const UIHint&)>& onHint) {
+void PlayTheTutorial(Player& player, const HintWatcher& watcher) {
   if (Scenes::Active().Name() != "Tutorial") {
     StartPlaying(player);
     if (Scenes::Active().Name() != "Tutorial") throw PlayFailure("Play did not open the first run");
@@ -107,13 +108,13 @@ void PlayTheTutorial(Player& player, const std::function<void(const UIHint&)>& o
       player.Wait(GLANCE);
       continue;
     }
-    if (onHint) onHint(*hint);
+    if (watcher && !watcher(*hint)) return;
     player.Wait(GLANCE);
     if (!IsPointing(*hint)) continue;
     hint->State() == UIHintState::SWIPE ? FollowSwipe(player, *hint) : FollowTap(player, *hint);
   }
   player.WaitForScene("Home");
-  player.WaitUntil("Home to be uncovered", [] { return !core::LoadingCanvas::IsOverlayPresent(); });
+  WaitUntilFree(player);
 }
 
 }  // namespace playtest
