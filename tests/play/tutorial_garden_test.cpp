@@ -87,6 +87,7 @@ TEST_P(TutorialGarden, TheCreatureWatersThePlantAndMakesTheTulipsHappy) {
     const Vec2 plantTop = PixelOf(plant.Owner().Position() + Vec3(0.8f, 4.5f, 0));
     player.Press(PixelOf(home));
     player.MoveTo(plantTop, 0.3f);
+    EXPECT_FALSE(plant.Hint()) << "no hand while the can is held";
     player.Wait(1.2f);
     player.Release();
     const float grown = plant.Track()->AnimationTime();

@@ -69,5 +69,28 @@ TEST_F(Opening, TheBoatsViewWidensAndNarrowsInStepsAndTheFadeEndsTheOpening) {
   EXPECT_FALSE(Object::Find("Hatching/Baby")) << "the baby waits unborn";
 }
 
+TEST(OpeningWithoutAFader, EndsAtItsLastWaitWithoutAFade) {
+  app::InstallGame();
+  test::LoadSceneText(R"(
+- name: Camera
+  position: [0, 100, -173.2]
+  rotation: [30, 0, 0]
+  Camera: {fieldOfView: 10}
+  TutorialCamera: {}
+- {name: Ground, layer: Ground, TutorialGround: {}, BoxCollider: {size: [200, 1, 200], center: [0, -0.5, 0]}}
+- name: Steps
+  TutorialActivities: {}
+  children:
+    - {name: Intro, template: Tutorial/Intro, position: [0, 0, 30], set: {TutorialIntro.tutorialIslandGround: /Ground}}
+)");
+  test::StepFrames(1);
+  const Ref<TutorialIntro> intro = Scenes::FindComponent<TutorialIntro>();
+  test::StepSeconds(10.2f);
+  EXPECT_NE(intro->State(), StepState::COMPLETED);
+  test::StepSeconds(0.1f);
+  EXPECT_EQ(intro->State(), StepState::COMPLETED);
+  EXPECT_TRUE(Object::Find("Ground"));
+}
+
 }  // namespace
 }  // namespace tutorial
