@@ -6,6 +6,7 @@
 #include "tutorial/tutorial_active_area.h"
 #include "tutorial/tutorial_activities.h"
 #include "tutorial/tutorial_character.h"
+#include "tutorial/tutorial_debris_rocks.h"
 #include "tutorial/tutorial_destructible_rocks.h"
 #include "tutorial/tutorial_dock.h"
 #include "tutorial/tutorial_egg_bailout.h"
@@ -150,9 +151,9 @@ TEST(TutorialCoast, TheEggIsFreedTheRocksBlastedTheHouseBuiltAndTheBoatUnchained
   Play(COAST, [](Player& player) {
     std::vector<std::string> funnel;
     TutorialCharacter& character = Arrive(player, funnel);
-    EXPECT_TRUE(IsShown("Rocks/Rocks")) << "the way on is in view from the start";
-    EXPECT_TRUE(IsShown("Building/House"));
-    EXPECT_FALSE(IsShown("Rocks/Debris"));
+    EXPECT_TRUE(Object::Find("Rocks/Rocks")->IsActive()) << "the way on is there from the start";
+    EXPECT_TRUE(Object::Find("Building/House")->IsActive());
+    EXPECT_FALSE(Scenes::FindComponent<tutorial::TutorialDebrisRocks>(Search::All)->Owner().IsActive());
     core::Wallet::Instance()->AddDiamonds(4);
     RescueTheEgg(player, character);
     BlastTheRocks(player);

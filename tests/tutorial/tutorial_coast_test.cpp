@@ -30,12 +30,11 @@ using EggState = TutorialEggBailoutEgg::State;
 /// the dock.
 class Coast : public testing::Test {
  protected:
-  /// With that many eggs in the basket already.
-  void Load(int carried) {
+  /// With eggs of these skins in the basket already.
+  void Load(const std::vector<std::string>& skins = {}) {
     app::InstallGame();
     auto items = std::make_shared<core::CarryingItemsData>();
-    const char* skins[] = {"Zebra", "Koala", "Panda"};
-    for (int i = 0; i < carried; ++i) {
+    for (int i = 0; i < std::ssize(skins); ++i) {
       auto egg = std::make_shared<core::PortableItemData_Egg>();
       egg->skinName = skins[i];
       egg->orderNumber = i;
@@ -86,11 +85,17 @@ class Coast : public testing::Test {
   std::vector<std::string> funnel;
 };
 
-class Basket : public Coast, public testing::WithParamInterface<int> {};
+struct Carried {
+  const char* basket;
+  std::vector<std::string> skins;
+  bool shows;
+};
 
-TEST_P(Basket, TheFreedEggJumpsInForItsTimeAndRidesHomeEvenWhenTheBasketIsFull) {
-  const int carried = GetParam();
-  Load(carried);
+class Basket : public Coast, public testing::WithParamInterface<Carried> {};
+
+TEST_P(Basket, TheFreedEggJumpsInForItsTimeAndRidesHomeOnce) {
+  const Carried& carried = GetParam();
+  Load(carried.skins);
   const Ref<TutorialEggBailoutEgg> egg = FreeTheEgg();
   const Ref<TutorialEggBailout> rescue = Scenes::FindComponent<TutorialEggBailout>();
   const double jumpStart = Time::Now();
@@ -98,8 +103,10 @@ TEST_P(Basket, TheFreedEggJumpsInForItsTimeAndRidesHomeEvenWhenTheBasketIsFull) 
   // A quarter second of wait, the gathering and the rise and fall, and the two frames of the hand-over.
   EXPECT_NEAR(Time::Now() - jumpStart, 2.21, 3 * Time::STEP);
   EXPECT_TRUE(Scenes::FindComponent<TutorialGround>()->IsWalkable());
-  EXPECT_NE(GameData::GetCarryingItemsData()->GetEggData("Tiger"), nullptr) << "carried, whether or not it shows";
-  if (carried < 3) {
+  const auto& eggs = GameData::GetCarryingItemsData()->eggs;
+  EXPECT_EQ(std::ranges::count_if(eggs, [](const auto& record) { return record->skinName == "Tiger"; }), 1)
+      << "carried, whether or not it shows, and never twice";
+  if (carried.shows) {
     ASSERT_TRUE(egg);
     EXPECT_TRUE(egg->Owner().IsWithin(character->Owner()));
     EXPECT_EQ(egg->Owner().GetLayer().Name(), "Ignore Raycast");
@@ -109,10 +116,15 @@ TEST_P(Basket, TheFreedEggJumpsInForItsTimeAndRidesHomeEvenWhenTheBasketIsFull) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Coast, Basket, testing::Values(0, 3));
+// A replay after a run cut short at the boat starts with the egg already carried.
+INSTANTIATE_TEST_SUITE_P(Coast, Basket,
+                         testing::Values(Carried{"Empty", {}, true},
+                                         Carried{"Full", {"Zebra", "Koala", "Panda"}, false},
+                                         Carried{"WithTheEggFromBefore", {"Tiger"}, true}),
+                         [](const auto& info) { return std::string(info.param.basket); });
 
 TEST_F(Coast, TheApproachToTheDockLeadsTheCreatureOnOnceWithoutAStopInTheRing) {
-  Load(0);
+  Load();
   TutorialDock& dock = ShowTheDock();
   world::LockPriceContainer& price = Price(dock);
   EXPECT_EQ(price.Owner().GetLayer().Name(), "Activity") << "no taps before the creature is there";
@@ -133,7 +145,7 @@ TEST_F(Coast, TheApproachToTheDockLeadsTheCreatureOnOnceWithoutAStopInTheRing) {
 }
 
 TEST_F(Coast, PayingAtTheDockWithNoKeyStillOpensTheChainsAndTheBoat) {
-  Load(0);
+  Load();
   TutorialDock& dock = ShowTheDock();
   const Ref<TutorialSailAway> boat = Scenes::FindComponent<TutorialSailAway>(Search::All);
   EXPECT_FALSE(boat->Owner().IsActive());
