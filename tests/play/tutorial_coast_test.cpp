@@ -3,6 +3,7 @@
 #include "core/wallet/wallet.h"
 #include "engine/scene/scenes.h"
 #include "play.h"
+#include "playtest/monkey.h"
 #include "tutorial/tutorial_active_area.h"
 #include "tutorial/tutorial_activities.h"
 #include "tutorial/tutorial_character.h"
@@ -168,6 +169,76 @@ TEST(TutorialCoast, TheEggIsFreedTheRocksBlastedTheHouseBuiltAndTheBoatUnchained
   EXPECT_THAT(ReadSave("CharacterData_saved.json"), HasSubstr("Tiger"));
   EXPECT_THAT(ReadSave("AchievementData_saved.json"), HasSubstr(R"("tutorialCompleted":true)"));
 }
+
+/// Waits without failing; whether the condition came true.
+bool WaitAWhile(Player& player, const std::function<bool()>& condition, float seconds) {
+  for (float waited = 0; waited < seconds; waited += 0.25f) {
+    if (condition()) return true;
+    player.Wait(0.25f);
+  }
+  return condition();
+}
+
+/// Whatever the creature was left doing, the one thing that the current step waits for. The boat may have been boarded
+/// by then, and the scene gone.
+void Nudge(Player& player, Ref<TutorialCharacter> creature) {
+  const auto isStill = [&] { return !creature || creature->CurrentState() == State::IDLE; };
+  WaitAWhile(player, isStill, 5);
+  if (!creature || !TutorialActivities::Instance()) return;
+  TutorialCharacter& character = *creature;
+  const TutorialActivity& step = *TutorialActivities::Instance()->CurrentActivity();
+  if (const auto* rescue = dynamic_cast<const TutorialEggBailout*>(&step)) {
+    const Ref<TutorialEnemy> raccoon = Scenes::FindComponent<TutorialEnemy>();
+    if (!raccoon || raccoon->IsDefeated()) return;
+    if (glm::distance(character.Position(), raccoon->Position()) > 15) {
+      player.Tap(PixelOf(rescue->Owner().Position() + Vec3(0, 0, -9)));
+      WaitAWhile(player, isStill, 5);
+    }
+    player.Tap(PixelOf(raccoon->Position() + Vec3(0, 2, 0)));
+  } else if (const auto* rocks = dynamic_cast<const tutorial::TutorialRocks*>(&step)) {
+    player.Tap(rocks->State() == Step::IN_PROGRESS ? PixelOf(rocks->Owner().Position() + Vec3(0, 2, 0))
+                                                   : RingOf(*rocks));
+  } else if (const auto* building = dynamic_cast<const tutorial::TutorialUpgrading*>(&step)) {
+    player.Tap(building->State() == Step::IN_PROGRESS
+                   ? PixelOf(Object::Find("Building/House/Tag")->Position() + Vec3(0, 1.75f, 0))
+                   : RingOf(*building));
+  } else if (const auto* dock = dynamic_cast<const tutorial::TutorialDock*>(&step)) {
+    const Ref<world::LockPriceContainer> price = dock->GetComponentInChildren<world::LockPriceContainer>();
+    if (dock->IsUnlocked() || (price && !price->Owner().IsActive())) {
+      player.Tap(PixelOf(Object::Find("Dock/Boat/Boarding")->Position()));
+    } else if (price && price->Owner().GetLayer().Name() == "Default") {
+      player.Tap(PixelOf(price->Owner().Position()));
+    } else {
+      player.Tap(RingOf(*dock));
+    }
+  } else if (const Ref<tutorial::TutorialReward> key = Scenes::FindComponent<tutorial::TutorialReward>()) {
+    if (key->HasLanded()) player.Tap(PixelOf(key->Owner().Position()));
+  }
+  player.Wait(0.5f);
+  WaitAWhile(player, isStill, 8);
+  player.Wait(1.5f);
+}
+
+class Clumsy : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(Clumsy, AfterAMonkeyAtEveryTurnTheBoatStillSailsHome) {
+  PlayOptions options = COAST;
+  options.game.seed = GetParam();
+  Play(options, [](Player& player) {
+    std::vector<std::string> funnel;
+    TutorialCharacter& character = Arrive(player, funnel);
+    Monkey monkey(player);
+    for (int turn = 0; turn < 40 && !std::ranges::count(funnel, "18_BoardedShip"); ++turn) {
+      monkey.Play(20);
+      Nudge(player, &character);
+    }
+    // The last burst may have played on in Home.
+    player.WaitUntil("Home", [&] { return player.CountEvents("scene Home") > 0; });
+  });
+  EXPECT_THAT(ReadSave("CharacterData_saved.json"), HasSubstr("Tiger"));
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialCoast, Clumsy, testing::Values(1, 2, 3));
 
 TEST(TutorialCoast, TheRaccoonIsBeatenAndTheFreedEggJumpsIntoTheBasket) {
   Play(COAST, [](Player& player) {
