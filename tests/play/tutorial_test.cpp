@@ -2,13 +2,21 @@
 
 #include "core/saves/game_data.h"
 #include "core/wallet/wallet.h"
+#include "engine/audio/sound_listener.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "home/daily_bonus/daily_bonus_panel.h"
+#include "home/houses/home_caretaker.h"
 #include "play.h"
 #include "playtest/monkey.h"
 #include "presentation/hints/ui_hint.h"
+#include "presentation/hud/ui.h"
+#include "presentation/hud/ui_buttons_controller.h"
 #include "tutorial/tutorial_activities.h"
+#include "tutorial/tutorial_camera.h"
+#include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_funnel.h"
+#include "world/character/character.h"
 
 namespace playtest {
 namespace {
@@ -55,10 +63,30 @@ void WatchTheLanding() {
 /// Done, the house and the boat paid, one tiger's egg carried home, and the first day of the calendar taken.
 void ExpectTheLanding() { EXPECT_EQ(ReadSave("landing.txt"), "done true diamonds 0 keys 0 tigers 1 calendar 1"); }
 
+/// What the calendar, the sounds and the pickups' flight rely on, and what would keep the calendar from starting the
+/// run or lead its back key out of it.
+void ExpectTheIslandsCast() {
+  EXPECT_FALSE(Scenes::FindComponent<world::Character>());
+  EXPECT_FALSE(Scenes::FindComponent<home::HomeCaretaker>());
+  EXPECT_FALSE(Scenes::FindComponent<presentation::UIButtonsController>());
+  const auto creature = Scenes::FindComponent<tutorial::TutorialCharacter>();
+  ASSERT_TRUE(creature);
+  EXPECT_TRUE(creature->GetComponentInChildren<SoundListener>()) << "sounds are heard where the creature is";
+  EXPECT_EQ(Scenes::FindComponent<presentation::UI>()->GetComponent<Canvas>()->camera,
+            tutorial::TutorialCamera::Instance()->GetComponent<Camera>());
+}
+
 TEST(FirstRun, FromPlayToHomeByFingerWithTheTigersEgg) {
   Play([](Player& player) {
     RecordTheFunnel();
     WatchTheLanding();
+    StartPlaying(player);
+    ExpectTheIslandsCast();
+    player.PressKey("Escape");
+    player.Step();
+    EXPECT_EQ(player.CountEvents("platform 16 \"\""), 1) << "the back key asks whether to quit";
+    player.WaitUntilShown("NoButton");
+    player.Tap("NoButton");
     PlayTheTutorial(player);
     EXPECT_EQ(player.CountEvents("log exception"), 0);
   });

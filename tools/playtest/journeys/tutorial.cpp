@@ -103,6 +103,8 @@ void PlayTheTutorial(Player& player, const HintWatcher& watcher) {
   while (Scenes::Active().Name() == "Tutorial") {
     if (Time::Now() > deadline) throw PlayFailure("the first run stalled");
     if (home::DailyBonusPanel::IsShowing()) ClaimDailyBonus(player);
+    // The back key's question, which a child answers with "no".
+    if (Object::Find("QuitQuestion") && IsShown("NoButton")) player.Tap("NoButton");
     const Ref<UIHint> hint = ShownHint();
     if (!hint || core::LoadingCanvas::IsOverlayPresent()) {
       player.Wait(GLANCE);
