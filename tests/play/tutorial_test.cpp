@@ -16,6 +16,7 @@
 #include "tutorial/tutorial_camera.h"
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_funnel.h"
+#include "tutorial/tutorial_house.h"
 #include "world/character/character.h"
 
 namespace playtest {
@@ -145,6 +146,21 @@ TEST_P(FirstRunAfterAMonkey, StillEndsAtHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtStep, FirstRunAfterAMonkey, testing::Values(0, 2, 4, 7, 10, 12, 14, 16, 18, 20));
+
+TEST(FirstRun, TheRocksCloseTheWayEastUntilTheyAreBlasted) {
+  Play([](Player& player) {
+    PlayTheTutorial(player, [](const presentation::UIHint& hint) {
+      return !hint.Target() || !hint.Target()->Path().ends_with("Rocks/Area");
+    });
+    const auto creature = Scenes::FindComponent<tutorial::TutorialCharacter>();
+    const Vec3 house = Scenes::FindComponent<tutorial::TutorialHouse>()->Owner().Position();
+    player.Tap(PixelOf(house + Vec3(-4, 0, -4)));
+    player.Wait(8);
+    EXPECT_GT(creature->Position().x, 19) << "it went up to them";
+    EXPECT_LT(creature->Position().x, 23) << "held on the west side of the rocks";
+    PlayTheTutorial(player);
+  });
+}
 
 TEST(FirstRun, LeftAfterTheHouseSavesNothingAndStartsAgainAtTheCalendar) {
   Play([](Player& player) {
