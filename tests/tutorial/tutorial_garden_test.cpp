@@ -223,10 +223,10 @@ class LongRow : public Garden {
     - {name: Hatching, template: Tutorial/Hatching}
     - name: Matching
       template: Tutorial/Matching
-      position: [-4, 0, 16]
+      position: [-10.5, 0, 14.5]
       children:
-        - {name: Flower5, template: Tutorial/Flower, position: [8.4, 0, 1]}
-        - {name: Flower6, template: Tutorial/Flower, position: [11.4, 0, 1]}
+        - {name: Flower5, template: Tutorial/Flower, position: [14.9, 0, 2.5]}
+        - {name: Flower6, template: Tutorial/Flower, position: [17.9, 0, 2.5]}
 )");
   }
 };
