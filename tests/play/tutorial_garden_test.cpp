@@ -68,13 +68,14 @@ TEST_P(TutorialGarden, TheCreatureWatersThePlantAndMakesTheTulipsHappy) {
     TutorialActivities& driver = *TutorialActivities::Instance();
     TutorialGround& ground = *Scenes::FindComponent<TutorialGround>();
 
-    // The watering: a tap on the plant's ring walks the creature in, and then to its place by the plant.
+    // The watering: a tap where the hand taps, on the plant, walks the creature into the ring, and then to its place
+    // by the plant.
     TutorialToolHold& watering = *Scenes::FindComponent<TutorialToolHold>();
     ASSERT_EQ(driver.CurrentActivity(), Ref<tutorial::TutorialActivity>(watering));
     player.Wait(1);
     const auto& plant = *watering.Part();
     EXPECT_TRUE(plant.Hint()) << "a hand taps over the plant";
-    player.Tap(PixelOf(watering.Area()->Position()));
+    player.Tap(PixelOf(plant.Owner().Position()));
     player.WaitUntil("the can",
                      [&] { return watering.Tool()->IsToolIdle() && watering.Tool()->Owner().LocalScale().x > 0.9f; });
     EXPECT_FALSE(ground.IsWalkable());
@@ -111,11 +112,12 @@ TEST_P(TutorialGarden, TheCreatureWatersThePlantAndMakesTheTulipsHappy) {
     player.Wait(1);
     EXPECT_FALSE(IsShown(watering.Tool()->Owner())) << "the can is put away";
 
-    // The tulips: into their ring, then each unhappy one tapped until it is happy.
+    // The tulips: a tap where the hand taps brings the creature into their ring, then each unhappy one is tapped until
+    // it is happy.
     TutorialMatching& matching = *Scenes::FindComponent<TutorialMatching>();
     ASSERT_EQ(driver.CurrentActivity(), Ref<tutorial::TutorialActivity>(matching));
     player.Wait(1);
-    player.Tap(PixelOf(matching.Area()->Position()));
+    player.Tap(PixelOf(matching.Owner().Position()));
     player.WaitUntil("the thought of a happy face", [&] { return matching.MindBubble() != nullptr; });
     player.Wait(0.6f);
     int taps = 0;

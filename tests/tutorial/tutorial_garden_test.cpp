@@ -1,4 +1,6 @@
 #include "app/game.h"
+#include "core/sound/sound_interface.h"
+#include "engine/audio/sound_source.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/collider.h"
@@ -82,10 +84,13 @@ TEST_F(Garden, ThePlantGrowsOnlyUnderWaterAndIsDoneAtTheEndOfItsGrowth) {
   EXPECT_FALSE(ground->IsWalkable());
   EXPECT_FALSE(plant.GetComponent<Collider>()->IsTrigger()) << "the water now meets it";
 
-  // Water at full speed, then none: it slows to a halt within about half a second, and the bar never goes back.
+  // Water at full speed, then none: it slows to a halt within about half a second, its sound with it, and the bar never
+  // goes back.
   Water(plant, 1);
   const float watered = plant.Track()->AnimationTime();
   EXPECT_NEAR(watered, 1, 0.1f);
+  const SoundSource& growing = core::SoundInterface::Instance()->GetSource(plant.Owner());
+  EXPECT_TRUE(growing.IsPlaying());
   float shown = plant.Bar()->CurrentProgress();
   for (int frame = 0; frame < 60; ++frame) {
     test::StepFrames(1);
@@ -94,6 +99,7 @@ TEST_F(Garden, ThePlantGrowsOnlyUnderWaterAndIsDoneAtTheEndOfItsGrowth) {
   }
   const float halted = plant.Track()->AnimationTime();
   EXPECT_LT(halted - watered, 0.5f);
+  EXPECT_FALSE(growing.IsPlaying());
   test::StepSeconds(1);
   EXPECT_EQ(plant.Track()->AnimationTime(), halted);
   EXPECT_FALSE(plant.IsCompleted());
@@ -223,10 +229,10 @@ class LongRow : public Garden {
     - {name: Hatching, template: Tutorial/Hatching}
     - name: Matching
       template: Tutorial/Matching
-      position: [-4, 0, 16]
+      position: [-10.5, 0, 14.5]
       children:
-        - {name: Flower5, template: Tutorial/Flower, position: [8.4, 0, 1]}
-        - {name: Flower6, template: Tutorial/Flower, position: [11.4, 0, 1]}
+        - {name: Flower5, template: Tutorial/Flower, position: [14.9, 0, 2.5]}
+        - {name: Flower6, template: Tutorial/Flower, position: [17.9, 0, 2.5]}
 )");
   }
 };
