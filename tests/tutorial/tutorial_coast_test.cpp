@@ -4,6 +4,8 @@
 #include "core/wallet/wallet.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
+#include "presentation/hints/ui_hint.h"
+#include "presentation/hints/ui_hint_finger.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
 #include "tutorial/tutorial_active_area.h"
@@ -14,6 +16,7 @@
 #include "tutorial/tutorial_enemy.h"
 #include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_ground.h"
+#include "tutorial/tutorial_rocks.h"
 #include "tutorial/tutorial_sail_away.h"
 #include "world/bag/items_bag.h"
 #include "world/locks/lock_price_container.h"
@@ -100,7 +103,7 @@ TEST_P(Basket, TheFreedEggJumpsInForItsTimeAndRidesHomeOnce) {
   const Ref<TutorialEggBailout> rescue = Scenes::FindComponent<TutorialEggBailout>();
   const double jumpStart = Time::Now();
   ASSERT_TRUE(test::StepUntil([&] { return rescue->State() == TutorialActivity::TutorialActivityState::COMPLETED; }));
-  // A quarter second of wait, the gathering and the rise and fall, and the two frames of the hand-over.
+  // Half a second of wait, the gathering and the rise and fall, and the two frames of the hand-over.
   EXPECT_NEAR(Time::Now() - jumpStart, 2.21, 3 * Time::STEP);
   EXPECT_TRUE(Scenes::FindComponent<TutorialGround>()->IsWalkable());
   const auto& eggs = GameData::GetCarryingItemsData()->eggs;
@@ -122,6 +125,25 @@ INSTANTIATE_TEST_SUITE_P(Coast, Basket,
                                          Carried{"Full", {"Zebra", "Koala", "Panda"}, false},
                                          Carried{"WithTheEggFromBefore", {"Tiger"}, true}),
                          [](const auto& info) { return std::string(info.param.basket); });
+
+TEST_F(Coast, TheHandCallsToTheRingEveryThreeSecondsAndToTheRocksEverySecond) {
+  using presentation::UIHintState;
+  Load();
+  TutorialRocks& rocks = *Scenes::FindComponent<TutorialRocks>(Search::All);
+  rocks.Owner().SetActive(true);
+  rocks.SetToWaiting();
+  const auto secondsToTap = [&] {
+    const double start = Time::Now();
+    EXPECT_TRUE(test::StepUntil([&] { return rocks.Hint()->State() == UIHintState::TAP; }));
+    return Time::Now() - start;
+  };
+  const float shows = presentation::UIHintFinger::SHOW_HIDE_DURATION;
+  EXPECT_NEAR(secondsToTap(), TutorialActivity::HINT_WAIT + shows, 2 * Time::STEP);
+
+  character->GoTo(rocks.GetComponentInChildren<TutorialActiveArea>()->Position());
+  ASSERT_TRUE(test::StepUntil([&] { return rocks.State() == TutorialActivity::TutorialActivityState::IN_PROGRESS; }));
+  EXPECT_NEAR(secondsToTap(), 1 + shows, 2 * Time::STEP) << "once the rocks take taps";
+}
 
 TEST_F(Coast, TheApproachToTheDockLeadsTheCreatureOnOnceWithoutAStopInTheRing) {
   Load();
