@@ -17,6 +17,7 @@
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_house.h"
+#include "tutorial/tutorial_sail_away.h"
 #include "world/character/character.h"
 
 namespace playtest {
@@ -198,7 +199,12 @@ TEST(FirstRun, LostProgressOnALaterDayReplaysItWithoutTheCalendarAndOneTiger) {
     player.WaitForScene("Tutorial");
     player.Wait(2);
     EXPECT_FALSE(home::DailyBonusPanel::IsShowing()) << "the day that is due is not used up here";
-    PlayTheTutorial(player);
+    // This time the child taps the boat's sail, not the ring in front of it.
+    PlayTheTutorial(player, [](const presentation::UIHint& hint) {
+      return !hint.Target() || !hint.Target()->GetComponent<tutorial::TutorialSailAway>();
+    });
+    player.Tap(PixelOf(Scenes::FindComponent<tutorial::TutorialSailAway>()->Owner().Position() + Vec3(0, 6, 2)));
+    player.WaitForScene("Home");
   });
   ExpectTheLanding();
 }
