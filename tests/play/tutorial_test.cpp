@@ -17,6 +17,7 @@
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_house.h"
+#include "tutorial/tutorial_reward.h"
 #include "tutorial/tutorial_sail_away.h"
 #include "world/character/character.h"
 
@@ -165,8 +166,13 @@ TEST(FirstRun, TheRocksCloseTheWayEastUntilTheyAreBlasted) {
 
 TEST(FirstRun, LeftAfterTheHouseSavesNothingAndStartsAgainAtTheCalendar) {
   Play([](Player& player) {
-    // The next hand after the house is up points at the key.
-    PlayTheTutorial(player, [](const presentation::UIHint&) {
+    // The next hand after the house is up points at the key. On the way the child taps the diamonds' pictures, above
+    // where the hand shows.
+    PlayTheTutorial(player, [&](const presentation::UIHint& hint) {
+      if (hint.Target() && hint.Target()->GetComponent<tutorial::TutorialReward>()) {
+        player.Tap(PixelOf(hint.Target()->Position() + Vec3(0, 1.6f, 0)));
+        player.WaitUntilGone(hint.Target()->Path());
+      }
       const Ref<Object> built = FindObject("Built");
       return !built || !built->IsActive();
     });

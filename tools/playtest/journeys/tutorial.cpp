@@ -112,7 +112,7 @@ void PlayTheTutorial(Player& player, const HintWatcher& watcher) {
     }
     if (watcher && !watcher(*hint)) return;
     player.Wait(GLANCE);
-    if (!IsPointing(*hint)) continue;
+    if (!hint || !IsPointing(*hint)) continue;
     hint->State() == UIHintState::SWIPE ? FollowSwipe(player, *hint) : FollowTap(player, *hint);
   }
   player.WaitForScene("Home");
