@@ -170,7 +170,7 @@ TEST(FirstRun, LeftAfterTheHouseSavesNothingAndStartsAgainAtTheCalendar) {
     // where the hand shows.
     PlayTheTutorial(player, [&](const presentation::UIHint& hint) {
       if (hint.Target() && hint.Target()->GetComponent<tutorial::TutorialReward>()) {
-        player.Tap(PixelOf(hint.Target()->Position() + Vec3(0, 1.6f, 0)));
+        player.Tap(PixelOf(hint.Target()->Position() + Vec3(0, 1.9f, 0)));
         player.WaitUntilGone(hint.Target()->Path());
       }
       const Ref<Object> built = FindObject("Built");
