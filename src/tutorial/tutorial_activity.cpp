@@ -56,12 +56,22 @@ void TutorialActivity::WaitInArea(TutorialActiveArea& area, Ref<Object> hintTarg
   area.Initialize();
   area.OnCharacterStoppedInArea.Add(this, &TutorialActivity::CharacterStoppedInArea);
   area.Play();
+  ShowHint(hintTarget);
+}
+
+void TutorialActivity::ShowHint(Ref<Object> target, float wait, int taps, float timeScale) {
   using presentation::UIHint;
-  if (const auto hint = Template<UIHint>::Find(UIHint::TEMPLATE)) {
+  if (!m_UIHint) {
+    const auto hint = Template<UIHint>::Find(UIHint::TEMPLATE);
+    if (!hint) return;
     m_UIHint = hint.Instantiate(Owner());
     m_UIHint->Initialize();
-    m_UIHint->PlayTap(hintTarget, 3, UIHint::ENDLESSLY, 1, 1);
   }
+  m_UIHint->PlayTap(target, wait, UIHint::ENDLESSLY, taps, timeScale);
+}
+
+void TutorialActivity::DestroyHint() {
+  if (const Ref<presentation::UIHint> hint = std::exchange(m_UIHint, nullptr)) hint->Destroy();
 }
 
 void TutorialActivity::LeadCharacterTo(Vec3 waitPosition, bool dropsTap) {

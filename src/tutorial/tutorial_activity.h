@@ -22,6 +22,8 @@ class TutorialActivity : public Component {
   /// A record only: nothing behaves by it.
   enum class TutorialActivityState { DISABLED, INITIALIZING, WAITING, IN_PROGRESS, COMPLETED };
 
+  static constexpr float HINT_WAIT = 3.0f;
+
   static void Describe(Fields<TutorialActivity>& fields);
 
   /// The driver listens to the current step only.
@@ -49,6 +51,11 @@ class TutorialActivity : public Component {
   /// The wait that most steps share: the area's ring shows and a hand taps on the target until the creature stops
   /// inside, which calls CharacterStoppedInArea.
   void WaitInArea(TutorialActiveArea& area, Ref<Object> hintTarget);
+  /// A hand under the step that taps on the target after each wait, for ever. The step's hand is made when it has
+  /// none, and otherwise re-pointed.
+  void ShowHint(Ref<Object> target, float wait = HINT_WAIT, int taps = 1, float timeScale = 1);
+  /// Scales the hand out, and forgets it.
+  void DestroyHint();
   virtual void CharacterStoppedInArea() {}
   /// Keeps the child's finger from steering while the creature walks to where the task is done. The next stop calls
   /// CharacterArrived.

@@ -13,8 +13,11 @@ namespace {
 
 constexpr auto CHARACTER_FILE = "CharacterData_saved.json";
 
+/// Play opens the first run until it is done.
+void FinishTheFirstRun() { WriteSave("AchievementData_saved.json", R"({"tutorialCompleted":true})"); }
+
 void SaveLastScene(std::string_view scene) {
-  WriteSave("AchievementData_saved.json", R"({"tutorialCompleted":true})");
+  FinishTheFirstRun();
   WriteSave(CHARACTER_FILE, fmt::format(R"({{"playerData":{{"lastScene":"{}"}}}})", scene));
 }
 
@@ -38,6 +41,7 @@ TEST(StartUp, TheSplashLeadsToTheMenuWithoutWritingASave) {
 }
 
 TEST(StartUp, PlayResumesWhereTheWindowWasClosed) {
+  FinishTheFirstRun();
   Play([](Player& player) {
     StartPlaying(player);
     SailTo(player, "Desert");
@@ -68,6 +72,7 @@ TEST(StartUp, ASaveThatNamesNoSceneOpensHome) {
 }
 
 TEST(StartUp, EscapeSavesAndLeavesForTheMenuAndTheNextBarStillCounts) {
+  FinishTheFirstRun();
   Play([](Player& player) {
     StartPlaying(player);
     WaitUntilFree(player);

@@ -50,10 +50,15 @@ Player::Player(const PlayOptions& options) : m_options(options) {
 
   if (!Scenes::Exists(options.scene)) throw PlayFailure(fmt::format("there is no scene '{}'", options.scene));
   WaitForScene(app::MENU_SCENE);
-  // As if the tutorial had been played today, so that a new save's calendar does not cover the scene.
+  // As if the tutorial had been played today, so that a new save's calendar does not cover the scene and Play leads
+  // back to the islands. The tutorial's own test grounds leave the first run unfinished.
   const auto calendar = core::GameData::GetDailyBonusData();
-  const bool skipsTutorial = options.scene != app::MENU_SCENE && options.scene != "Tutorial";
-  if (skipsTutorial && calendar->UpcomingIndex() == 0) calendar->TakeDailyBonus();
+  const bool takesTheDay = options.scene != app::MENU_SCENE && options.scene != "Tutorial";
+  if (takesTheDay && calendar->UpcomingIndex() == 0) calendar->TakeDailyBonus();
+  if (takesTheDay && !options.scene.starts_with("Tutorial") && !core::GameData::IsTutorialCompleted()) {
+    core::GameData::SetTutorialCompleted(true);
+    core::GameData::SaveAchievements();
+  }
   if (Scenes::Active().Name() != options.scene) Scenes::Load(options.scene);
   WaitForScene(options.scene);
 }

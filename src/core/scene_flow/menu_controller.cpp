@@ -14,8 +14,7 @@ void MenuController::Describe(Fields<MenuController>& fields) {
 }
 
 void MenuController::Started() {
-  const bool needsTutorial = !GameData::IsTutorialCompleted() && Scenes::Exists(m_tutorialSceneName);
-  m_currentScene = needsTutorial ? m_tutorialSceneName : GameData::GetPlayerData()->lastScene;
+  m_currentScene = !GameData::IsTutorialCompleted() ? m_tutorialSceneName : GameData::GetPlayerData()->lastScene;
   if (m_currentScene.empty()) m_currentScene = m_homeIslandName;
 }
 

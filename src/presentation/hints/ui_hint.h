@@ -35,6 +35,11 @@ class UIHint final : public core::Multiton<UIHint> {
   /// Scales the hand out, then destroys the whole object.
   void Destroy();
 
+  /// What the hand taps on, and where a swipe starts and ends.
+  Ref<Object> Target() const { return m_target; }
+  Ref<Object> SwipeStart() const { return m_from; }
+  Ref<Object> SwipeEnd() const { return m_to; }
+
   void FinishHint() { m_hintIsPlaying = false; }
   bool HintIsPlaying() const { return m_hintIsPlaying; }
   UIHintState State() const { return m_state; }

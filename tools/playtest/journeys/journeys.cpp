@@ -4,12 +4,14 @@
 
 #include "engine/scene/scenes.h"
 #include "playtest/journeys/gifts.h"
+#include "playtest/journeys/tutorial.h"
 
 namespace playtest {
 
 void PlayJourney(Player& player, std::string_view name) {
   static const std::map<std::string_view, void (*)(Player&)> JOURNEYS = {
       {"start", StartPlaying},
+      {"tutorial", [](Player& player) { PlayTheTutorial(player); }},
   };
   const auto journey = JOURNEYS.find(name);
   if (journey == JOURNEYS.end()) throw PlayFailure(fmt::format("there is no journey '{}'", name));

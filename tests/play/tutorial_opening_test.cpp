@@ -1,0 +1,80 @@
+#include "engine/scene/scenes.h"
+#include "play.h"
+#include "tutorial/tutorial_activities.h"
+#include "tutorial/tutorial_baby.h"
+#include "tutorial/tutorial_bottle.h"
+#include "tutorial/tutorial_character.h"
+#include "tutorial/tutorial_egg.h"
+#include "tutorial/tutorial_funnel.h"
+#include "tutorial/tutorial_hatching.h"
+#include "tutorial/tutorial_intro.h"
+
+namespace playtest {
+namespace {
+
+using tutorial::TutorialActivities;
+using tutorial::TutorialBaby;
+using tutorial::TutorialCharacter;
+using tutorial::TutorialFunnel;
+using tutorial::TutorialHatching;
+using tutorial::TutorialIntro;
+using BabyState = TutorialBaby::TutorialBabyState;
+
+/// Screens of 16:9, 4:3 and 21:9.
+class TutorialOpening : public testing::TestWithParam<std::pair<int, int>> {};
+
+/// Nothing but the finger: the boat comes in by itself, then four taps hatch the egg, a drag feeds the baby and a tap
+/// grows it into the creature, which walks where it is sent.
+TEST_P(TutorialOpening, TheBoatComesInAndTheChildHatchesAndGrowsTheCreature) {
+  PlayOptions options{.scene = "TutorialOpening", .usesTestAssets = true};
+  std::tie(options.game.width, options.game.height) = GetParam();
+  Play(options, [](Player& player) {
+    std::vector<std::string> funnel;
+    TutorialFunnel::OnTracked.Add([&](std::string_view step) { funnel.emplace_back(step); });
+    TutorialActivities& driver = *TutorialActivities::Instance();
+    ASSERT_TRUE(Scenes::FindComponent<TutorialIntro>());
+    EXPECT_FALSE(IsShown("Ground")) << "the island waits hidden while the boat comes in";
+    player.Wait(6);
+    EXPECT_TRUE(IsShown("Boat"));
+    player.WaitUntil("the opening to end",
+                     [&] { return driver.CurrentActivity()->Owner().GetComponent<TutorialHatching>() != nullptr; });
+    EXPECT_TRUE(IsShown("Ground"));
+    EXPECT_FALSE(IsShown("Boat"));
+
+    TutorialHatching& hatching = *driver.CurrentActivity()->Owner().GetComponent<TutorialHatching>();
+    const Ref<TutorialCharacter> character = Scenes::FindComponent<TutorialCharacter>();
+    EXPECT_EQ(character->Owner().LocalScale(), Vec3(0)) << "no creature before it has grown";
+    const Object& egg = hatching.Egg()->Owner();
+    player.WaitUntilShown("HintHand");
+    for (int tap = 0; tap < 4; ++tap) {
+      player.Tap(PixelOf(egg.Position() + Vec3(0, 1.3f, 0)));
+      player.Wait(0.6f);
+    }
+    EXPECT_FALSE(egg.IsActive());
+
+    TutorialBaby& baby = *hatching.Baby();
+    player.WaitUntil("the bottle", [&] { return baby.Bottle() != nullptr; });
+    player.Wait(0.5f);
+    player.Drag(PixelOf(baby.Bottle()->Owner().Position() + Vec3(0, 0.2f, 0)),
+                PixelOf(baby.Owner().Position() + Vec3(0, 1.2f, 0)));
+    player.WaitUntil("the wish to grow", [&] { return baby.State() == BabyState::GROWING; });
+    player.Wait(1);
+    player.Tap(PixelOf(baby.Owner().Position() + Vec3(0, 1.4f, 0)));
+    EXPECT_EQ(hatching.State(), TutorialHatching::TutorialActivityState::COMPLETED);
+    player.WaitUntil("the creature to grow in",
+                     [&] { return character->CurrentState() == TutorialCharacter::State::IDLE; });
+    EXPECT_THAT(funnel, testing::ElementsAre("2_IntroOver", "3_EggHatched", "4_BabyFed", "5_BabyGrown"));
+
+    player.Tap(PixelOf(Vec3(4, 0, 3)));
+    player.WaitUntil("the first walk", [&] { return glm::distance(character->Position(), Vec3(4, 0, 3)) < 0.1f; });
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TutorialOpening,
+                         testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1680, 720}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace
+}  // namespace playtest
