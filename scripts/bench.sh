@@ -90,11 +90,11 @@ for view in "${views[@]}"; do
   row "$view" "worst frame, uncovered" "$worst ms" "<= 50 ms" "$(verdict "$worst" 50)"
 done
 
-# Trips between Home and the first island: memory after five against after fifty.
+# Round trips from Home to the first island and back: memory after five against after fifty, both back at Home.
 trip_script() {
   local i
   for ((i = 1; i <= trips; ++i)); do
-    if ((i % 2)); then echo "sail Jungle"; else echo "sail Home"; fi
+    printf 'sail Jungle\nsail Home\n'
     if ((i == 5 || i == trips)); then echo "stats 1"; fi
   done
 }
