@@ -20,6 +20,11 @@ struct FrameStats {
   /// The most in any one frame.
   int drawCalls = 0;
   double peakMemoryMib = 0;
+  double memoryMib = 0;
+  /// The longest frame by the wall clock, logic and drawing.
+  double worstFrameMs = 0;
+  /// From the start of the program to the end of its first drawing; zero after that has been measured once.
+  double firstFrameMs = 0;
 };
 
 }  // namespace playtest

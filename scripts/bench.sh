@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Measures what frames, memory, start-up and the baked assets cost, and sets each figure beside its limit.
+# Run by ./check --bench after a release build. The figures are processor time, so other work on the machine counts
+# little; the load average is printed with them.
+set -uo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+
+build=build/release
+playtest=$build/playtest
+seconds=${BENCH_SECONDS:-5}
+trips=${BENCH_TRIPS:-50}
+views=(Home Jungle Desert Ice Fairytale Jumper Raft Playhouse)
+skins=(Tiger Zebra JungleFlower Giraffe Koala Elephant CactusFluff PinkyHeart FluffyCloudybear Rhino DesertFox Leopard
+  FluffyFrost CottonCandyfluff FluffyDeer NatureFluffyElf Lynx GoldenSparkle RainbowFairyUnicat UnicatStarlight Butterfly
+  PrincessFluffycrown FluffyDragonfly AngelBear FireFox Panda SunnyBear DragonFluff CandyFluff FluffyLightning)
+houses=(1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 37 38 39 40 41 42)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A data folder where all thirty houses stand with grown residents and the calendar is used up.
+seed_village() {
+  local folder=$1 entries=() i
+  mkdir -p "$folder"
+  for i in "${!skins[@]}"; do
+    entries+=("$(printf '{"name": "Plot%d", "houseID": %d, "currentTier": 1, "residentData": {"status": 4, "skin": "%s"}}' \
+      $((i + 1)) "${houses[$i]}" "${skins[$i]}")")
+  done
+  printf '{"visited": true, "housesData": [%s]}\n' "$(IFS=,; echo "${entries[*]}")" >"$folder/HomeIslandData_saved.json"
+  printf '{"dailyBonusData": {"upcomingIndex": -1, "allDailyBonusTaken": 1}}\n' >"$folder/CharacterData_saved.json"
+}
+
+# field JSON NAME
+field() { grep -o "\"$2\":[0-9.]*" <<<"$1" | head -n1 | cut -d: -f2; }
+
+# measure NAME PLAYTEST-OPTION... < script: the stats lines that the script prints, one a line
+measure() {
+  local name=$1
+  shift
+  if ! "$playtest" "$@" >"$work/$name.log" 2>&1; then
+    echo "bench: $name failed; see the end of its log:" >&2
+    tail -n 5 "$work/$name.log" >&2
+    return 1
+  fi
+  grep '^{"logic_ms_p50"' "$work/$name.log"
+}
+
+# A view: its first frame as the program starts, then a steady stretch of play.
+view_script() { printf 'stats 0.05\nwait 8\nstats %s\n' "$seconds"; }
+
+rows=()
+# row VIEW FIGURE VALUE LIMIT VERDICT
+row() { rows+=("$(printf '%-16s %-28s %12s %18s  %s' "$@")"); }
+verdict() { awk -v v="$1" -v l="$2" 'BEGIN { print (v <= l ? "pass" : "over") }'; }
+
+echo "Measuring at 1280x720 under software GL, ${seconds} s a view; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+empty=$(view_script | measure empty --test-assets --scene EmptyWindow) || exit 1
+picture=$(view_script | measure picture --test-assets --scene BlendedPicture) || exit 1
+empty_first=$(field "$(head -n1 <<<"$empty")" first_frame_ms)
+empty_peak=$(field "$(tail -n1 <<<"$empty")" peak_rss_mib)
+picture_cpu=$(field "$(tail -n1 <<<"$picture")" cpu_ms_per_frame)
+row "reference" "empty window first frame" "${empty_first} ms" "" ""
+row "reference" "empty window peak memory" "${empty_peak} MiB" "" ""
+row "reference" "blended picture CPU/frame" "${picture_cpu} ms" "" ""
+
+for view in "${views[@]}"; do
+  options=(--scene "$view")
+  if [ "$view" = Home ]; then
+    seed_village "$work/village"
+    options+=(--data "$work/village")
+  fi
+  lines=$(view_script | measure "$view" "${options[@]}") || {
+    row "$view" "(failed to run)" "" "" "over"
+    continue
+  }
+  first=$(head -n1 <<<"$lines")
+  steady=$(tail -n1 <<<"$lines")
+  cpu=$(field "$steady" cpu_ms_per_frame)
+  cpu_limit=$(awk -v p="$picture_cpu" 'BEGIN { printf "%.2f", 2 * p }')
+  peak=$(field "$steady" peak_rss_mib)
+  peak_limit=$(awk -v e="$empty_peak" 'BEGIN { printf "%.1f", e + 128 }')
+  first_ms=$(field "$first" first_frame_ms)
+  first_limit=$((2 * ${empty_first%.*}))
+  row "$view" "CPU per frame" "$cpu ms" "<= $cpu_limit ms" "$(verdict "$cpu" "$cpu_limit")"
+  row "$view" "logic p99" "$(field "$steady" logic_ms_p99) ms" "<= 1 ms" "$(verdict "$(field "$steady" logic_ms_p99)" 1)"
+  row "$view" "draw calls" "$(field "$steady" draw_calls)" "<= 40" "$(verdict "$(field "$steady" draw_calls)" 40)"
+  row "$view" "peak memory" "$peak MiB" "<= $peak_limit MiB" "$(verdict "$peak" "$peak_limit")"
+  row "$view" "first frame" "$first_ms ms" "<= $first_limit ms" "$(verdict "$first_ms" "$first_limit")"
+  worst=$(field "$steady" worst_frame_ms)
+  row "$view" "worst frame, uncovered" "$worst ms" "<= 50 ms" "$(verdict "$worst" 50)"
+done
+
+# Round trips from Home to the first island and back: memory after five against after fifty, both back at Home.
+trip_script() {
+  local i
+  for ((i = 1; i <= trips; ++i)); do
+    printf 'sail Jungle\nsail Home\n'
+    if ((i == 5 || i == trips)); then echo "stats 1"; fi
+  done
+}
+seed_village "$work/trips"
+if lines=$(trip_script | measure trips --scene Home --data "$work/trips"); then
+  after5=$(field "$(head -n1 <<<"$lines")" rss_mib)
+  after50=$(field "$(tail -n1 <<<"$lines")" rss_mib)
+  row "trips" "memory after $trips trips" "$after50 MiB" "<= $after5 MiB (5)" "$(verdict "$after50" "$after5")"
+else
+  row "trips" "memory after $trips trips" "(failed)" "" "over"
+fi
+
+# Minimised: only the clock moves, and nothing is drawn.
+if lines=$(printf 'wait 5\npause\nstats %s\n' "$seconds" | measure paused --scene Jungle); then
+  idle=$(field "$lines" cpu_ms_per_frame)
+  row "minimised" "CPU per frame" "$idle ms" "<= 0.1 ms" "$(verdict "$idle" 0.1)"
+fi
+
+assets=$(du -sb "$build/data" | cut -f1)
+assets_mib=$(awk -v b="$assets" 'BEGIN { printf "%.1f", b / 1048576 }')
+row "baked assets" "size" "$assets_mib MiB" "<= 60 MiB" "$(verdict "$assets_mib" 60)"
+
+printf '%-16s %-28s %12s %18s  %s\n' "view" "figure" "measured" "limit" "verdict"
+printf '%s\n' "${rows[@]}"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
