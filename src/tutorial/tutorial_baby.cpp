@@ -65,7 +65,7 @@ void TutorialBaby::Activate() {
 }
 
 void TutorialBaby::FinishAppearing() {
-  if (m_babyAnimations) m_babyAnimations->PlayAnimationLoop(BabyAnimations::IdleWithBed);
+  if (m_babyAnimations) m_babyAnimations->PlayIdleInBed();
   m_state = BORN;
   m_timer = m_bornDuration;
 }
@@ -148,7 +148,7 @@ void TutorialBaby::SetToFeeding() {
 void TutorialBaby::SetToGrowing() {
   if (m_babyAnimations)
     m_babyAnimations->PlayAnimation(BabyAnimations::HappyWithBed, HAPPY_REPEATS, [animations = m_babyAnimations] {
-      if (animations) animations->PlayAnimationLoop(BabyAnimations::IdleWithBed);
+      if (animations) animations->PlayIdleInBed();
     });
   if (mindBubble) {
     mindBubble->SetGrow();

@@ -76,6 +76,8 @@ class BabyWuffetAnimations final : public presentation::RigAnimationBase {
   void PlayAnimation(std::string_view name, bool loop, float durationMultiplier, Callback callback);
   void PlayAnimation(BabyAnimations anim, float durationMultiplier = 1, Callback callback = {});
   void PlayAnimationLoop(BabyAnimations anim);
+  /// Idles in its bed, for ever.
+  void PlayIdleInBed() { PlayAnimationLoop(BabyAnimations::IdleWithBed); }
   void PlayAnimationOneShot(BabyAnimations anim, BabyAnimations afterAnimation, int durationMultiplier = 1,
                             Callback callback = {});
   /// Idles lovingly for that many lengths.
