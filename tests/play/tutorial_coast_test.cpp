@@ -226,11 +226,12 @@ TEST_P(Clumsy, AfterAMonkeyAtEveryTurnTheBoatStillSailsHome) {
   options.game.seed = GetParam();
   Play(options, [](Player& player) {
     std::vector<std::string> funnel;
-    TutorialCharacter& character = Arrive(player, funnel);
+    // Held by reference that knows when it is gone: a burst may sail home and take the creature with its scene.
+    const Ref<TutorialCharacter> character = &Arrive(player, funnel);
     Monkey monkey(player);
     for (int turn = 0; turn < 40 && !std::ranges::count(funnel, "18_BoardedShip"); ++turn) {
       monkey.Play(20);
-      Nudge(player, &character);
+      Nudge(player, character);
     }
     // The last burst may have played on in Home.
     player.WaitUntil("Home", [&] { return player.CountEvents("scene Home") > 0; });
