@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/skeleton/track_entry.h"
+#include "hatching_fingers.h"
 #include "play.h"
 #include "presentation/widgets/progress_bar.h"
 #include "tutorial/tutorial_active_area.h"
@@ -21,7 +22,6 @@ namespace playtest {
 namespace {
 
 using tutorial::TutorialActivities;
-using tutorial::TutorialBaby;
 using tutorial::TutorialCharacter;
 using tutorial::TutorialFunnel;
 using tutorial::TutorialGround;
@@ -29,25 +29,14 @@ using tutorial::TutorialHatching;
 using tutorial::TutorialMatchable;
 using tutorial::TutorialMatching;
 using tutorial::TutorialToolHold;
-using BabyState = TutorialBaby::TutorialBabyState;
 
 /// Four taps, a drag and a tap: the creature stands where the egg was.
 TutorialCharacter& HatchTheCreature(Player& player) {
   TutorialHatching& hatching = *Scenes::FindComponent<TutorialHatching>();
-  const Object& egg = hatching.Egg()->Owner();
   player.Wait(1);
-  for (int tap = 0; tap < 4; ++tap) {
-    player.Tap(PixelOf(egg.Position() + Vec3(0, 1.3f, 0)));
-    player.Wait(0.6f);
-  }
-  TutorialBaby& baby = *hatching.Baby();
-  player.WaitUntil("the bottle", [&] { return baby.Bottle() != nullptr; });
-  player.Wait(0.5f);
-  player.Drag(PixelOf(baby.Bottle()->Owner().Position() + Vec3(0, 0.2f, 0)),
-              PixelOf(baby.Owner().Position() + Vec3(0, 1.2f, 0)));
-  player.WaitUntil("the wish to grow", [&] { return baby.State() == BabyState::GROWING; });
-  player.Wait(1);
-  player.Tap(PixelOf(baby.Owner().Position() + Vec3(0, 1.4f, 0)));
+  TapTheEggOpen(player, hatching);
+  FeedTheBaby(player, *hatching.Baby());
+  GrowTheBaby(player, *hatching.Baby());
   TutorialCharacter& character = *Scenes::FindComponent<TutorialCharacter>();
   player.WaitUntil("the creature", [&] { return character.CurrentState() == TutorialCharacter::State::IDLE; });
   return character;

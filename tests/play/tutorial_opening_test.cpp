@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "hatching_fingers.h"
 #include "play.h"
 #include "tutorial/tutorial_activities.h"
 #include "tutorial/tutorial_baby.h"
@@ -18,7 +19,6 @@ using tutorial::TutorialCharacter;
 using tutorial::TutorialFunnel;
 using tutorial::TutorialHatching;
 using tutorial::TutorialIntro;
-using BabyState = TutorialBaby::TutorialBabyState;
 
 /// Screens of 16:9, 4:3 and 21:9.
 class TutorialOpening : public testing::TestWithParam<std::pair<int, int>> {};
@@ -46,20 +46,12 @@ TEST_P(TutorialOpening, TheBoatComesInAndTheChildHatchesAndGrowsTheCreature) {
     EXPECT_EQ(character->Owner().LocalScale(), Vec3(0)) << "no creature before it has grown";
     const Object& egg = hatching.Egg()->Owner();
     player.WaitUntilShown("HintHand");
-    for (int tap = 0; tap < 4; ++tap) {
-      player.Tap(PixelOf(egg.Position() + Vec3(0, 1.3f, 0)));
-      player.Wait(0.6f);
-    }
+    TapTheEggOpen(player, hatching);
     EXPECT_FALSE(egg.IsActive());
 
     TutorialBaby& baby = *hatching.Baby();
-    player.WaitUntil("the bottle", [&] { return baby.Bottle() != nullptr; });
-    player.Wait(0.5f);
-    player.Drag(PixelOf(baby.Bottle()->Owner().Position() + Vec3(0, 0.2f, 0)),
-                PixelOf(baby.Owner().Position() + Vec3(0, 1.2f, 0)));
-    player.WaitUntil("the wish to grow", [&] { return baby.State() == BabyState::GROWING; });
-    player.Wait(1);
-    player.Tap(PixelOf(baby.Owner().Position() + Vec3(0, 1.4f, 0)));
+    FeedTheBaby(player, baby);
+    GrowTheBaby(player, baby);
     EXPECT_EQ(hatching.State(), TutorialHatching::TutorialActivityState::COMPLETED);
     player.WaitUntil("the creature to grow in",
                      [&] { return character->CurrentState() == TutorialCharacter::State::IDLE; });
