@@ -202,7 +202,7 @@ void Hatchbot9000::OpenPopup() {
   Character::Instance()->LockMovementStrict<Hatchbot9000>();
   UIButtonsController::DisableButtons();
   m_popup = m_popupPrefab.Instantiate();
-  m_popup->Initialize(m_currentResidentData, Bind(this, &Hatchbot9000::OnPopupClosed));
+  m_popup->Initialize(m_currentResidentData, m_homeType, Bind(this, &Hatchbot9000::OnPopupClosed));
 }
 
 void Hatchbot9000::OnPopupClosed() {
