@@ -53,6 +53,8 @@ class Hatchbot9000 final : public Component, public ClickHandler {
   /// May come more than once.
   Event<> OnIncubationFinished;
   Event<> OnHatchComplete;
+  /// At the end of each leg of the path; each leg sets its own.
+  Event<> OnTargetReached;
 
   /// Off while another robot's egg hatches, until that baby has grown.
   bool CanClick = true;
