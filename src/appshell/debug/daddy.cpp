@@ -5,6 +5,7 @@
 #include "engine/debug/debug_gui.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/render/text/rich_text.h"
 
 namespace appshell {
 namespace {
@@ -35,14 +36,6 @@ std::string WithoutMarkup(const std::string& text) {
   return plain;
 }
 
-std::optional<Color> ColourNamed(std::string_view name) {
-  static constexpr std::pair<std::string_view, Color> NAMES[] = {
-      {"red", {1, 0, 0}}, {"yellow", {1, 0.92f, 0.016f}}, {"white", WHITE}, {"green", {0, 1, 0}}, {"blue", {0, 0, 1}},
-      {"black", BLACK},   {"grey", {0.5f, 0.5f, 0.5f}}};
-  const auto found = std::ranges::find(NAMES, name, &std::pair<std::string_view, Color>::first);
-  return found == std::end(NAMES) ? std::nullopt : std::optional(found->second);
-}
-
 /// The log as runs of plain text, each in the colour of the mark around it.
 std::vector<std::pair<Color, std::string>> ColourRuns(const std::string& text) {
   constexpr std::string_view OPEN = "<color=";
@@ -60,7 +53,7 @@ std::vector<std::pair<Color, std::string>> ColourRuns(const std::string& text) {
       const std::size_t end = text.find('>', at);
       if (end == std::string::npos) break;
       finish(start, at);
-      colour = ColourNamed(std::string_view(text).substr(at + OPEN.size(), end - at - OPEN.size())).value_or(WHITE);
+      colour = ParseColor(std::string_view(text).substr(at + OPEN.size(), end - at - OPEN.size())).value_or(WHITE);
       start = end + 1;
     } else if (text.compare(at, CLOSE.size(), CLOSE) == 0) {
       finish(start, at);
