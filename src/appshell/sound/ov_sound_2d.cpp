@@ -251,7 +251,7 @@ Routine OVSound2D::PlaySoundEffectAsync(SoundBaseInfo st, int index) {
     co_return;
   }
   if (!PassesMutexes(st)) co_return;
-  const std::string name = variants[chosen];
+  const std::string& name = variants[chosen];
   SoundClip clip;
   co_await LoadAudioClip(name, [&clip](SoundClip loaded) { clip = std::move(loaded); });
   if (!clip) {
