@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
   commandLine.add_flag("--container", options.game.isContainer, "Start from the content packs");
   commandLine.add_flag("--test-assets", options.usesTestAssets, "Add the assets of the tests to the game's");
   commandLine.add_flag("--window", options.usesWindow, "Draw in a real window, in real time");
+  commandLine.add_option("--film", options.filmFolder, "Shoot the screen into this folder as the game plays")
+      ->type_name("DIR")
+      ->check(CLI::ExistingDirectory);
+  commandLine.add_option("--film-every", options.filmEvery, "The game seconds between two shots of the film (3)");
   commandLine.add_option("script", scriptFile, "The script (standard input)")->check(CLI::ExistingFile);
   CLI11_PARSE(commandLine, argc, argv);
 

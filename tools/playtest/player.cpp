@@ -100,6 +100,7 @@ void Player::Step() {
     Loop::Step();
   }
   FailOnException();
+  Film();
   if (!Application::IsQuitRequested()) return;
   Note("quit");
   throw GameQuit();
@@ -200,6 +201,12 @@ void Player::Shoot(const std::string& pngFile) {
   if (Time::Frame() == 0) Step();
   SafeFile::WriteOrThrow(std::filesystem::absolute(pngFile), Rendering::Screenshot().EncodePng());
   FailOnException();
+}
+
+void Player::Film() {
+  if (m_options.filmFolder.empty() || Application::IsPaused() || Time::Now() < m_nextFilmTime) return;
+  m_nextFilmTime = Time::Now() + m_options.filmEvery;
+  Shoot(fmt::format("{}/{:04d}.png", m_options.filmFolder, m_filmedShots++));
 }
 
 void Player::Listen(const std::string& wavFile, float seconds) {

@@ -48,6 +48,9 @@ struct PlayOptions {
   bool usesWindow = false;
   /// Whether to print each event as it happens.
   bool printsEvents = false;
+  /// When set, a shot goes into this folder every `filmEvery` seconds of game time, numbered in order.
+  std::string filmFolder;
+  float filmEvery = 3;
 };
 
 /// Starts the game and plays it as a child would: with one finger, the phone's keys and the clock. It changes the game
@@ -99,6 +102,7 @@ class Player final : public Entity {
   void Note(std::string event);
   void Touch(WindowEvent::Kind kind, Vec2 pixel);
   void FailOnException() const;
+  void Film();
 
   PlayOptions m_options;
   std::unique_ptr<WindowHost> m_window;
@@ -106,6 +110,8 @@ class Player final : public Entity {
   std::string m_firstException;
   Vec2 m_finger{0};
   bool m_isClosed = false;
+  float m_nextFilmTime = 0;
+  int m_filmedShots = 0;
 };
 
 }  // namespace playtest

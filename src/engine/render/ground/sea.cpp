@@ -12,8 +12,10 @@ namespace engine {
 namespace {
 
 constexpr float HALF_EXTENT = 1e5f;
-/// Wavelets farther from the camera than this would be too small to see.
+/// Wavelets farther from a camera of the usual field of view than this would be too small to see. A narrower camera
+/// sees as much farther as it magnifies.
 constexpr float FARTHEST_WAVELET = 100, FADING_DISTANCE = 50;
+constexpr float USUAL_FIELD_OF_VIEW = 35.0f;
 constexpr Vec2 CELL{7.5f, 9};
 constexpr double WAVELET_LIFE = 5;
 constexpr float DRIFT = 1.6f;
@@ -36,6 +38,11 @@ Wavelet WaveletOf(glm::ivec2 cell) {
   const Vec2 place = (Vec2(cell) + Vec2{ofLife.Range(0.1f, 0.8f), ofLife.Range(0.1f, 0.9f)}) * CELL;
   return {place + Vec2(age * DRIFT, 0), ofLife.Range(0.7f, 1.0f), ofLife.Range(2, 4),
           Clamp01(1.6f * std::sin(age * PI))};
+}
+
+float MagnificationOf(const Camera& camera) {
+  if (camera.isOrthographic || camera.fieldOfView <= 0) return 1;
+  return std::tan(glm::radians(USUAL_FIELD_OF_VIEW) / 2) / std::tan(glm::radians(camera.fieldOfView) / 2);
 }
 
 }  // namespace
@@ -67,7 +74,7 @@ Rect Sea::SeenBy(const Camera& camera) const {
     const Ray ray = camera.ScreenToRay(corner.position);
     const float height = std::max(ray.origin.y - Owner().Position().y, 0.0f);
     const float distance = ray.direction.y < 0 ? height / -ray.direction.y : ENDLESS;
-    corners.push_back(GroundPoint(ray.PointAt(std::min(distance, FARTHEST_WAVELET))));
+    corners.push_back(GroundPoint(ray.PointAt(std::min(distance, FARTHEST_WAVELET * MagnificationOf(camera)))));
   }
   return BoundsOf(corners);
 }
@@ -77,6 +84,7 @@ void Sea::Draw(DrawList& list) const {
   const Rect seen = SeenBy(*list.CurrentCamera());
   const glm::ivec2 first = glm::floor(seen.min / CELL - 1.0f), last = glm::ceil(seen.max / CELL);
   const Vec2 eye = GroundPoint(list.CurrentCamera()->Owner().Position());
+  const float magnification = MagnificationOf(*list.CurrentCamera());
   const Frustum view = list.LocalView();
   for (int row = first.y; row <= last.y; ++row) {
     Shapes shapes;
@@ -86,7 +94,8 @@ void Sea::Draw(DrawList& list) const {
       if (!view.Touches(OnGround(wavelet.center), 2 * wavelet.scallopWidth)) continue;
       if (std::ranges::any_of(m_islands, covers)) continue;
       // Each is pale rather than see-through, since its strokes overlap.
-      const float nearness = InverseLerp(FARTHEST_WAVELET, FADING_DISTANCE, glm::distance(wavelet.center, eye));
+      const float nearness = InverseLerp(FARTHEST_WAVELET * magnification, FADING_DISTANCE * magnification,
+                                         glm::distance(wavelet.center, eye));
       if (nearness == 0) continue;
       AddWavelet(shapes, wavelet.center, wavelet.scallopWidth, wavelet.scallopCount,
                  Lerp(m_color, m_waveColor, wavelet.opacity * nearness));
