@@ -241,12 +241,15 @@ TEST_F(SpotPieces, ACaughtItemGrowsAtTheCentreUnlessAPressCutsItShortAndThenShri
   EXPECT_NEAR(glm::length(Vec2(shown->Owner().Position())), 0, 0.01f);
   EXPECT_NEAR(shown->Owner().LocalScale().x, 5 * held, 0.01f * held);
 
-  // The next carrier's item is caught while the first one still flies; a press on the empty stage ends its show.
+  // The next carrier's item is caught while the first one still flies; a press on the empty stage ends its show, and
+  // stopping its walker leaves the flight going.
   const Ref<Sprite> cut = second->HoldingObject();
   second->Pressed(Pointer{});
   test::StepSeconds(0.1f);
   test::Press({10, 10});
   test::Release({10, 10});
+  second->DisableInputAndPause();
+  const float stoppedAt = second->Owner().Position().x;
   float largest = 0;
   ASSERT_TRUE(test::StepUntil(
       [&] {
@@ -255,6 +258,7 @@ TEST_F(SpotPieces, ACaughtItemGrowsAtTheCentreUnlessAPressCutsItShortAndThenShri
       },
       3));
   EXPECT_LT(largest, 3 * held);
+  EXPECT_EQ(second->Owner().Position().x, stoppedAt);
   for (const Ref<Sprite>& item : {shown, cut}) {
     EXPECT_NEAR(glm::distance(Vec2(item->Owner().Position()), Vec2(slot)), 0, 0.01f);
     EXPECT_NEAR(item->Owner().LocalScale().x, 0, 1e-3f);
