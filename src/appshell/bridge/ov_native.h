@@ -24,6 +24,9 @@ class OVNative : public INative {
   /// With the key of the last video requested, and the message's tag.
   using RewardedVideoCallbackDelegate = Event<const std::string&, int>;
   using ShareResultCallbackDelegate = Event<bool, const std::string&>;
+  using RateClickedCallbackDelegate = Event<>;
+  using MoreGameButtonClickedCallbackDelegate = Event<>;
+  using MoreGameDialogClickedCallbackDelegate = Event<>;
 
   static constexpr std::string_view ACTION_MESSAGE_SEPARATOR = "#$#";
   /// What OnRewardedVideoNotReady is told.
@@ -58,9 +61,9 @@ class OVNative : public INative {
   Event<> OnBannerShow;
   Event<> OnBannerHide;
   Event<> OnChartboostParentControlCallback;
-  Event<> OnRateClickedCallback;
-  Event<> OnMoreGameButtonClickedCallback;
-  Event<> OnMoreGameDialogClickedCallback;
+  RateClickedCallbackDelegate OnRateClickedCallback;
+  MoreGameButtonClickedCallbackDelegate OnMoreGameButtonClickedCallback;
+  MoreGameDialogClickedCallbackDelegate OnMoreGameDialogClickedCallback;
   ShareResultCallbackDelegate OnShareResultCallback;
 
   /// Once per run: a second call ends the first run early.
