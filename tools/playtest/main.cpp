@@ -41,6 +41,11 @@ int main(int argc, char** argv) {
   commandLine.add_flag("--container", options.game.isContainer, "Start from the content packs");
   commandLine.add_flag("--test-assets", options.usesTestAssets, "Add the assets of the tests to the game's");
   commandLine.add_flag("--window", options.usesWindow, "Draw in a real window, in real time");
+  commandLine.add_option("--shots", options.shotFolder, "Keep a shot of the screen in this folder as the run goes")
+      ->type_name("DIR")
+      ->check(CLI::ExistingDirectory);
+  commandLine.add_option("--shot-every", options.shotInterval, "Seconds of game time between those shots (5)")
+      ->check(CLI::PositiveNumber);
   commandLine.add_option("script", scriptFile, "The script (standard input)")->check(CLI::ExistingFile);
   CLI11_PARSE(commandLine, argc, argv);
 

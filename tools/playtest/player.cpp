@@ -100,9 +100,16 @@ void Player::Step() {
     Loop::Step();
   }
   FailOnException();
+  ShootWhenDue();
   if (!Application::IsQuitRequested()) return;
   Note("quit");
   throw GameQuit();
+}
+
+void Player::ShootWhenDue() {
+  if (m_options.shotFolder.empty() || Application::IsPaused() || Time::Now() < m_nextShotTime) return;
+  m_nextShotTime = Time::Now() + m_options.shotInterval;
+  Shoot((m_options.shotFolder / fmt::format("{:05}.png", m_shotCount++)).string());
 }
 
 void Player::Wait(float seconds) {

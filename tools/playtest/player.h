@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -48,6 +49,9 @@ struct PlayOptions {
   bool usesWindow = false;
   /// Whether to print each event as it happens.
   bool printsEvents = false;
+  /// Where to keep a shot of the screen every so many seconds of game time, numbered in order; none when empty.
+  std::filesystem::path shotFolder;
+  float shotInterval = 5;
 };
 
 /// Starts the game and plays it as a child would: with one finger, the phone's keys and the clock. It changes the game
@@ -99,6 +103,7 @@ class Player final : public Entity {
   void Note(std::string event);
   void Touch(WindowEvent::Kind kind, Vec2 pixel);
   void FailOnException() const;
+  void ShootWhenDue();
 
   PlayOptions m_options;
   std::unique_ptr<WindowHost> m_window;
@@ -106,6 +111,8 @@ class Player final : public Entity {
   std::string m_firstException;
   Vec2 m_finger{0};
   bool m_isClosed = false;
+  float m_nextShotTime = 0;
+  int m_shotCount = 0;
 };
 
 }  // namespace playtest
