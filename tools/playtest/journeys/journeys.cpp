@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/scene/scenes.h"
+#include "playtest/journeys/everything.h"
 #include "playtest/journeys/gifts.h"
 #include "playtest/journeys/tutorial.h"
 
@@ -12,6 +13,7 @@ void PlayJourney(Player& player, std::string_view name) {
   static const std::map<std::string_view, void (*)(Player&)> JOURNEYS = {
       {"start", StartPlaying},
       {"tutorial", [](Player& player) { PlayTheTutorial(player); }},
+      {"everything", PlayEverything},
   };
   const auto journey = JOURNEYS.find(name);
   if (journey == JOURNEYS.end()) throw PlayFailure(fmt::format("there is no journey '{}'", name));
