@@ -4,6 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "playtest/journeys/gifts.h"
+#include "playtest/journeys/leaving.h"
 #include "playtest/journeys/tutorial.h"
 
 namespace playtest {
@@ -11,6 +12,7 @@ namespace playtest {
 void PlayJourney(Player& player, std::string_view name) {
   static const std::map<std::string_view, void (*)(Player&)> JOURNEYS = {
       {"start", StartPlaying},
+      {"home", GoHome},
       {"tutorial", [](Player& player) { PlayTheTutorial(player); }},
   };
   const auto journey = JOURNEYS.find(name);
