@@ -117,7 +117,7 @@ run_case() {
   esac && rm -rf "$folder"
 }
 
-# kept BEFORE AFTER DAMAGED: whether a record that was not damaged kept what it held. The creature moves and the
+# kept BEFORE AFTER: whether a record that was not damaged kept what it held. The creature moves and the
 # preferences gain keys in play; the basket and the houses are judged by the census, for play may move creatures
 # between them; the wallet holds its folder's path, so it is judged by play alone.
 kept() {
@@ -202,15 +202,35 @@ monkey() {
   pass "$name (memory ${rss% *} then ${rss#* } MiB)"
 }
 
-# fuzz NAME PROGRAM: one target for its time, from a corpus of its own
+# seeds PROGRAM FOLDER: a few well-formed inputs for a target to start from, so that it gets past the first checks
+seeds() {
+  local folder=$2 bundles=build/release/data/AssetBundle/mainapp
+  mkdir -p "$folder"
+  printf '<?xml version="1.0"?>\n<plist version="1.0"><dict><key>a</key><integer>1</integer><key>b</key><array>%s</array></dict></plist>\n' \
+    '<string>x</string><real>1.5</real><true/><data>AAE=</data><date>2026-06-15T10:00:00Z</date>' >"$work/sample.plist"
+  printf '{"act":0,"data":{"appInfo":[{"lowIconUrl":"a.png","appName":"x"}],"materialsPic":"b.png"}}' >"$work/sample.json"
+  case $(basename "$1") in
+    json_fuzz | promote_answer_fuzz) cp "$work/sample.json" "$folder/" && cp "$work"/finished/*.json "$folder/" 2>/dev/null ;;
+    nrbf_fuzz) cp "$work/finished/CharacterWalletData_saved" "$folder/" 2>/dev/null ;;
+    property_list_fuzz) cp "$work/sample.plist" "$folder/" ;;
+    zip_fuzz) (cd "$work" && zip -q "$folder/sample.zip" sample.json sample.plist) ;;
+    lzma_fuzz) xz -c "$work/sample.plist" >"$folder/sample.xz" && xz --format=lzma -c "$work/sample.plist" >"$folder/sample.lzma" ;;
+    bundle_fuzz) cp "$bundles/mainapp/launch" "$bundles/AssetBundle" "$folder/" ;;
+    manifest_fuzz) cp "$bundles/ResourcesManifest.cfg" "$folder/" ;;
+  esac
+  return 0
+}
+
+# fuzz NAME PROGRAM: one target for its time, from its seeds and a corpus of its own
 fuzz() {
   local name=$1 program=$2
   mkdir -p "$work/$name.corpus"
+  seeds "$program" "$work/$name.seeds"
   if "$program" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -artifact_prefix="$work/$name." \
-    "$work/$name.corpus" >"$work/$name.log" 2>&1; then
-    pass "$name ($(grep -o 'Done [0-9]* runs' "$work/$name.log" | tail -n1))"
+    "$work/$name.corpus" "$work/$name.seeds" >"$work/$name.log" 2>&1; then
+    pass "$name ($(grep -o 'Done [0-9]* runs' "$work/$name.log" | tail -n1), $(grep -o 'cov: [0-9]*' "$work/$name.log" | tail -n1))"
   else
-    fail "$name: $(grep -m1 -E 'ERROR: |runtime error|==ERROR' "$work/$name.log"); see $work/$name.log"
+    fail "$name: $(grep -m1 -E 'ERROR: |runtime error|==ERROR|deadly signal' "$work/$name.log"); see $work/$name.log"
     return 1
   fi
 }
@@ -225,6 +245,7 @@ fi
 run_cases() { xargs -P "$jobs" -L 1 "$0" case; }
 
 started=$(date +%s)
+part_started=$started
 : >"$work/results"
 echo "Soaking in $work: $parts (journey $journey, $jobs at a time)"
 
@@ -256,6 +277,8 @@ if [[ " $parts " == *" saves "* ]]; then
       for how in truncated garbage empty types; do echo "damage $file $how"; done
     done
   } | run_cases
+  echo "Saves took $(($(date +%s) - started)) s"
+  part_started=$(date +%s)
 fi
 
 if [[ " $parts " == *" monkey "* ]]; then
@@ -264,11 +287,14 @@ if [[ " $parts " == *" monkey "* ]]; then
   for scene in "${monkey_scenes[@]}"; do
     for seed in "${monkey_seeds[@]}"; do echo "monkey $scene $seed $(((monkey_events + runs - 1) / runs))"; done
   done | run_cases
+  echo "The monkey took $(($(date +%s) - part_started)) s"
+  part_started=$(date +%s)
 fi
 
 if [[ " $parts " == *" fuzz "* ]]; then
   echo "Fuzzing each target for $fuzz_seconds s"
-  find build/fuzz/tests -name '*_fuzz' -type f -executable | sort | sed 's/^/fuzz /' | run_cases
+  find build/fuzz -maxdepth 1 -name '*_fuzz' -type f -executable | sort | sed 's/^/fuzz /' | run_cases
+  echo "Fuzzing took $(($(date +%s) - part_started)) s"
 fi
 
 passed=$(grep -c '^pass' "$work/results")
