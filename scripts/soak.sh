@@ -20,7 +20,8 @@ play_on_every=${SOAK_PLAY_ON_EVERY:-5}
 fail_from_count=${SOAK_FAIL_FROM:-10}
 monkey_events=${SOAK_MONKEY_EVENTS:-200000}
 monkey_seeds=(${SOAK_MONKEY_SEEDS:-1 2 3})
-monkey_scenes=(${SOAK_MONKEY_SCENES:-Jungle Desert Ice Fairytale Home Tutorial Jumper Raft Playhouse})
+# Where the monkey starts: a scene, and what to do there first. The minigames open on top of their islands.
+IFS=';' read -r -a monkey_places <<<"${SOAK_MONKEY_PLACES:-Jungle;Desert;Ice;Fairytale;Home;Tutorial;Jungle walk -12 74;Jungle walk 42 75;Jungle journey raft}"
 fuzz_seconds=${SOAK_FUZZ_SECONDS:-300}
 jobs=${SOAK_JOBS:-3}
 # Memory that a run may gain between its first quarter and its end before it counts as growing with play.
@@ -83,7 +84,7 @@ after() {
 # One case, in a process of its own so that cases can run side by side.
 run_case() {
   local kind=$1 name folder status
-  name=$(IFS=-; echo "$*" | tr / _)
+  name=$(IFS=-; echo "$*" | tr '/ ' '__')
   folder="$work/$name"
   rm -rf "$folder" && mkdir -p "$folder"
   case $kind in
@@ -108,8 +109,8 @@ run_case() {
     damage)  # damage FILE HOW
       damage "$name" "$folder" "$2" "$3"
       ;;
-    monkey)  # monkey SCENE SEED COUNT
-      monkey "$name" "$folder" "$2" "$3" "$4"
+    monkey)  # monkey SEED COUNT SCENE [COMMAND...]
+      monkey "$name" "$folder" "$2" "$3" "$4" "${*:5}"
       ;;
     fuzz)  # fuzz PROGRAM
       fuzz "$name" "$2"
@@ -183,12 +184,13 @@ damage() {
   pass "$name"
 }
 
-# monkey NAME FOLDER SCENE SEED COUNT: random play under the sanitizers, memory after a quarter and at the end, then home
+# monkey NAME FOLDER SEED COUNT SCENE [COMMAND]: random play under the sanitizers, memory after a quarter and at the
+# end, then home
 monkey() {
-  local name=$1 folder=$2 scene=$3 seed=$4 count=$5 quarter rss
+  local name=$1 folder=$2 seed=$3 count=$4 scene=$5 first=${6:-} quarter rss
   quarter=$((count / 4))
-  local home='journey home'
-  if ! printf 'monkey %d\nstats 0.05\nmonkey %d\nstats 0.05\n%s\n' "$quarter" $((count - quarter)) "$home" |
+  if ! { [ -z "$first" ] || echo "$first"; printf 'monkey %d\nstats 0.05\nmonkey %d\nstats 0.05\njourney home\n' \
+    "$quarter" $((count - quarter)); } |
     ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 "$sanitized" --scene "$scene" --seed "$seed" --data "$folder" \
       >"$work/$name.log" 2>&1; then
     fail "$name: $(grep -m1 -E 'ERROR: |runtime error|^playtest: ' "$work/$name.log" || tail -n 1 "$work/$name.log")"
@@ -282,10 +284,10 @@ if [[ " $parts " == *" saves "* ]]; then
 fi
 
 if [[ " $parts " == *" monkey "* ]]; then
-  runs=$((${#monkey_scenes[@]} * ${#monkey_seeds[@]}))
+  runs=$((${#monkey_places[@]} * ${#monkey_seeds[@]}))
   echo "Monkey: $monkey_events events in $runs runs under the sanitizers"
-  for scene in "${monkey_scenes[@]}"; do
-    for seed in "${monkey_seeds[@]}"; do echo "monkey $scene $seed $(((monkey_events + runs - 1) / runs))"; done
+  for place in "${monkey_places[@]}"; do
+    for seed in "${monkey_seeds[@]}"; do echo "monkey $seed $(((monkey_events + runs - 1) / runs)) $place"; done
   done | run_cases
   echo "The monkey took $(($(date +%s) - part_started)) s"
   part_started=$(date +%s)

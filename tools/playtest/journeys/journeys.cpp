@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "playtest/journeys/gifts.h"
 #include "playtest/journeys/leaving.h"
+#include "playtest/journeys/rafting.h"
 #include "playtest/journeys/tutorial.h"
 
 namespace playtest {
@@ -13,6 +14,7 @@ void PlayJourney(Player& player, std::string_view name) {
   static const std::map<std::string_view, void (*)(Player&)> JOURNEYS = {
       {"start", StartPlaying},
       {"home", GoHome},
+      {"raft", BoardRaft},
       {"tutorial", [](Player& player) { PlayTheTutorial(player); }},
   };
   const auto journey = JOURNEYS.find(name);
