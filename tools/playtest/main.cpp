@@ -5,6 +5,7 @@
 
 #include "engine/base/temporary_folder.h"
 #include "playtest/script.h"
+#include "playtest/write_faults.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void Play(const PlayOptions& options, std::istream& lines) {
 int main(int argc, char** argv) {
   PlayOptions options{.printsEvents = true};
   std::string scriptFile;
+  WriteFaults writeFaults;
   const auto setSize = [&](const CLI::results_t& size) { return options.game.TrySetSize(size.front()); };
   const auto setNow = [&](const CLI::results_t& text) {
     const std::optional<DateTime> now = DateTime::Parse(text.front());
@@ -45,12 +47,19 @@ int main(int argc, char** argv) {
       ->type_name("DIR")
       ->check(CLI::ExistingDirectory);
   commandLine.add_option("--film-every", options.filmEvery, "The game seconds between two shots of the film (3)");
+  commandLine.add_flag("--log-writes", writeFaults.isLogged, "Print each file write as it begins, with its number");
+  commandLine.add_option("--kill-before-write", writeFaults.killBefore, "Kill the process as write N begins")
+      ->type_name("N");
+  commandLine.add_option("--fail-write", writeFaults.failOnce, "Make write N fail")->type_name("N");
+  commandLine.add_option("--fail-writes-from", writeFaults.failFrom, "Make write N and every later one fail")
+      ->type_name("N");
   commandLine.add_option("script", scriptFile, "The script (standard input)")->check(CLI::ExistingFile);
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
     const TemporaryFolder freshFolder("wuffet-playtest");
     if (options.game.dataFolder.empty()) options.game.dataFolder = freshFolder.Path();
+    writeFaults.Inject();
     std::ifstream file(scriptFile);
     Play(options, scriptFile.empty() ? std::cin : file);
   } catch (const std::exception& failure) {

@@ -4,6 +4,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/storage/folders.h"
+#include "playtest/census.h"
 #include "playtest/frame_stats.h"
 #include "playtest/journeys/journeys.h"
 #include "playtest/journeys/walking.h"
@@ -75,6 +77,7 @@ Script::Script(Player& player) : m_player(player), m_monkey(player) {
       {"tree", [&](const Words&) { fmt::print("{}", DescribeTree()); }},
       {"stats SECONDS",
        [&](const Words& w) { fmt::print("{}\n", FrameStats::Measure(m_player, Duration(w[0])).ToJson()); }},
+      {"census", [&](const Words&) { fmt::print("{}", Census::Take(Folders::Persistent())); }},
       {"kill", [&](const Words&) { Kill(); }},
   };
 }

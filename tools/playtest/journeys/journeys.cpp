@@ -5,6 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "playtest/journeys/everything.h"
 #include "playtest/journeys/gifts.h"
+#include "playtest/journeys/leaving.h"
+#include "playtest/journeys/rafting.h"
 #include "playtest/journeys/tutorial.h"
 
 namespace playtest {
@@ -12,6 +14,8 @@ namespace playtest {
 void PlayJourney(Player& player, std::string_view name) {
   static const std::map<std::string_view, void (*)(Player&)> JOURNEYS = {
       {"start", StartPlaying},
+      {"home", GoHome},
+      {"raft", BoardRaft},
       {"tutorial", [](Player& player) { PlayTheTutorial(player); }},
       {"everything", PlayEverything},
   };
