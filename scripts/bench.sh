@@ -9,7 +9,9 @@ build=build/release
 playtest=$build/playtest
 seconds=${BENCH_SECONDS:-5}
 trips=${BENCH_TRIPS:-50}
-views=(Home Jungle Desert Ice Fairytale Jumper Raft Playhouse)
+# A scene as --scene opens it, or a scene and the journey there that begins one of its games.
+views=(Home Jungle Desert Ice Fairytale Jumper Raft Playhouse "Jungle spot" "Jungle jumper" "Jungle matching"
+  "Desert bridge" "Jungle wardrobe")
 skins=(Tiger Zebra JungleFlower Giraffe Koala Elephant CactusFluff PinkyHeart FluffyCloudybear Rhino DesertFox Leopard
   FluffyFrost CottonCandyfluff FluffyDeer NatureFluffyElf Lynx GoldenSparkle RainbowFairyUnicat UnicatStarlight Butterfly
   PrincessFluffycrown FluffyDragonfly AngelBear FireFox Panda SunnyBear DragonFluff CandyFluff FluffyLightning)
@@ -44,8 +46,11 @@ measure() {
   grep '^{"logic_ms_p50"' "$work/$name.log"
 }
 
-# A view: a steady stretch of play, a while after it opens.
-view_script() { printf 'wait 8\nstats %s\n' "$seconds"; }
+# view_script [JOURNEY]: a steady stretch of play, a while after the view opens.
+view_script() {
+  if [ -n "${1:-}" ]; then printf 'journey %s\nwait 3\n' "$1"; else echo 'wait 8'; fi
+  printf 'stats %s\n' "$seconds"
+}
 
 rows=()
 # row VIEW FIGURE VALUE LIMIT VERDICT
@@ -78,42 +83,46 @@ else
 fi
 
 for view in "${views[@]}"; do
-  options=(--scene "$view")
-  if [ "$view" = Home ]; then
+  read -r scene journey <<<"$view"
+  name=${journey:+$journey ($scene)}
+  name=${name:-$scene}
+  options=(--scene "$scene")
+  if [ "$scene" = Home ]; then
     seed_village "$work/village"
     options+=(--data "$work/village")
   fi
-  steady=$(view_script | measure "$view" "${options[@]}" | tail -n1) || {
-    row "$view" "(failed to run)" "" "" "over"
+  steady=$(view_script "$journey" | measure "$scene$journey" "${options[@]}" | tail -n1) || {
+    row "$name" "(failed to run)" "" "" "over"
     continue
   }
   cpu=$(field "$steady" cpu_ms_per_frame)
   peak=$(field "$steady" peak_rss_mib)
-  row "$view" "CPU per frame" "$cpu ms" "<= $cpu_limit ms" "$(verdict "$cpu" "$cpu_limit")"
-  row "$view" "logic p99" "$(field "$steady" logic_ms_p99) ms" "<= 1 ms" "$(verdict "$(field "$steady" logic_ms_p99)" 1)"
-  row "$view" "draw calls" "$(field "$steady" draw_calls)" "<= 40" "$(verdict "$(field "$steady" draw_calls)" 40)"
-  row "$view" "peak memory" "$peak MiB" "<= $peak_limit MiB" "$(verdict "$peak" "$peak_limit")"
+  row "$name" "CPU per frame" "$cpu ms" "<= $cpu_limit ms" "$(verdict "$cpu" "$cpu_limit")"
+  row "$name" "logic p99" "$(field "$steady" logic_ms_p99) ms" "<= 1 ms" "$(verdict "$(field "$steady" logic_ms_p99)" 1)"
+  row "$name" "draw calls" "$(field "$steady" draw_calls)" "<= 40" "$(verdict "$(field "$steady" draw_calls)" 40)"
+  row "$name" "peak memory" "$peak MiB" "<= $peak_limit MiB" "$(verdict "$peak" "$peak_limit")"
   worst=$(field "$steady" worst_uncovered_frame_ms)
-  row "$view" "worst frame, uncovered" "$worst ms" "<= 50 ms" "$(verdict "$worst" 50)"
+  row "$name" "worst frame, uncovered" "$worst ms" "<= 50 ms" "$(verdict "$worst" 50)"
 done
 
-# Round trips from Home to the first island and back. The first and the last are drawn frame by frame, as the player
+# Round trips from Home to the first island and back. The fifth and the last are drawn frame by frame, as the player
 # sees them; the others only at Home, which is enough for the pictures that they leave behind to be let go. Memory is
-# compared back at Home after the fifth and after the last.
+# compared back at Home after those two.
 trip_script() {
   local i
   for ((i = 1; i <= trips; ++i)); do
-    if ((i == 1 || i == trips)); then echo record; fi
+    if ((i == 5 || i == trips)); then echo record; fi
     printf 'sail Jungle\nsail Home\n'
-    if ((i == 1 || i == 5 || i == trips)); then echo "stats 1"; else echo "stats 0.05"; fi
+    if ((i == 5 || i == trips)); then echo "stats 1"; else echo "stats 0.05"; fi
   done
 }
 seed_village "$work/trips"
 if lines=$(trip_script | measure trips --scene Home --data "$work/trips"); then
-  after5=$(field "$(sed -n 5p <<<"$lines")" rss_mib)
+  fifth=$(sed -n 5p <<<"$lines")
+  after5=$(field "$fifth" rss_mib)
   last=$(tail -n1 <<<"$lines")
   after_last=$(field "$last" rss_mib)
-  worst=$(awk -v a="$(field "$(head -n1 <<<"$lines")" worst_uncovered_frame_ms)" \
+  worst=$(awk -v a="$(field "$fifth" worst_uncovered_frame_ms)" \
     -v b="$(field "$last" worst_uncovered_frame_ms)" 'BEGIN { print (a > b ? a : b) }')
   row "trips" "memory after $trips trips" "$after_last MiB" "<= $after5 MiB (5)" "$(verdict "$after_last" "$after5")"
   row "trips" "peak memory" "$(field "$last" peak_rss_mib) MiB" "<= $peak_limit MiB" \

@@ -2,6 +2,7 @@
 
 #include "commonui/loading/loading_scene_script.h"
 #include "core/scene_flow/black_fader.h"
+#include "core/scene_flow/launch_scene_script.h"
 #include "core/scene_flow/loading_canvas.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_2d.h"
@@ -106,6 +107,8 @@ bool IsScreenCovered() {
   for (const Ref<commonui::LoadingSceneScript>& loading : Scenes::FindComponents<commonui::LoadingSceneScript>()) {
     if (isOpaque(*loading)) return true;
   }
+  // The splash is the start's loading screen, over the whole of it.
+  if (const Ref<core::LaunchSceneScript> splash = Scenes::FindComponent<core::LaunchSceneScript>()) return true;
   // The loading overlay's picture closes round a hole until none is left.
   const Ref<core::LoadingCanvas> overlay = core::LoadingCanvas::Instance();
   if (!overlay || !core::LoadingCanvas::IsOverlayPresent()) return false;

@@ -20,7 +20,7 @@ std::optional<Rect> ScreenRectOf(const Object& object);
 bool IsShown(Ref<Object> object);
 bool IsShown(std::string_view name);
 
-/// Whether the loading overlay or a fader hides the whole game.
+/// Whether the splash, the loading overlay or a fader hides the whole game.
 bool IsScreenCovered();
 
 /// The middle of the object's rectangle, or its position if it has none.
