@@ -24,7 +24,7 @@ void Play(const PlayOptions& options, std::istream& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PlayOptions options{.printsEvents = true};
+  PlayOptions options{.printsEvents = true, .keepsEvents = false};
   std::string scriptFile;
   WriteFaults writeFaults;
   const auto setSize = [&](const CLI::results_t& size) { return options.game.TrySetSize(size.front()); };
@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--scene", options.scene, "Go straight from the menu to this scene")->type_name("NAME");
   commandLine.add_flag("--container", options.game.isContainer, "Start from the content packs");
   commandLine.add_flag("--test-assets", options.usesTestAssets, "Add the assets of the tests to the game's");
+  commandLine.add_flag("--empty", options.isEmpty, "Start no game: only clear the screen whenever it is drawn");
   commandLine.add_flag("--window", options.usesWindow, "Draw in a real window, in real time");
   commandLine.add_option("--film", options.filmFolder, "Shoot the screen into this folder as the game plays")
       ->type_name("DIR")
