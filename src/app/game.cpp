@@ -12,6 +12,7 @@
 #include "engine/runtime/install.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/folders.h"
+#include "engine/video/video_module.h"
 #include "home/install.h"
 #include "minigames/install.h"
 #include "packs/install.h"
@@ -30,6 +31,16 @@ constexpr int LARGEST_SIDE = 8192;
 bool TryReadSide(std::string_view text, int& side) {
   const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
   return error == std::errc{} && end == text.end() && side >= SMALLEST_SIDE && side <= LARGEST_SIDE;
+}
+
+/// A build has its packaged folder, "data", beside the program; an installed game has it elsewhere.
+void FindInstalledFiles() {
+  using namespace engine;
+  const std::filesystem::path program = Assets::ProgramFolder();
+  std::error_code ignored;
+  if (std::filesystem::is_directory(program / "data", ignored)) return;
+  Folders::SetPackaged(program / INSTALLED_DATA_FOLDER);
+  VideoModule::SetFile(program / INSTALLED_VIDEO_MODULE);
 }
 
 }  // namespace
@@ -67,6 +78,7 @@ void StartGame(const GameOptions& options) {
   } else {
     Folders::UseFolder(options.dataFolder);
   }
+  FindInstalledFiles();
   Assets::MountFolder(Folders::Packaged());
   Random::SeedRun(options.seed);
   Screen::SetSize(options.width, options.height);

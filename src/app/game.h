@@ -11,6 +11,10 @@ inline constexpr std::string_view LAUNCH_SCENE = "Launch";
 inline constexpr std::string_view MENU_SCENE = "Intro";
 /// The first scene of a start from content packs, which reaches the launch scene through the main app's pack.
 inline constexpr std::string_view CONTAINER_SCENE = "Container";
+/// Where an installed game keeps what a build has beside the program: the packaged folder and the video module, from
+/// the program's folder. The install puts them there.
+inline constexpr std::string_view INSTALLED_DATA_FOLDER = "../share/wuffet-haven";
+inline constexpr std::string_view INSTALLED_VIDEO_MODULE = "../lib/wuffet-haven/video_module.so";
 
 /// What comes into a run from outside, besides input and the wall clock.
 struct GameOptions {

@@ -174,6 +174,8 @@ class AssetBundleBaseGameManager : public baselib::BootMonoSingleton<T> {
   template <class TAsset>
   std::optional<TAsset> LoadAssetLogged(std::string asset, std::string_view failedBefore, std::string_view failedAfter);
   std::string ClassName() const;
+  /// The first of the named bundles that loads from the pack folder, with its dependencies.
+  BundlePtr FirstLoadedBundle(const std::vector<std::string>& names, bool isLogError);
   /// A copy that may fail to write: the failure is logged and reported, never thrown through the preparation.
   Routine CopyInitialFile(std::string name, std::shared_ptr<bool> isFailed);
   /// The copy of the shipped files, run to its end even when it fails.
@@ -193,9 +195,7 @@ std::optional<TAsset> AssetBundleBaseGameManager<T>::LoadAssetLogged(std::string
     asset = Common::ToLower(std::move(asset));
     const auto bundleNames = FindAllAssetBundleNameByAsset(asset);
     if (!bundleNames) return std::nullopt;
-    for (const std::string& name : *bundleNames) {
-      if (const BundlePtr bundle = LoadAssetBundleAndDependencies(name, true)) return bundle->LoadAsset<TAsset>(asset);
-    }
+    if (const BundlePtr bundle = FirstLoadedBundle(*bundleNames, true)) return bundle->LoadAsset<TAsset>(asset);
   } catch (const std::exception& failure) {
     Log::Error("{}{}{}", failedBefore, failure.what(), failedAfter);
   }
@@ -222,11 +222,7 @@ std::shared_ptr<AssetBundleRequest<TAsset>> AssetBundleBaseGameManager<T>::LoadA
     asset = Common::ToLower(std::move(asset));
     const auto bundleNames = FindAllAssetBundleNameByAsset(asset);
     if (!bundleNames) return nullptr;
-    for (const std::string& name : *bundleNames) {
-      if (const BundlePtr bundle = LoadAssetBundleAndDependencies(name, true)) {
-        return bundle->LoadAssetAsync<TAsset>(asset);
-      }
-    }
+    if (const BundlePtr bundle = FirstLoadedBundle(*bundleNames, true)) return bundle->LoadAssetAsync<TAsset>(asset);
   } catch (const std::exception& failure) {
     Log::Error("AssetBundleSubGameManager.LoadAsset is falid!\n{}", failure.what());
   }
@@ -251,9 +247,7 @@ Promise<TAsset> AssetBundleBaseGameManager<T>::LoadAssetPromise(
     if (!bundleNames || bundleNames->empty()) {
       return reject(std::runtime_error("can NOT find asset's assetbundles:" + asset));
     }
-    for (const std::string& name : *bundleNames) {
-      if (const BundlePtr bundle = LoadAssetBundleAndDependencies(name, false)) return take(bundle);
-    }
+    if (const BundlePtr bundle = FirstLoadedBundle(*bundleNames, false)) return take(bundle);
     LoadAssetBundleFromWebPromise(bundleNames->front(), retryCount)
         .Then(
             [take](const BundlePtr& bundle) {
@@ -280,9 +274,7 @@ std::optional<TAsset> AssetBundleBaseGameManager<T>::TryLoadAsset(std::string as
   asset = Common::ToLower(std::move(asset));
   const auto bundleNames = FindAllAssetBundleNameByAsset(asset);
   if (!bundleNames || bundleNames->empty()) return std::nullopt;
-  for (const std::string& name : *bundleNames) {
-    if (const BundlePtr bundle = LoadAssetBundleAndDependencies(name, true)) return bundle->LoadAsset<TAsset>(asset);
-  }
+  if (const BundlePtr bundle = FirstLoadedBundle(*bundleNames, true)) return bundle->LoadAsset<TAsset>(asset);
   // Not in the pack folder: fetched in the background, for a later call to find.
   this->StartRoutine(BackgroundDownloadAssetBundles(*bundleNames));
   return std::nullopt;

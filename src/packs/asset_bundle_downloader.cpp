@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "baselib/packing/compress.h"
+#include "engine/net/network.h"
 #include "packs/common.h"
 #include "packs/resources_manifest.h"
 
@@ -14,7 +15,9 @@ using baselib::Compress;
 using baselib::WebRequestDownload;
 using Code = WebRequestDownload::ErrorCodeEnum;
 
-AssetBundleDownloader::AssetBundleDownloader(std::string url, int limit) : m_url(std::move(url)), m_limit(limit) {}
+AssetBundleDownloader::AssetBundleDownloader(std::string url, int limit) : m_url(std::move(url)), m_limit(limit) {
+  Network::SetConnectionLimitPerHost(limit);
+}
 
 AssetBundleDownloader::~AssetBundleDownloader() {
   Lock lock(m_lock);

@@ -24,6 +24,7 @@ class ResourcesManifest;
 /// CompletedSize and TotalSize without it.
 class AssetBundleDownloader {
  public:
+  /// Runs at most `limit` downloads, and holds the HTTP client to as many connections with any one host.
   AssetBundleDownloader(std::string url, int limit);
   /// Ends the downloads without calling back; what they received stays for the next attempt.
   ~AssetBundleDownloader();

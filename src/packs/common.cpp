@@ -115,7 +115,9 @@ bool Common::IsSafeName(const std::string& name) {
   const std::filesystem::path relative(name);
   const bool isSafe = !name.empty() && !relative.is_absolute() && name.find('\0') == std::string::npos &&
                       name.find('\\') == std::string::npos &&
-                      std::find(relative.begin(), relative.end(), "..") == relative.end();
+                      std::find(relative.begin(), relative.end(), "..") == relative.end() &&
+                      // "." and the like name the folder itself, which would be emptied or written over whole.
+                      relative.lexically_normal() != "." && !relative.lexically_normal().empty();
   if (!isSafe) Log::Error("Refused the name \"{}\": it would reach outside its pack", name);
   return isSafe;
 }

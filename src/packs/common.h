@@ -59,7 +59,7 @@ class Common {
   /// A "file://" address as a path of this machine; any other text as it stands.
   static std::string ToLocalPath(const std::string& path);
   /// Whether a pack or bundle name, which may have come from a server or a save file, stays inside its pack folder:
-  /// not empty, not absolute, without a ".." part. A refused name is logged as an error.
+  /// not empty, not absolute, without a ".." part, and not the folder itself. A refused name is logged as an error.
   static bool IsSafeName(const std::string& name);
 
   static std::string ToLower(std::string text);

@@ -73,7 +73,8 @@ Routine GameDownloaderManager::CheckingLoop() {
         break;
       }
     }
-    if (count == 0 && _taksQueue.empty()) isRunning = false;
+    // Counted again: a run that was started in this very tick, and outlasted it, must still be removed when it ends.
+    if (DownloadingCount() == 0 && _taksQueue.empty()) isRunning = false;
   }
 }
 

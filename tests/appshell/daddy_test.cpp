@@ -3,6 +3,9 @@
 #include "appshell/debug/daddy_commands.h"
 #include "appshell/install.h"
 #include "engine/input/install.h"
+#include "engine/render/install.h"
+#include "engine/render/rendering.h"
+#include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
 #include "support/finger.h"
@@ -64,6 +67,32 @@ TEST_F(DeveloperWindow, OneWindowAtATimeAndTheCommandsWork) {
   EXPECT_THAT(DaddyCommands::WriteKeyIntValue("coins,five"), HasSubstr("not a whole number"));
   EXPECT_EQ(DaddyCommands::WriteKeyStringValue("name,Wuffet"), ">> name :  --> Wuffet");
   EXPECT_EQ(DaddyCommands::OpenPath("anything"), DaddyCommands::DONE);
+}
+
+TEST_F(DeveloperWindow, TheLogViewShowsEachEntryInTheColourOfItsKind) {
+  InstallRender();
+  Screen::SetSize(640, 360);
+  const auto redPixels = [] {
+    const Bitmap shot = Rendering::Screenshot();
+    int count = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) {
+        const Color pixel = shot.Pixel(x, y);
+        count += pixel.r > 0.7f && pixel.g < 0.3f && pixel.b < 0.3f;
+      }
+    }
+    return count;
+  };
+  Log::Warning("careful");
+  window.isOpen = true;
+  window.isLogWindowOpen = true;
+  test::StepFrames();
+  EXPECT_EQ(redPixels(), 0);
+
+  Log::Error("broken");
+  window.mPrintType = Daddy::PrintType::Error;
+  test::StepFrames();
+  EXPECT_GT(redPixels(), 20);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "appshell/bridge/ov_helper.h"
 
 #include "engine/base/time.h"
+#include "engine/render/install.h"
+#include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/storage/file.h"
 #include "support/engine_test.h"
@@ -93,6 +95,25 @@ TEST(OVHelper, NativeTextsAndBoxEdges) {
     EXPECT_FLOAT_EQ(glm::distance(from, to), 2);
     EXPECT_EQ(glm::abs(from), Vec3(1));
   }
+}
+
+TEST(OVHelper, DebugDrawBoundsOutlinesTheBoxForOneFrame) {
+  InstallRender();
+  Screen::SetSize(200, 100);
+  // Ten pixels to the unit, the origin at pixel (100, 50).
+  test::LoadSceneText("- {name: Camera, position: [0, 0, -10], Camera: {isOrthographic: true}}");
+  const Color background = Rendering::Screenshot().Pixel(100, 50);
+  const Color red{1, 0, 0};
+  OVHelper::DebugDrawBounds({Vec3(-2), Vec3(2)}, red);
+
+  const Bitmap shot = Rendering::Screenshot();
+  // The left and right edges, the top and bottom ones, and nothing inside.
+  for (const auto& [x, y] : {std::pair{80, 50}, {119, 50}, {100, 70}, {100, 30}}) {
+    EXPECT_GT(shot.Pixel(x, y).r, 0.9f) << x << "," << y;
+    EXPECT_LT(shot.Pixel(x, y).g, 0.1f) << x << "," << y;
+  }
+  EXPECT_EQ(shot.Pixel(100, 50), background);
+  EXPECT_EQ(Rendering::Screenshot().Pixel(80, 50), background);
 }
 
 }  // namespace

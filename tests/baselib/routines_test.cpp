@@ -71,7 +71,7 @@ TEST(CoroutineExecutor, OutlivesASceneLoadCallsBackAndLeaves) {
 
 TEST(LiteSM, ChangesStateInTheUpdateAfterTheRequest) {
   LiteSM machine;
-  const auto note = [](char what) { return [what](LiteState& state) { trace += what + state.name; }; };
+  const auto note = [](char what) { return [what](LiteState& state) { trace += what + state.Name; }; };
   for (const char* name : {"A", "B"}) machine.Add(name, note('+'), note('.'), note('-'));
   EXPECT_THROW(machine.Add("A", {}, {}, {}), std::invalid_argument);
   const auto after = [&](std::initializer_list<const char*> requests) {
@@ -83,14 +83,14 @@ TEST(LiteSM, ChangesStateInTheUpdateAfterTheRequest) {
   EXPECT_EQ(after({"A"}), "+A");
   EXPECT_EQ(after({"B", "A"}), ".A");
   EXPECT_EQ(after({"B"}), "-A+B");
-  machine.stateLocked = true;
+  machine.StateLocked = true;
   EXPECT_EQ(after({"A"}), ".B");
-  machine.stateLocked = false;
+  machine.StateLocked = false;
   const LiteState& b = *machine.CurState();
-  EXPECT_EQ(std::tuple(b.lastState, b.tickTime, b.loopTimes), std::tuple("A", 0.25f, 1));
+  EXPECT_EQ(std::tuple(b.LastState, b.TickTime, b.LoopTimes), std::tuple("A", 0.25f, 1));
   EXPECT_EQ(after({"None"}), "-B");
   EXPECT_EQ(after({"B"}), "+B");
-  EXPECT_EQ(std::tuple(b.lastState, b.tickTime, b.loopTimes), std::tuple("None", 0, 0));
+  EXPECT_EQ(std::tuple(b.LastState, b.TickTime, b.LoopTimes), std::tuple("None", 0, 0));
   EXPECT_THROW(after({"C"}), std::out_of_range);
 
   machine.SetIntParam("n", 3);

@@ -51,6 +51,7 @@ class PageViewTest : public testing::Test {
     m_view = Object::Find("Strip")->GetComponent<PageView>();
     m_view->onPageChange.Add([this] { ++m_pageChanges; });
     m_view->onScrollOver.Add([this] { ++m_arrivals; });
+    m_view->onScrollStart.Add([this] { ++m_drags; });
     test::StepFrames(2);
   }
 
@@ -64,6 +65,7 @@ class PageViewTest : public testing::Test {
   Ref<PageView> m_view;
   int m_pageChanges = 0;
   int m_arrivals = 0;
+  int m_drags = 0;
 };
 
 TEST_F(PageViewTest, AQuickFlickTurnsOnePageAndASlowShortDragSpringsBack) {
@@ -87,6 +89,7 @@ TEST_F(PageViewTest, AQuickFlickTurnsOnePageAndASlowShortDragSpringsBack) {
   EXPECT_EQ(m_view->currentPage(), 2);
   EXPECT_FLOAT_EQ(ContentX(), -800);
   EXPECT_EQ(m_pageChanges, 2);
+  EXPECT_EQ(m_drags, 3);
 }
 
 TEST_F(PageViewTest, NoPageLiesBeforeTheFirst) {

@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/render/sprite.h"
 #include "engine/rig/bone_pin.h"
 #include "engine/ui/label.h"
 #include "minigames/spot/platforms_distributor.h"
@@ -13,6 +14,7 @@
 #include "minigames/spot/spot_enemy.h"
 #include "minigames/spot/spot_items.h"
 #include "support/engine_test.h"
+#include "support/finger.h"
 
 namespace minigames {
 namespace {
@@ -215,6 +217,57 @@ TEST_F(SpotPieces, AWalkerTakesItsSizeFromTheFloorsAndWrapsRound) {
   EXPECT_FALSE(walker->Collider()->IsActiveAndEnabled());
   EXPECT_TRUE(test::StepUntil([&] { return !walker; }, 2));
   EXPECT_EQ(sideReached, 1);
+}
+
+TEST_F(SpotPieces, ACaughtItemGrowsAtTheCentreUnlessAPressCutsItShortAndThenShrinksIntoItsSlot) {
+  const Vec3 slot(6, -3, -1);
+  int rescued = 0;
+  const auto carrier = [&](float x) {
+    const Ref<SpotEnemy> walker = Template<SpotEnemy>::Find("Spot/Mouse").InstantiateAt({x, 0, -1});
+    walker->SetupEnemy(SpotCorrectEnemyWalkDirection::Right, 2.83f, 0.5f, Picture::Find("spot/jungle/banana"), true,
+                       slot);
+    walker->BeginWalking({-8, 0, 0}, {8, 0, 0});
+    walker->OnItemRescued.Add([&] { ++rescued; });
+    return walker;
+  };
+  const Ref<SpotEnemy> first = carrier(-2);
+  const Ref<SpotEnemy> second = carrier(-6);
+  test::StepFrames();
+
+  const Ref<Sprite> shown = first->HoldingObject();
+  first->Pressed(Pointer{});
+  const float held = shown->Owner().LocalScale().x;
+  test::StepSeconds(1);
+  EXPECT_NEAR(glm::length(Vec2(shown->Owner().Position())), 0, 0.01f);
+  EXPECT_NEAR(shown->Owner().LocalScale().x, 5 * held, 0.01f * held);
+
+  // The next carrier's item is caught while the first one still flies; a press on the empty stage ends its show, and
+  // stopping its walker leaves the flight going.
+  const Ref<Sprite> cut = second->HoldingObject();
+  second->Pressed(Pointer{});
+  test::StepSeconds(0.1f);
+  test::Press({10, 10});
+  test::Release({10, 10});
+  second->DisableInputAndPause();
+  const float stoppedAt = second->Owner().Position().x;
+  float largest = 0;
+  ASSERT_TRUE(test::StepUntil(
+      [&] {
+        largest = std::max(largest, cut->Owner().LocalScale().x);
+        return rescued == 2;
+      },
+      3));
+  EXPECT_LT(largest, 3 * held);
+  EXPECT_EQ(second->Owner().Position().x, stoppedAt);
+  for (const Ref<Sprite>& item : {shown, cut}) {
+    EXPECT_NEAR(glm::distance(Vec2(item->Owner().Position()), Vec2(slot)), 0, 0.01f);
+    EXPECT_NEAR(item->Owner().LocalScale().x, 0, 1e-3f);
+  }
+  // A landed item stays, shrunk to nothing, until its walker goes.
+  first->Owner().Destroy();
+  test::StepFrames();
+  EXPECT_FALSE(shown);
+  EXPECT_TRUE(cut);
 }
 
 TEST_F(SpotPieces, TheFirstLevelsWalkersWaitInLineOffTheStage) {

@@ -116,8 +116,9 @@ TEST(Manifest, PathsFollowTheHotFixSwitchWithThePackInLowerCase) {
 }
 
 TEST(Manifest, RefusesNamesThatLeaveThePack) {
-  for (const char* bad : {"", "/etc/x", "../x", "mainapp/../../x", "a\\..\\b"}) EXPECT_FALSE(Common::IsSafeName(bad));
-  for (const char* good : {"mainapp/launch", "game1", "a..b/c"}) EXPECT_TRUE(Common::IsSafeName(good));
+  for (const char* bad : {"", "/etc/x", "../x", "mainapp/../../x", "a\\..\\b", ".", "./", "./."})
+    EXPECT_FALSE(Common::IsSafeName(bad));
+  for (const char* good : {"mainapp/launch", "game1", "a..b/c", "./game1"}) EXPECT_TRUE(Common::IsSafeName(good));
 }
 
 TEST(Manifest, PackageListsAndDownloadCachesKeepTheirMapWhenUnreadable) {

@@ -164,6 +164,24 @@ TEST_F(PackUpdate, TheManagerRunsTheUpdateAndRelaysItsEnd) {
   ASSERT_TRUE(test::StepUntil([&] { return !manager.GetDownloader("mainapp"); }, 3));
 }
 
+TEST_F(PackUpdate, TheManagerAlsoLetsGoOfARunThatOutlastsItsFirstTick) {
+  server.Misbehave("packs/mainapp/mainapp/added.7z", {.stallAfter = 100});
+  std::vector<State> ends;
+  GameDownloaderManager& manager = *GameDownloaderManager::Instance();
+  manager.OnDone.Add([&](GameDownloader& done) { ends.push_back(done.CurrentState); });
+  manager.StartDownload(server.Url() + "packs/", "mainapp");
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] {
+    std::error_code missing;
+    return fs::file_size(Live("mainapp/added.7z.download"), missing) == 100;
+  }));
+  test::StepSeconds(2);
+  EXPECT_TRUE(ends.empty());
+  server.Release();
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return !ends.empty(); }));
+  EXPECT_THAT(ends, ElementsAre(State::Completed));
+  ASSERT_TRUE(test::StepUntil([&] { return !manager.GetDownloader("mainapp"); }, 3));
+}
+
 TEST_F(PackUpdate, ASizeCheckCountsWhatAnUpdateWouldFetchAndChangesNothing) {
   Downloader().StartCheckDownloadSize({server.Url() + "packs/"}, "mainapp");
   ASSERT_TRUE(test::StepUntilThreadsGive([&] { return downloader->IsDone; }));

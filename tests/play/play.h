@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "playtest/journeys/journeys.h"
 #include "playtest/player.h"
@@ -17,6 +18,22 @@ namespace playtest {
 /// files comes back: what it writes to captured variables is lost.
 void Play(const PlayOptions& options, const std::function<void(Player&)>& run);
 void Play(const std::function<void(Player&)>& run);
+
+/// A scene played on screens of 16:9, 4:3 and 21:9: `INSTANTIATE_TEST_SUITE_P(All, Suite, EACH_SCREEN, ScreenName)`.
+class OnEachScreen : public testing::TestWithParam<std::pair<int, int>> {
+ protected:
+  /// The scene, from the test assets, at this test's size.
+  PlayOptions SceneOnThisScreen(std::string scene) const {
+    PlayOptions options{.scene = std::move(scene), .usesTestAssets = true};
+    std::tie(options.game.width, options.game.height) = GetParam();
+    return options;
+  }
+};
+inline const auto EACH_SCREEN = testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1680, 720});
+/// "1280x720".
+inline std::string ScreenName(const testing::TestParamInfo<std::pair<int, int>>& info) {
+  return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+}
 
 /// Ends a run at once, as a crash or a flat battery would.
 [[noreturn]] void Kill();

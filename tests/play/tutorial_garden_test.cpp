@@ -42,15 +42,12 @@ TutorialCharacter& HatchTheCreature(Player& player) {
   return character;
 }
 
-/// Screens of 16:9, 4:3 and 21:9.
-class TutorialGarden : public testing::TestWithParam<std::pair<int, int>> {};
+class TutorialGarden : public OnEachScreen {};
 
 /// By finger: the creature is sent into the watering's ring, the can is dragged over the plant until it has grown, the
 /// creature is sent into the flowers' ring and each unhappy tulip is tapped until all are happy.
 TEST_P(TutorialGarden, TheCreatureWatersThePlantAndMakesTheTulipsHappy) {
-  PlayOptions options{.scene = "TutorialGarden", .usesTestAssets = true};
-  std::tie(options.game.width, options.game.height) = GetParam();
-  Play(options, [](Player& player) {
+  Play(SceneOnThisScreen("TutorialGarden"), [](Player& player) {
     std::vector<std::string> funnel;
     TutorialFunnel::OnTracked.Add([&](std::string_view step) { funnel.emplace_back(step); });
     TutorialCharacter& character = HatchTheCreature(player);
@@ -128,11 +125,7 @@ TEST_P(TutorialGarden, TheCreatureWatersThePlantAndMakesTheTulipsHappy) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(All, TutorialGarden,
-                         testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1680, 720}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(All, TutorialGarden, EACH_SCREEN, ScreenName);
 
 }  // namespace
 }  // namespace playtest

@@ -12,14 +12,11 @@ using tutorial::TutorialBaby;
 using tutorial::TutorialEgg;
 using BabyState = TutorialBaby::TutorialBabyState;
 
-/// Screens of 16:9, 4:3 and 21:9.
-class TutorialNursery : public testing::TestWithParam<std::pair<int, int>> {};
+class TutorialNursery : public OnEachScreen {};
 
 /// Set the way the hatching step sets it: the egg waits for taps and the baby stays hidden until it hatches.
 TEST_P(TutorialNursery, TapsHatchTheEggAndTheBottleAndATapGrowTheBaby) {
-  PlayOptions options{.scene = "TutorialNursery", .usesTestAssets = true};
-  std::tie(options.game.width, options.game.height) = GetParam();
-  Play(options, [](Player& player) {
+  Play(SceneOnThisScreen("TutorialNursery"), [](Player& player) {
     TutorialEgg& egg = *Scenes::FindComponent<TutorialEgg>();
     TutorialBaby& baby = *Scenes::FindComponent<TutorialBaby>();
     baby.Initialize();
@@ -59,11 +56,7 @@ TEST_P(TutorialNursery, TapsHatchTheEggAndTheBottleAndATapGrowTheBaby) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(All, TutorialNursery,
-                         testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1680, 720}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(All, TutorialNursery, EACH_SCREEN, ScreenName);
 
 }  // namespace
 }  // namespace playtest

@@ -20,15 +20,12 @@ using tutorial::TutorialFunnel;
 using tutorial::TutorialHatching;
 using tutorial::TutorialIntro;
 
-/// Screens of 16:9, 4:3 and 21:9.
-class TutorialOpening : public testing::TestWithParam<std::pair<int, int>> {};
+class TutorialOpening : public OnEachScreen {};
 
 /// Nothing but the finger: the boat comes in by itself, then four taps hatch the egg, a drag feeds the baby and a tap
 /// grows it into the creature, which walks where it is sent.
 TEST_P(TutorialOpening, TheBoatComesInAndTheChildHatchesAndGrowsTheCreature) {
-  PlayOptions options{.scene = "TutorialOpening", .usesTestAssets = true};
-  std::tie(options.game.width, options.game.height) = GetParam();
-  Play(options, [](Player& player) {
+  Play(SceneOnThisScreen("TutorialOpening"), [](Player& player) {
     std::vector<std::string> funnel;
     TutorialFunnel::OnTracked.Add([&](std::string_view step) { funnel.emplace_back(step); });
     TutorialActivities& driver = *TutorialActivities::Instance();
@@ -62,11 +59,7 @@ TEST_P(TutorialOpening, TheBoatComesInAndTheChildHatchesAndGrowsTheCreature) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(All, TutorialOpening,
-                         testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1680, 720}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(All, TutorialOpening, EACH_SCREEN, ScreenName);
 
 }  // namespace
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "bake/art/app_icon.h"
 #include "bake/art/contact_sheet.h"
 #include "bake/art/plan_art.h"
 #include "bake/driver/copies.h"
@@ -94,6 +95,22 @@ void AddStripCommand(CLI::App& app, const std::string& assetsFolder) {
   });
 }
 
+void AddIconCommand(CLI::App& app, const std::string& assetsFolder) {
+  struct Options {
+    std::string drawing;
+    std::string file;
+    int size = 256;
+  };
+  const auto options = std::make_shared<Options>();
+  CLI::App* command = app.add_subcommand("icon", "Paint a drawing as a square PNG on a clear ground");
+  command->add_option("drawing", options->drawing, "A drawing under art/")->required();
+  command->add_option("file", options->file, "The PNG file to write")->required();
+  command->add_option("--size", options->size, "Its side in pixels")->check(CLI::Range(16, 1024));
+  command->callback([options, &assetsFolder] {
+    bake::WriteAppIcon(bake::Sources(assetsFolder, "art"), options->drawing, options->size, options->file);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +121,7 @@ int main(int argc, char** argv) {
   AddAllCommand(app, assetsFolder);
   AddSheetCommand(app, assetsFolder);
   AddStripCommand(app, assetsFolder);
+  AddIconCommand(app, assetsFolder);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Error& error) {

@@ -11,6 +11,8 @@
 #include "engine/net/web_request.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/storage/file.h"
 
@@ -20,6 +22,8 @@ namespace {
 constexpr std::chrono::seconds URL_READ_LIMIT{10};
 constexpr float BASE_DPI = 160;
 constexpr std::string_view META_SUFFIX = ".meta";
+/// Of a debug line, in pixels.
+constexpr float DEBUG_LINE_WIDTH = 2;
 
 float NumberOr0(std::string_view text) { return baselib::ParseNumber<float>(text).value_or(0); }
 
@@ -203,6 +207,34 @@ OVHelper::Edges OVHelper::BoundsEdges(const Bounds& bounds) {
     for (const float z : {-1.0f, 1.0f}) edges[next++] = {corner(x, 1, z), corner(x, -1, z)};
   }
   return edges;
+}
+
+void OVHelper::DebugDrawBounds(const Bounds& bounds, Color color) {
+  static const bool IS_HOOKED = (Rendering::OnOverlay.Add(DrawDebugLines), true);
+  (void)IS_HOOKED;
+  for (const auto& [from, to] : BoundsEdges(bounds)) s_debugLines.push_back({from, to, color});
+}
+
+void OVHelper::DrawDebugLines(DrawList& list) {
+  const std::vector<DebugLine> lines = std::exchange(s_debugLines, {});
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  std::vector<Vertex> quads;
+  for (const DebugLine& line : lines) {
+    const Vec3 from = camera->WorldToScreen(line.from);
+    const Vec3 to = camera->WorldToScreen(line.to);
+    // An edge that reaches behind the camera has no place on the screen.
+    if (from.z <= 0 || to.z <= 0) continue;
+    const Vec2 along = Vec2(to) - Vec2(from);
+    if (glm::length(along) < 1e-3f) continue;
+    const Vec3 side(glm::normalize(Vec2(-along.y, along.x)) * (DEBUG_LINE_WIDTH / 2), 0);
+    const Vec3 start(Vec2(from), 0);
+    const Vec3 end(Vec2(to), 0);
+    for (const Vec3& corner : {start - side, start + side, end + side, end - side}) {
+      quads.push_back({.position = corner, .color = line.color});
+    }
+  }
+  if (!quads.empty()) list.AddQuads(quads);
 }
 
 std::optional<std::any> OVHelper::ReadDictObjectByKeys(const std::any& o, const std::vector<std::string>& keys) {

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Camera;
+class DrawList;
 struct Hit;
 }  // namespace engine
 
@@ -84,6 +85,8 @@ class OVHelper {
 
   /// The twelve edges of a box: four of the top face, four of the bottom, four upright.
   static Edges BoundsEdges(const Bounds& bounds);
+  /// Outlines a box of the world over the next frame drawn, as the main camera sees it.
+  static void DebugDrawBounds(const Bounds& bounds, Color color = WHITE);
 
   /// The value at the end of a path of keys through nested dictionaries, or none; `o` itself for an empty path.
   static std::optional<std::any> ReadDictObjectByKeys(const std::any& o, const std::vector<std::string>& keys);
@@ -104,7 +107,16 @@ class OVHelper {
                                       const std::vector<std::string>& excludeDir);
   static bool IsDirTestPassed(const std::filesystem::path& dir, const std::vector<std::string>& excludeDir);
 
+  struct DebugLine {
+    Vec3 from;
+    Vec3 to;
+    Color color;
+  };
+  /// Draws the lines asked for since the last frame, and forgets them.
+  static void DrawDebugLines(DrawList& list);
+
   static inline std::map<std::string, double> s_canClickLastTimeMap;
+  static inline std::vector<DebugLine> s_debugLines;
   static inline std::vector<std::string> s_filePaths;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/debug/debug_gui.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/render/text/rich_text.h"
 
 namespace appshell {
 namespace {
@@ -18,7 +19,7 @@ constexpr float GRID_HEIGHT = 150;
 constexpr float BAR_HEIGHT = 70;
 constexpr Vec2 BAR_BUTTON{100, 60};
 
-/// The window draws plain text: the markup of the collected entries is left out of the view.
+/// The markup other than colours is left out of the view.
 std::string WithoutMarkup(const std::string& text) {
   static constexpr std::string_view TAGS[] = {"<b>", "</b>", "</color>", "</size>", "<color=", "<size="};
   std::string plain;
@@ -33,6 +34,35 @@ std::string WithoutMarkup(const std::string& text) {
     at = end == std::string::npos ? text.size() : end + 1;
   }
   return plain;
+}
+
+/// The log as runs of plain text, each in the colour of the mark around it.
+std::vector<std::pair<Color, std::string>> ColourRuns(const std::string& text) {
+  constexpr std::string_view OPEN = "<color=";
+  constexpr std::string_view CLOSE = "</color>";
+  std::vector<std::pair<Color, std::string>> runs;
+  Color colour = WHITE;
+  const auto finish = [&](std::size_t from, std::size_t to) {
+    std::string run = WithoutMarkup(text.substr(from, to - from));
+    while (run.ends_with('\n')) run.pop_back();
+    if (!run.empty()) runs.emplace_back(colour, std::move(run));
+  };
+  std::size_t start = 0;
+  for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    if (text.compare(at, OPEN.size(), OPEN) == 0) {
+      const std::size_t end = text.find('>', at);
+      if (end == std::string::npos) break;
+      finish(start, at);
+      colour = ParseColor(std::string_view(text).substr(at + OPEN.size(), end - at - OPEN.size())).value_or(WHITE);
+      start = end + 1;
+    } else if (text.compare(at, CLOSE.size(), CLOSE) == 0) {
+      finish(start, at);
+      colour = WHITE;
+      start = at + CLOSE.size();
+    }
+  }
+  finish(start, text.size());
+  return runs;
 }
 
 }  // namespace
@@ -147,7 +177,7 @@ void Daddy::OnGui() {
 
 void Daddy::DrawCommands() {
   const Rect area{{1, 1}, {1 + static_cast<float>(Screen::Width()), 1 + static_cast<float>(Screen::Height())}};
-  DebugGui::BeginArea("DaddyCommands", area, m_background);
+  DebugGui::BeginArea("DaddyCommands", area, m_background, static_cast<float>(padding));
   // The grid's own scrolling is not kept.
   Vec2 scroll = scrollPos;
   DebugGui::BeginScrollView("Grid", scroll, false);
@@ -167,7 +197,7 @@ void Daddy::DrawCommands() {
 void Daddy::DrawLog() {
   const float width = static_cast<float>(Screen::Width());
   const float height = static_cast<float>(Screen::Height());
-  DebugGui::BeginArea("DaddyBar", {{1, 1}, {width - 1, 1 + BAR_HEIGHT}}, m_background);
+  DebugGui::BeginArea("DaddyBar", {{1, 1}, {width - 1, 1 + BAR_HEIGHT}}, m_background, static_cast<float>(padding));
   const auto button = [](const std::string& label) {
     const bool pressed = DebugGui::Button(label, BAR_BUTTON);
     DebugGui::SameLine();
@@ -186,9 +216,9 @@ void Daddy::DrawLog() {
   DebugGui::EndArea();
 
   const Rect logArea{{1, BAR_HEIGHT}, {width - 1, height - 2}};
-  DebugGui::BeginArea("DaddyLog", logArea, m_background);
+  DebugGui::BeginArea("DaddyLog", logArea, m_background, static_cast<float>(padding));
   DebugGui::BeginScrollView("Log", scrollPos, true);
-  DebugGui::Label(WithoutMarkup(LogOf(mPrintType)));
+  for (const auto& [colour, run] : ColourRuns(LogOf(mPrintType))) DebugGui::Label(run, colour);
   DebugGui::EndScrollView();
   DebugGui::EndArea();
   scrollPos += DebugGui::DragIn({{logArea.min.x, 1}, logArea.max});

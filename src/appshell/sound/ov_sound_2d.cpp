@@ -251,7 +251,7 @@ Routine OVSound2D::PlaySoundEffectAsync(SoundBaseInfo st, int index) {
     co_return;
   }
   if (!PassesMutexes(st)) co_return;
-  const std::string name = variants[chosen];
+  const std::string& name = variants[chosen];
   SoundClip clip;
   co_await LoadAudioClip(name, [&clip](SoundClip loaded) { clip = std::move(loaded); });
   if (!clip) {
@@ -326,10 +326,7 @@ int OVSound2D::PlayNewEffect(const SoundClip& clip, std::optional<SoundBaseInfo>
   return id;
 }
 
-void OVSound2D::StopSoundEffect(const std::string& soundKey) {
-  const auto id = s_soundIds.find(soundKey);
-  if (id != s_soundIds.end()) StopEffect(id->second, true);
-}
+void OVSound2D::StopSoundEffect(const std::string& soundKey) { StopEffect(IdOf(soundKey), true); }
 
 void OVSound2D::StopEffect(int effectId, bool IsImmediate) {
   if (effectId >= 0 && s_instance) s_instance->DoStopEffect(effectId, IsImmediate);
@@ -379,46 +376,45 @@ const OVSound2D::PlayingEffectInfo* OVSound2D::FindEffect(int effectId) {
 }
 
 const OVSound2D::PlayingEffectInfo* OVSound2D::GetAudioInfo(const std::string& soundKey) {
-  const auto id = s_soundIds.find(soundKey);
-  return id == s_soundIds.end() ? nullptr : FindEffect(id->second);
+  return FindEffect(IdOf(soundKey));
 }
 
-bool OVSound2D::IsPlaySoundEffect(const std::string& soundKey) {
-  const auto id = s_soundIds.find(soundKey);
-  return id != s_soundIds.end() && IsPlaying(id->second);
-}
+bool OVSound2D::IsPlaySoundEffect(const std::string& soundKey) { return IsPlaying(IdOf(soundKey)); }
 
 bool OVSound2D::IsPlaying(int effectId) {
   const PlayingEffectInfo* info = FindEffect(effectId);
   return info && info->Source && info->Source->IsPlaying();
 }
 
-void OVSound2D::PauseEffect(int effectId) {
-  if (!s_instance) return;
+OVSound2D::PlayingEffectInfo* OVSound2D::HeardEffect(int effectId) {
+  if (!s_instance) return nullptr;
   const auto found = s_instance->m_allEffectDict.find(effectId);
-  if (found == s_instance->m_allEffectDict.end() || !found->second.Source) return;
-  found->second.Source->Pause();
-  found->second.IsPause = true;
+  return found == s_instance->m_allEffectDict.end() || !found->second.Source ? nullptr : &found->second;
 }
 
-void OVSound2D::PauseEffect(const std::string& soundKey) {
+int OVSound2D::IdOf(const std::string& soundKey) {
   const auto id = s_soundIds.find(soundKey);
-  if (id != s_soundIds.end()) PauseEffect(id->second);
+  return id == s_soundIds.end() ? NO_EFFECT : id->second;
 }
+
+void OVSound2D::PauseEffect(int effectId) {
+  if (PlayingEffectInfo* info = HeardEffect(effectId)) {
+    info->Source->Pause();
+    info->IsPause = true;
+  }
+}
+
+void OVSound2D::PauseEffect(const std::string& soundKey) { PauseEffect(IdOf(soundKey)); }
 
 void OVSound2D::ResumeEffect(int effectId) {
-  if (!s_instance) return;
-  const auto found = s_instance->m_allEffectDict.find(effectId);
-  if (found == s_instance->m_allEffectDict.end() || !found->second.Source) return;
-  // The source's play, from the start of its clip.
-  found->second.Source->Play();
-  found->second.IsPause = false;
+  if (PlayingEffectInfo* info = HeardEffect(effectId)) {
+    // The source's play, from the start of its clip.
+    info->Source->Play();
+    info->IsPause = false;
+  }
 }
 
-void OVSound2D::ResumeEffect(const std::string& soundKey) {
-  const auto id = s_soundIds.find(soundKey);
-  if (id != s_soundIds.end()) ResumeEffect(id->second);
-}
+void OVSound2D::ResumeEffect(const std::string& soundKey) { ResumeEffect(IdOf(soundKey)); }
 
 Routine OVSound2D::SweepEffectSources() {
   co_await Seconds(SWEEP_INTERVAL);

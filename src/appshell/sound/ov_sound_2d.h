@@ -126,6 +126,10 @@ class OVSound2D final : public Component {
   void InitAudioListener();
   void DeleteAudioListener();
   const PlayingEffectInfo* QueryEffect(int effectId) const;
+  /// The effect of that id while it has a source, else none.
+  static PlayingEffectInfo* HeardEffect(int effectId);
+  /// The effect that last played under the key, or NO_EFFECT.
+  static int IdOf(const std::string& soundKey);
   int PlayNewEffect(const SoundClip& clip, std::optional<SoundBaseInfo> st);
   void DoStopEffect(int effectId, bool isImmediate);
   /// Ends an effect's sound, and removes a temporary source with its entry.

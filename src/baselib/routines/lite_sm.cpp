@@ -4,8 +4,8 @@ namespace baselib {
 
 LiteState& LiteSM::Add(Name name, std::shared_ptr<LiteState> state) {
   if (!m_states.emplace(name, state).second) throw std::invalid_argument("There is already a state " + name);
-  state->name = name;
-  state->performer = this;
+  state->Name = name;
+  state->Performer = this;
   return *state;
 }
 
@@ -24,10 +24,10 @@ void LiteSM::Clear() {
 
 // Each call to a state goes through a pointer of its own, since the handler may clear the machine.
 void LiteSM::SetNextState(Name name) {
-  if (stateLocked) return;
+  if (StateLocked) return;
   const std::shared_ptr<LiteState> current = m_curState;
   const bool leaves = current && name == LiteState::NONE;
-  m_nextState = current && current->name == name ? LiteState::NONE : name;
+  m_nextState = current && current->Name == name ? LiteState::NONE : name;
   if (leaves) {
     current->OnNotifyExit();
     m_curState.reset();
@@ -38,14 +38,14 @@ void LiteSM::Update(float deltaTime) {
   const std::shared_ptr<LiteState> current = m_curState;
   if (m_nextState == LiteState::NONE) {
     if (!current) return;
-    current->tickTime += deltaTime;
+    current->TickTime += deltaTime;
     return current->OnNotifyUpdate();
   }
 
   if (!m_states.contains(m_nextState)) throw std::out_of_range("There is no state " + m_nextState);
   const std::shared_ptr<LiteState> next = m_states[m_nextState];
-  next->lastState = current ? current->name : LiteState::NONE;
-  next->tickTime = 0;
+  next->LastState = current ? current->Name : LiteState::NONE;
+  next->TickTime = 0;
   if (current) current->OnNotifyExit();
   m_nextState = LiteState::NONE;
   m_curState = next;

@@ -36,7 +36,7 @@ class LiteSM {
   void Update(float deltaTime);
 
   /// While set, SetNextState is ignored.
-  bool stateLocked = false;
+  bool StateLocked = false;
 
   int SetIntParam(Name name, int value) { return Set(name, value); }
   float SetFloatParam(Name name, float value) { return Set(name, value); }

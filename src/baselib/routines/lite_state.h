@@ -18,24 +18,24 @@ class LiteState {
   virtual ~LiteState() = default;
 
   virtual void OnNotifyUpdate() {
-    ++loopTimes;
+    ++LoopTimes;
     if (OnUpdate) OnUpdate(*this);
   }
   virtual void OnNotifyEnter() {
-    loopTimes = 0;
+    LoopTimes = 0;
     if (OnEnter) OnEnter(*this);
   }
   virtual void OnNotifyExit() {
     if (OnExit) OnExit(*this);
   }
 
-  std::string name = NONE;
+  std::string Name = NONE;
   /// The state that was left for this one.
-  std::string lastState = NONE;
+  std::string LastState = NONE;
   /// Seconds and updates since it was entered.
-  float tickTime = 0;
-  int loopTimes = 0;
-  LiteSM* performer = nullptr;
+  float TickTime = 0;
+  int LoopTimes = 0;
+  LiteSM* Performer = nullptr;
 
   Handler OnEnter;
   Handler OnUpdate;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "commonui/common.h"
+#include "commonui/promote/display_model.h"
 
 namespace engine {
 class Image;
@@ -25,6 +28,9 @@ class MoreGameButtonScript final : public Component {
   /// The close callback is not used.
   MoreGameButtonScript& Show(Callback onClickClose = nullptr);
   MoreGameButtonScript& Hide();
+  /// Kept for pages that set their button up themselves: the button needs nothing of them.
+  void SetupUI(Ref<Object> /*go*/, std::function<std::optional<DisplayModel>()> /*getTexAction*/,
+               Callback /*onClickClose*/ = nullptr) {}
   void Click();
 
  private:

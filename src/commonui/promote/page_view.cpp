@@ -26,6 +26,7 @@ void PageView::Describe(Fields<PageView>& fields) {
   fields.Optional("pageDamp", &PageView::pageDamp);
   fields.Optional("dragEnableOutSide", &PageView::dragEnableOutSide);
   fields.Optional("autoInit", &PageView::autoInit);
+  fields.Optional("onScrollStart", &PageView::onScrollStart);
   fields.Optional("onScrollOver", &PageView::onScrollOver);
   fields.Optional("onPageChange", &PageView::onPageChange);
 }
@@ -97,6 +98,7 @@ bool PageView::TakesDrags() const {
 void PageView::DragBegan(const Pointer& pointer) {
   if (!IsSingleFinger() || !TakesDrags()) return;
   m_drag = _enableUpdate = m_isIn = true;
+  onScrollStart.Raise();
   if (content) m_contentPos = content->AnchoredPosition();
   m_dragTime = Time::RealNow();
   ScrollView::DragBegan(pointer);

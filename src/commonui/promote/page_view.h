@@ -23,6 +23,8 @@ class PageView final : public ScrollView, public IPage, public ReleaseHandler, p
   /// Initialises itself after each layout that changed its pages.
   bool autoInit = true;
   Ref<PageIndicator> pageIndicator;
+  /// A drag of the pages has begun.
+  Event<> onScrollStart;
   /// The content has arrived at a page.
   Event<> onScrollOver;
   /// The current page changed.

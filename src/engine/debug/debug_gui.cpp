@@ -110,13 +110,16 @@ void DebugGui::Start() {
   Rendering::OnOverlay.Add([](DrawList& list) { Draw(list); });
 }
 
-void DebugGui::BeginArea(const std::string& id, const Rect& area, Color background) {
+void DebugGui::BeginArea(const std::string& id, const Rect& area, Color background, std::optional<float> padding) {
   ImGui::SetNextWindowPos({area.min.x, area.min.y});
   ImGui::SetNextWindowSize({area.max.x - area.min.x, area.max.y - area.min.y});
   ImGui::SetNextWindowBgAlpha(background.a);
   ImGui::PushStyleColor(ImGuiCol_WindowBg, ToImGui(background));
   ImGui::PushStyleColor(ImGuiCol_Text, ToImGui({0.4f, 1, 0.4f, 1}));
+  // The window takes its padding as it begins.
+  if (padding) ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {*padding, *padding});
   ImGui::Begin(id.c_str(), nullptr, AREA_FLAGS);
+  if (padding) ImGui::PopStyleVar();
 }
 
 void DebugGui::EndArea() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ class DebugGui {
   /// Sets the windows up on first use: after it, OnGui is raised and what it built is drawn.
   static void Start();
 
-  /// A window without a frame over the rectangle. Always matched by EndArea.
-  static void BeginArea(const std::string& id, const Rect& area, Color background);
+  /// A window without a frame over the rectangle, its content `padding` pixels in from each side (by default the
+  /// windows' own). Always matched by EndArea.
+  static void BeginArea(const std::string& id, const Rect& area, Color background,
+                        std::optional<float> padding = std::nullopt);
   static void EndArea();
   /// A scrolling part of the rest of the area. The position is set from `scroll`, and with `keepsScroll` the view's
   /// own scrolling is written back.

@@ -4,6 +4,9 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -16,6 +19,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int POLL_MILLISECONDS = 100;
+/// How often an exchange that waits for its host's turn looks again.
+constexpr int SLOT_POLL_MILLISECONDS = 10;
 /// How long a server that has sent its stated length may stay silent and connected before the body counts as whole.
 constexpr std::chrono::milliseconds CLOSING_WAIT{250};
 constexpr long RECEIVE_BUFFER_SIZE = 64 * 1024;
@@ -33,6 +38,44 @@ void CheckUrl(const std::string& url) {
     throw HttpError(fmt::format("Not an HTTP address: {}", url));
   }
 }
+
+/// The scheme, name and port of an address that CheckUrl has passed.
+std::string HostOf(const std::string& url) {
+  const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+  curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);
+  std::string host;
+  for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+    char* text = nullptr;
+    if (curl_url_get(parsed.get(), part, &text, part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0) == CURLUE_OK) {
+      host += text;
+      curl_free(text);
+    }
+    host += '|';
+  }
+  return host;
+}
+
+/// The exchanges open with each host, under the limit of Network::ConnectionLimitPerHost.
+class HostSlots {
+ public:
+  static bool TryTake(const std::string& host) {
+    const std::scoped_lock lock(s_mutex);
+    const int limit = Network::ConnectionLimitPerHost();
+    int& open = s_open[host];
+    if (limit > 0 && open >= limit) return false;
+    ++open;
+    return true;
+  }
+
+  static void Give(const std::string& host) {
+    const std::scoped_lock lock(s_mutex);
+    if (const auto found = s_open.find(host); found != s_open.end() && --found->second <= 0) s_open.erase(found);
+  }
+
+ private:
+  static inline std::mutex s_mutex;
+  static inline std::map<std::string, int> s_open;
+};
 
 /// Addresses are often made by appending a file's name, which may have spaces.
 std::string EscapeSpaces(std::string url) {
@@ -55,10 +98,13 @@ class HttpStream::Transfer {
     if (INITIALISED != CURLE_OK || !m_easy || !m_multi) throw HttpError("The HTTP client cannot start");
     ConfigureConnection();
     ConfigureContent();
-    curl_multi_add_handle(m_multi.get(), m_easy.get());
+    m_host = HostOf(m_request.url);
   }
 
-  ~Transfer() { curl_multi_remove_handle(m_multi.get(), m_easy.get()); }
+  ~Transfer() {
+    if (m_isConnecting) curl_multi_remove_handle(m_multi.get(), m_easy.get());
+    GiveSlot();
+  }
 
   const HttpResponse& Response() {
     RunUntil([&] { return m_hasHead; });
@@ -192,9 +238,26 @@ class HttpStream::Transfer {
       if (!m_hasHead && m_request.responseTimeout.count() > 0 && Clock::now() - m_start >= m_request.responseTimeout) {
         throw HttpError("The server did not answer in time", true);
       }
+      if (!m_isConnecting) {
+        if (!HostSlots::TryTake(m_host)) {
+          if (m_request.timeout.count() > 0 && Clock::now() - m_start >= m_request.timeout) {
+            throw HttpError("The server did not answer in time", true);
+          }
+          // Its turn comes when another exchange with the host ends.
+          std::this_thread::sleep_for(std::chrono::milliseconds(SLOT_POLL_MILLISECONDS));
+          continue;
+        }
+        m_isConnecting = m_hasSlot = true;
+        curl_multi_add_handle(m_multi.get(), m_easy.get());
+      }
       if (mustWait) curl_multi_poll(m_multi.get(), nullptr, 0, POLL_MILLISECONDS, nullptr);
       Advance();
     }
+  }
+
+  void GiveSlot() {
+    if (m_hasSlot) HostSlots::Give(m_host);
+    m_hasSlot = false;
   }
 
   void Advance() {
@@ -204,6 +267,8 @@ class HttpStream::Transfer {
     if (const CURLMsg* message = curl_multi_info_read(m_multi.get(), &count)) {
       m_result = message->data.result;
       m_isOver = true;
+      // The connection has closed: the next exchange with the host may begin.
+      GiveSlot();
     }
   }
 
@@ -222,6 +287,10 @@ class HttpStream::Transfer {
   CURLcode m_result = CURLE_OK;
   bool m_hasHead = false;
   bool m_isOver = false;
+  std::string m_host;
+  /// Added to the library's transfers, once the host had room for it.
+  bool m_isConnecting = false;
+  bool m_hasSlot = false;
   std::atomic<bool> m_isAborted = false;
   Owned<curl_slist, curl_slist_free_all> m_headers;
   Owned<CURL, curl_easy_cleanup> m_easy;

@@ -1,5 +1,6 @@
 #include "engine/net/network.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -15,6 +16,7 @@ namespace engine {
 namespace {
 
 std::atomic<Reachability> reachabilityNow = Reachability::LocalNetwork;
+std::atomic<int> connectionLimitPerHost = 0;
 std::mutex rootsMutex;
 std::string rootsFile;
 
@@ -48,6 +50,10 @@ std::vector<std::string> Network::Addresses(AddressFamily family) {
   }
   return addresses;
 }
+
+int Network::ConnectionLimitPerHost() { return connectionLimitPerHost; }
+
+void Network::SetConnectionLimitPerHost(int limit) { connectionLimitPerHost = std::max(limit, 0); }
 
 std::filesystem::path Network::TrustedRoots() {
   const std::scoped_lock lock(rootsMutex);

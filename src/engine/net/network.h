@@ -22,6 +22,11 @@ class Network {
   /// The addresses of every interface, in the system's order.
   static std::vector<std::string> Addresses(AddressFamily family);
 
+  /// How many exchanges may be open at once with one host (its scheme, name and port); those beyond wait their turn
+  /// within their response time. 0, as at start, is no limit.
+  static int ConnectionLimitPerHost();
+  static void SetConnectionLimitPerHost(int limit);
+
   /// A PEM file of root certificates to trust in place of the system's bundle; empty for the system's own.
   static std::filesystem::path TrustedRoots();
   static void SetTrustedRoots(std::filesystem::path file);

@@ -255,6 +255,8 @@ void BabyWuffet::StartWalking() {
     return;
   }
   m_currentBehaviourAction = BabyWuffetAction::Walking;
+  OnTargetReached.Clear();
+  OnTargetReached.Add(this, IsHouseBuilt() ? &BabyWuffet::RestAtHome : &BabyWuffet::PointAtHouse);
   m_targetMovePosition = m_home->GetRandomPositionInsideYard();
   m_targetMovePosition.y = 0;
   const float heading = GetTowardsAngle(CurrentDirection());
@@ -270,12 +272,20 @@ void BabyWuffet::StepWalk() {
 }
 
 void BabyWuffet::Arrive() {
-  using enum BabyAnimations;
   m_currentBehaviourAction = BabyWuffetAction::Busy;
-  const Callback think = Bind(this, &BabyWuffet::StartThinking);
-  if (IsHouseBuilt()) return m_animations->PlayRandomOneShot(Random::Game().Range(1, MAX_REST_REPEATS + 1), think);
+  OnTargetReached.Raise();
+}
+
+void BabyWuffet::RestAtHome() {
+  m_animations->PlayRandomOneShot(Random::Game().Range(1, MAX_REST_REPEATS + 1),
+                                  Bind(this, &BabyWuffet::StartThinking));
+}
+
+void BabyWuffet::PointAtHouse() {
+  using enum BabyAnimations;
   const bool isPlotToTheRight = IsFacingRight(GetTowardsAngle(m_home->Owner().Position() - Owner().Position()));
-  m_animations->PlayAnimation(isPlotToTheRight ? PointRight : PointLeft, POINT_REPEATS, think);
+  m_animations->PlayAnimation(isPlotToTheRight ? PointRight : PointLeft, POINT_REPEATS,
+                              Bind(this, &BabyWuffet::StartThinking));
   m_animations->PlayAdditionalAnimation(Sad);
 }
 

@@ -41,6 +41,8 @@ class BabyWuffet final : public Component, public PressHandler, public ReleaseHa
   /// An infant has grown up.
   static inline Event<> OnInteractionEnded;
   Event<> OnHatchingComplete;
+  /// At the end of each walk, with what it is to do there, chosen as it set off.
+  Event<> OnTargetReached;
 
   /// Takes up the life stage that is saved for that skin.
   void Initialize(const std::string& skinName, Vec3 spawnPos);
@@ -87,6 +89,9 @@ class BabyWuffet final : public Component, public PressHandler, public ReleaseHa
   void StartWalking();
   void StepWalk();
   void Arrive();
+  /// What it does on arriving by a built house, and by an unbuilt one.
+  void RestAtHome();
+  void PointAtHouse();
   void BeAstonished();
   bool IsHouseBuilt() const;
   bool IsInfant() const { return m_currentStatus == ResidentStatus::BABY; }

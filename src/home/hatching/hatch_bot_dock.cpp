@@ -56,6 +56,10 @@ Ref<Hatchbot9000> HatchBotDock::SpawnHatchBotDaily(const HatchOrder& order) {
   return SpawnFetchingHatchBot(order);
 }
 
+void HatchBotDock::SetHouseType(HomeType homeType) {
+  if (m_currentHatchBot) m_currentHatchBot->SetHomeType(homeType);
+}
+
 void HatchBotDock::ResumeHatching() {
   if (!m_currentHatchBot) return ComplainOf("ResumeHatching");
   m_currentHatchBot->ResumeHatching();

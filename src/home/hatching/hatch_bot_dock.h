@@ -4,6 +4,7 @@
 
 #include "engine/scene/template.h"
 #include "home/common.h"
+#include "home/home_type.h"
 
 namespace core {
 class ResidentData;
@@ -37,6 +38,8 @@ class HatchBotDock final : public Component {
   /// The same, once the path has been drawn out to the jetty that the creature has come to.
   Ref<Hatchbot9000> SpawnHatchBotDaily(const HatchOrder& order);
 
+  /// Tells the robot spawned last which area it serves.
+  void SetHouseType(HomeType homeType);
   void ResumeHatching();
   void RetrieveEgg();
 

@@ -135,7 +135,11 @@ Routine Hatchbot9000::PowerOnSequence() {
   ChangeBotState(PoweringUp, Bind(this, &Hatchbot9000::GoToCollect));
 }
 
-void Hatchbot9000::GoToCollect() { ChangeBotState(GoingToCollectEgg); }
+void Hatchbot9000::GoToCollect() {
+  ChangeBotState(GoingToCollectEgg);
+  OnTargetReached.Clear();
+  OnTargetReached.Add(this, &Hatchbot9000::CollectEgg);
+}
 
 void Hatchbot9000::Drive() {
   Owner().SetPosition(MoveTowards(Owner().Position(), m_targetPosition, m_moveSpeed * Time::Delta()));
@@ -147,7 +151,7 @@ void Hatchbot9000::SetNextPathPosition() {
   const int step = isOutward ? 1 : -1;
   if (m_currentPathIndex < 0 || m_currentPathIndex >= std::ssize(m_currentPath)) {
     m_currentPathIndex -= step;
-    return isOutward ? CollectEgg() : BeginIncubating();
+    return OnTargetReached.Raise();
   }
   m_targetPosition = m_currentPath[m_currentPathIndex];
   m_currentPathIndex += step;
@@ -175,6 +179,8 @@ void Hatchbot9000::CollectEgg() {
 void Hatchbot9000::GoBackToDockStation() {
   ChangeBotState(GoingBackToDock);
   UIButtonsController::EnableButtons();
+  OnTargetReached.Clear();
+  OnTargetReached.Add(this, &Hatchbot9000::BeginIncubating);
 }
 
 void Hatchbot9000::BeginIncubating() {
@@ -202,7 +208,7 @@ void Hatchbot9000::OpenPopup() {
   Character::Instance()->LockMovementStrict<Hatchbot9000>();
   UIButtonsController::DisableButtons();
   m_popup = m_popupPrefab.Instantiate();
-  m_popup->Initialize(m_currentResidentData, Bind(this, &Hatchbot9000::OnPopupClosed));
+  m_popup->Initialize(m_currentResidentData, m_homeType, Bind(this, &Hatchbot9000::OnPopupClosed));
 }
 
 void Hatchbot9000::OnPopupClosed() {

@@ -53,6 +53,8 @@ class Hatchbot9000 final : public Component, public ClickHandler {
   /// May come more than once.
   Event<> OnIncubationFinished;
   Event<> OnHatchComplete;
+  /// At the end of each leg of the path; each leg sets its own.
+  Event<> OnTargetReached;
 
   /// Off while another robot's egg hatches, until that baby has grown.
   bool CanClick = true;
@@ -60,6 +62,8 @@ class Hatchbot9000 final : public Component, public ClickHandler {
   void SetRandezvous(Ref<HomeRendezvous> rendezvous);
   /// The path runs from the dock outwards. With `arriveInstantly` the way out counts as driven.
   void SetBotData(std::shared_ptr<core::ResidentData> data, std::vector<Vec3> path = {}, bool arriveInstantly = false);
+  /// The area of its plot, handed on to the speed-up popup.
+  void SetHomeType(HomeType homeType) { m_homeType = homeType; }
 
   /// Incubates from the record's start time, with the egg already inside.
   void ResumeHatching();
@@ -115,6 +119,7 @@ class Hatchbot9000 final : public Component, public ClickHandler {
   HatchbotState m_currentState = HatchbotState::Disappearing;
   std::vector<Vec3> m_currentPath;
   int m_currentPathIndex = 0;
+  HomeType m_homeType = HomeType::Any;
   Vec3 m_targetPosition{0};
   float m_moveSpeed = 0;
 };

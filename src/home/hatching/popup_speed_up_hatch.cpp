@@ -31,7 +31,8 @@ void PopupSpeedUpHatch::Describe(Fields<PopupSpeedUpHatch>& fields) {
   fields.Required("after", &PopupSpeedUpHatch::m_after);
 }
 
-void PopupSpeedUpHatch::Initialize(std::shared_ptr<core::ResidentData> data, Callback onPopupClosed) {
+void PopupSpeedUpHatch::Initialize(std::shared_ptr<core::ResidentData> data, HomeType homeType,
+                                   Callback onPopupClosed) {
   m_data = std::move(data);
   m_onCloseComplete = std::move(onPopupClosed);
   GetComponent<Canvas>()->camera = Camera::Main();
@@ -47,6 +48,7 @@ void PopupSpeedUpHatch::Initialize(std::shared_ptr<core::ResidentData> data, Cal
   m_popupTweenAnimator->Owner().SetLocalScale(0);
   m_popupTweenAnimator->PerformTween(SHOW_PRESET);
   SoundInterface::PlaySoundOneShot(UISounds::PopupShow);
+  m_homeType = homeType;
 }
 
 void PopupSpeedUpHatch::VideoFinished(bool isPaid) {

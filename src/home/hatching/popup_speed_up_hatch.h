@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "home/common.h"
+#include "home/home_type.h"
 
 namespace core {
 class ResidentData;
@@ -22,7 +23,7 @@ class PopupSpeedUpHatch final : public Component {
   static void Describe(Fields<PopupSpeedUpHatch>& fields);
 
   /// Opens it. It changes the record in memory only, and whoever is called back destroys it.
-  void Initialize(std::shared_ptr<core::ResidentData> data, Callback onPopupClosed);
+  void Initialize(std::shared_ptr<core::ResidentData> data, HomeType homeType, Callback onPopupClosed);
   void Close();
 
  private:
@@ -35,6 +36,7 @@ class PopupSpeedUpHatch final : public Component {
   Ref<PopupSpeedUpHatchTimer> m_after;
   std::shared_ptr<core::ResidentData> m_data;
   Callback m_onCloseComplete;
+  HomeType m_homeType = HomeType::Any;
   bool m_isClosing = false;
 };
 

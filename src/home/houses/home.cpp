@@ -257,7 +257,9 @@ HatchOrder Home::OrderForRobot() {
 
 void Home::CheckBackpack(Callback& retrieveAction) {
   if (!GameData::GetCarryingEggData(m_residentData->skin)) return;
-  OnHatchBotSpawned.Raise(SpawnHatchBot9000(*m_hatchBotDock, OrderForRobot()));
+  const Ref<Hatchbot9000> robot = SpawnHatchBot9000(*m_hatchBotDock, OrderForRobot());
+  OnHatchBotSpawned.Raise(robot);
+  m_hatchBotDock->SetHouseType(homeType);
   retrieveAction = Bind(m_hatchBotDock.Get(), &HatchBotDock::RetrieveEgg);
 }
 
@@ -267,6 +269,7 @@ Ref<Hatchbot9000> Home::SpawnHatchBot9000(HatchBotDock& dock, const HatchOrder& 
 
 void Home::ResumeHatching() {
   m_hatchBotDock->SpawnHatchBot(OrderForRobot());
+  m_hatchBotDock->SetHouseType(homeType);
   m_hatchBotDock->ResumeHatching();
 }
 

@@ -42,6 +42,20 @@ TEST(Basket, OrderNumbersStayWithoutGaps) {
   EXPECT_THAT((std::array{box->orderNumber, zebra->orderNumber, bag.totalItems}), ElementsAre(1, 2, 3));
   bag.RemoveEggData("Tiger");
   EXPECT_THAT((std::array{box->orderNumber, zebra->orderNumber, bag.totalItems}), ElementsAre(0, 1, 2));
+  EXPECT_EQ(bag.RemoveAllBombs(), 0);
+}
+
+TEST(Basket, DroppingTheBombsNumbersTheRestAfreshInTheirOrder) {
+  // A file may come with gaps, and with its lists in another order than the basket's.
+  CarryingItemsData bag;
+  const auto box = std::make_shared<PortableItemData_Box>();
+  box->orderNumber = 6;
+  bag.AddItemsData(box);
+  const auto panda = std::make_shared<PortableItemData_Egg>(PortableItemData_Egg{{.orderNumber = 2}, "Panda"});
+  bag.AddItemsData(panda);
+  bag.AddItemsData(std::make_shared<PortableItemData_Bomb>(PortableItemData_Bomb{{.orderNumber = 4}}));
+  EXPECT_EQ(bag.RemoveAllBombs(), 1);
+  EXPECT_THAT((std::array{panda->orderNumber, box->orderNumber, bag.totalItems}), ElementsAre(0, 1, 2));
 }
 
 TEST(WornClothes, PuttingOnSavesAndTakingOffWaits) {

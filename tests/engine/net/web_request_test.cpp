@@ -84,6 +84,33 @@ TEST(WebRequest, EndsOnATimeOutACutAndAnAbort) {
   EXPECT_TRUE(request.IsNetworkError());
 }
 
+TEST(WebRequest, WaitsForItsTurnWhenTheHostHasAllTheConnectionsItMay) {
+  Network::SetConnectionLimitPerHost(1);
+  Server server;
+  Server other;
+  for (Server* one : {&server, &other}) one->Serve("file", "0123456789");
+  server.Misbehave("file", {.stallAfter = 5});
+  WebRequest first({server.Url() + "file"});
+  first.Send();
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return first.Progress() == 0.5f; }));
+
+  WebRequest second({server.Url() + "file"});
+  second.Send();
+  // Another host has room, and an exchange that waits too long for its turn times out.
+  EXPECT_EQ(Fetch({other.Url() + "file"})->Body(), "0123456789");
+  EXPECT_TRUE(Fetch({.url = server.Url() + "file", .timeout = 200ms})->IsNetworkError());
+  EXPECT_FALSE(second.IsDone());
+  EXPECT_EQ(server.Requests().size(), 1u);
+
+  server.Release();
+  first.Wait();
+  second.Wait();
+  EXPECT_EQ(first.Body(), "0123456789");
+  EXPECT_EQ(second.Body(), "0123456789");
+  EXPECT_EQ(server.Requests().size(), 2u);
+  Network::SetConnectionLimitPerHost(0);
+}
+
 TEST(WebRequest, ChecksTheCertificatesRootAndName) {
   Server server(Server::Security::Tls);
   server.Serve("file", "content");

@@ -1,5 +1,8 @@
 #include "core/saves/character/carrying_items_data.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace core {
 
 void CarryingItemsData::Describe(Fields<CarryingItemsData>& fields) {
@@ -46,9 +49,17 @@ void CarryingItemsData::RemoveFirstBomb() {
   if (!bombs.empty()) RemoveBombData(bombs.front());
 }
 
+// What is left is numbered afresh in its old order, which also closes any gap that a file brought along.
 int CarryingItemsData::RemoveAllBombs() {
   const int count = static_cast<int>(bombs.size());
-  while (!bombs.empty()) RemoveFirstBomb();
+  if (count == 0) return 0;
+  bombs.clear();
+  std::vector<PortableItemData*> rest;
+  for (const auto& egg : eggs) rest.push_back(egg.get());
+  for (const auto& box : boxes) rest.push_back(box.get());
+  std::ranges::stable_sort(rest, {}, &PortableItemData::orderNumber);
+  for (int order = 0; order < std::ssize(rest); ++order) rest[order]->orderNumber = order;
+  CountTotalItems();
   return count;
 }
 

@@ -34,20 +34,6 @@ std::optional<Number> ParseNumber(std::string_view text, Base... base) {
   return number;
 }
 
-std::optional<Color> ParseColor(std::string_view text) {
-  static const std::map<std::string_view, unsigned> NAMED{
-      {"black", 0x000000}, {"blue", 0x0000ff},   {"cyan", 0x00ffff},    {"gray", 0x808080},
-      {"green", 0x008000}, {"grey", 0x808080},   {"magenta", 0xff00ff}, {"orange", 0xffa500},
-      {"red", 0xff0000},   {"purple", 0x800080}, {"white", 0xffffff},   {"yellow", 0xffff00}};
-  if (const auto named = NAMED.find(text); named != NAMED.end()) return Color::FromHex(named->second);
-  const auto bits = text.starts_with('#') ? ParseNumber<unsigned>(text.substr(1), 16) : std::nullopt;
-  if (bits && text.size() == std::string_view("#rrggbb").size()) return Color::FromHex(*bits);
-  if (bits && text.size() == std::string_view("#rrggbbaa").size()) {
-    return Color::FromHex(*bits >> 8, static_cast<float>(*bits & 0xff) / 0xff);
-  }
-  return {};
-}
-
 /// The tags that are open at some point of a text.
 class OpenTags {
  public:
@@ -95,6 +81,20 @@ class OpenTags {
 };
 
 }  // namespace
+
+std::optional<Color> ParseColor(std::string_view text) {
+  static const std::map<std::string_view, unsigned> NAMED{
+      {"black", 0x000000}, {"blue", 0x0000ff},   {"cyan", 0x00ffff},    {"gray", 0x808080},
+      {"green", 0x008000}, {"grey", 0x808080},   {"magenta", 0xff00ff}, {"orange", 0xffa500},
+      {"red", 0xff0000},   {"purple", 0x800080}, {"white", 0xffffff},   {"yellow", 0xffff00}};
+  if (const auto named = NAMED.find(text); named != NAMED.end()) return Color::FromHex(named->second);
+  const auto bits = text.starts_with('#') ? ParseNumber<unsigned>(text.substr(1), 16) : std::nullopt;
+  if (bits && text.size() == std::string_view("#rrggbb").size()) return Color::FromHex(*bits);
+  if (bits && text.size() == std::string_view("#rrggbbaa").size()) {
+    return Color::FromHex(*bits >> 8, static_cast<float>(*bits & 0xff) / 0xff);
+  }
+  return {};
+}
 
 std::vector<Letter> ReadLetters(std::string_view text, const Letter& plain, bool hasTags) {
   std::vector<Letter> letters;

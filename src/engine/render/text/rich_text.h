@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct Letter {
   bool isBold = false;
   Typeface font;
 };
+
+/// A colour of a <color=> tag: a name such as "red", "#rrggbb" or "#rrggbbaa"; none for anything else.
+std::optional<Color> ParseColor(std::string_view text);
 
 /// Decodes UTF-8, in which a damaged byte reads as U+FFFD, and with `hasTags` applies <b>, <color=> and <size=>.
 std::vector<Letter> ReadLetters(std::string_view text, const Letter& plain, bool hasTags);
