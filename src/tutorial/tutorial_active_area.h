@@ -16,11 +16,14 @@ class TutorialCharacter;
 /// in, leaves, and stops while inside.
 class TutorialActiveArea final : public Component, public TriggerHandler {
  public:
+  static void Describe(Fields<TutorialActiveArea>& fields);
+
   Event<TutorialCharacter&> OnCharacterEnteredArea;
   Event<> OnCharacterExitedArea;
   Event<> OnCharacterStoppedInArea;
 
-  /// Its ring and its trigger may be absent.
+  /// Its ring, its marker and its trigger may be absent. The marker, a picture of the ring on the ground, shows while
+  /// the sparkles play.
   void Initialize();
   void Play();
   void Stop();
@@ -34,6 +37,7 @@ class TutorialActiveArea final : public Component, public TriggerHandler {
 
   void Character_OnStopped() { OnCharacterStoppedInArea.Raise(); }
 
+  Ref<Object> m_marker;
   Ref<ParticleEmitter> m_ps;
   Ref<SphereCollider> m_col;
 };

@@ -111,6 +111,23 @@ TEST_F(Creature, TheRigHasEveryMoodAndLetsGoOfABallOnEitherSide) {
   }
 }
 
+TEST_F(Creature, WalkingStraightAwayShowsItsBackAndAnyOtherWayOrMoveItsFace) {
+  CharacterAnimations& animations = *creature->GetComponentInChildren<CharacterAnimations>();
+  const auto showsBack = [&] {
+    return animations.Tracks().CurrentName(CharacterAnimations::BEHIND_TRACK) == "FromBehind";
+  };
+  const struct {
+    Vec3 heading;
+    bool isSeenFromBehind;
+  } walks[] = {{FORWARD, true}, {-FORWARD, false}, {RIGHT, false}, {FORWARD + RIGHT, false}, {FORWARD, true}};
+  for (const auto& [heading, isSeenFromBehind] : walks) {
+    animations.PlayWalk(heading);
+    EXPECT_EQ(showsBack(), isSeenFromBehind) << "heading " << heading.x << "," << heading.z;
+  }
+  animations.PlayIdle();
+  EXPECT_FALSE(showsBack()) << "standing, it turns round to the viewer";
+}
+
 TEST_F(Creature, TheBasketShowsThreeItemsAndClosesUpItsNumbers) {
   std::vector<bool> shown;
   for (const char* skin : {"Tiger", "Zebra", "Koala", "Panda"}) {

@@ -11,6 +11,7 @@ namespace {
 using core::Config;
 
 constexpr std::string_view IDLE = "Idle";
+constexpr std::string_view FROM_BEHIND = "FromBehind";
 constexpr std::string_view COOL = "DressupCool";
 constexpr std::array CHEERS = {"DressupApprove02", "DressupHappy01", "DressupCool"};
 constexpr std::array DRESS_UP_ANIMATIONS = {"",
@@ -49,10 +50,12 @@ void CharacterAnimations::Describe(Fields<CharacterAnimations>& fields) {
 }
 
 std::shared_ptr<TrackEntry> CharacterAnimations::PlayAnimation(std::string_view animName, bool loop) {
+  ShowFromBehind(false);
   return Tracks().Play(BODY_TRACK, animName, loop);
 }
 
 void CharacterAnimations::QueueAnimation(std::string_view animationName, bool loop, int playCount) {
+  ShowFromBehind(false);
   for (int i = 0; i < (loop ? 1 : playCount); ++i) Tracks().Queue(BODY_TRACK, animationName, loop);
 }
 
@@ -69,6 +72,8 @@ void CharacterAnimations::PlayWalk(Vec3 dir) {
   Tracks().timeScale = Config::WUFFET_WALK_ANIM_TIMESCALE;
   const std::string_view walk = Face(dir, {"Walk", "WalkLeft", "WalkRight"});
   if (Tracks().CurrentName(BODY_TRACK) != walk) PlayAnimation(walk, true);
+  // The viewer looks along +z, so a creature walking straight that way shows its back.
+  ShowFromBehind(m_facingDirection == FacingDirection::Straight && dir.z > 0);
 }
 
 void CharacterAnimations::PlayRun(Vec3 dir, bool isFast, bool queue) {
@@ -163,6 +168,12 @@ void CharacterAnimations::SetFacingDirection(float angle) {
   m_facingDirection = IsFacingRight(angle)  ? FacingDirection::Right
                       : IsFacingLeft(angle) ? FacingDirection::Left
                                             : FacingDirection::Straight;
+}
+
+void CharacterAnimations::ShowFromBehind(bool isShown) {
+  const bool isShowing = Tracks().CurrentName(BEHIND_TRACK) == FROM_BEHIND;
+  if (isShown && !isShowing) Tracks().Play(BEHIND_TRACK, FROM_BEHIND, true);
+  if (!isShown && isShowing) Tracks().Clear(BEHIND_TRACK);
 }
 
 std::string_view CharacterAnimations::Face(Vec3 direction, const ByFacing& animations) {

@@ -16,6 +16,8 @@ enum class FacingDirection { Straight, Left, Right };
 /// mannequin use it too. Operations that give a float give the length of what they started, in seconds.
 class CharacterAnimations final : public presentation::RigAnimationBase {
  public:
+  /// Beneath the body: the creature seen from behind, while it walks away from the viewer.
+  static constexpr int BEHIND_TRACK = 0;
   static constexpr int BODY_TRACK = 1;
   static constexpr int EATING_TRACK = 2;
   static constexpr int BASKET_TRACK = 3;
@@ -61,6 +63,7 @@ class CharacterAnimations final : public presentation::RigAnimationBase {
   static bool IsFacingRight(float angle);
   static bool IsFacingLeft(float angle) { return IsFacingRight(-angle); }
   void SetFacingDirection(float angle);
+  void ShowFromBehind(bool isShown);
 
  private:
   /// An animation for each FacingDirection.
