@@ -45,6 +45,7 @@ void TutorialDock::Initialize() {
 
 void TutorialDock::SetToWaiting() {
   TutorialActivity::SetToWaiting();
+  m_hintTarget = waitPosition;
   WaitInArea(*m_activeArea, waitPosition);
   m_tutorialSailingActivator->OnCharacterEntered.Add(this, &TutorialDock::ActiveArea_OnCharStopped);
   m_lockPrice->ShowPriceTag();
@@ -59,7 +60,8 @@ void TutorialDock::ActiveArea_OnCharStopped() {
     camera->Focus(InProgressCameraFocus, InProgressCameraFov, TutorialCamera::ZoomSpeed::MEDIUM);
   }
   if (m_UIHint) m_UIHint->Reset();
-  ShowHint(m_lockPrice->Owner());
+  m_hintTarget = m_lockPrice->Owner();
+  ShowHint(m_hintTarget);
 }
 
 void TutorialDock::CharacterArrived() {
@@ -80,7 +82,8 @@ void TutorialDock::OnPriceContainedClicked() {
   if (m_UIHint) m_UIHint->Reset();
   m_sailAway->Owner().SetActive(true);
   m_sailAway->Init();
-  ShowHint(m_sailAway->Owner());
+  m_hintTarget = m_sailAway->Owner();
+  ShowHint(m_hintTarget);
   ReleaseGround();
   SoundInterface::PlaySoundOneShot(ActionSounds::TutorialFingerTap);
 }
@@ -103,8 +106,10 @@ void TutorialDock::UnLockAnimFinished() {
 }
 
 void TutorialDock::Clicked(const Pointer&) {
+  // A tap on the chains starts the hand again on what is to be done now. The dock's own place is its foot, where a
+  // tap does nothing once the creature stands at the chains.
   DestroyHint();
-  ShowHint(Owner());
+  ShowHint(m_hintTarget ? m_hintTarget : Ref<Object>(Owner()));
 }
 
 }  // namespace tutorial

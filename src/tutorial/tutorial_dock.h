@@ -56,6 +56,8 @@ class TutorialDock final : public TutorialActivity, public ClickHandler {
   std::string right;
   Ref<TutorialActiveArea> m_activeArea;
   std::shared_ptr<TrackEntry> m_unlocking;
+  /// What the hand points at in this part of the step: the ring's wait position, the price, then the boat.
+  Ref<Object> m_hintTarget;
   bool isUnlocked = false;
 };
 

@@ -185,6 +185,21 @@ TEST(Gifts, AnAreasGiftAndTheFirstDiamondAreGivenOnce) {
   });
 }
 
+TEST(Gifts, TheFirstDiamondIsTakenByATapOnItsPicture) {
+  Play({.scene = "Home"}, [](Player& player) {
+    WaitUntilFree(player);
+    const Ref<Object> diamond = FindObject("InitialDiamond");
+    ASSERT_TRUE(diamond);
+    // Near enough to see it, as the first landing leaves the creature.
+    WalkTo(player, diamond->Position() * Vec3(1, 0, 1) + Vec3(-3, 0, 4));
+    player.Wait(2);
+    // A child taps the diamond where it is drawn, above its shadow: the ground under that point lies beyond it.
+    player.Tap(PixelOf(*FindObject("InitialDiamond/Picture")));
+    player.WaitUntil("the diamond to be taken", [] { return !FindObject("InitialDiamond"); });
+    EXPECT_EQ(Diamonds(), 1);
+  });
+}
+
 TEST(DailyBonus, SixDatesGiveSixCreatures) {
   const char* const SKINS[] = {"FireFox", "Panda", "SunnyBear", "DragonFluff", "CandyFluff", "FluffyLightning"};
   SeedCalendar(1);

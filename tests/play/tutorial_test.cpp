@@ -15,6 +15,7 @@
 #include "tutorial/tutorial_activities.h"
 #include "tutorial/tutorial_camera.h"
 #include "tutorial/tutorial_character.h"
+#include "tutorial/tutorial_dock.h"
 #include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_house.h"
 #include "tutorial/tutorial_reward.h"
@@ -162,6 +163,29 @@ TEST(FirstRun, TheRocksCloseTheWayEastUntilTheyAreBlasted) {
     EXPECT_LT(creature->Position().x, 23) << "held on the west side of the rocks";
     PlayTheTutorial(player);
   });
+}
+
+TEST(FirstRun, ATapOnTheChainsKeepsTheHandOnThePrice) {
+  Play([](Player& player) {
+    PlayTheTutorial(player, [](const presentation::UIHint& hint) {
+      return !hint.Target() || !hint.Target()->Path().ends_with("Chains/Price");
+    });
+    const Ref<Object> chains = Object::Find("Dock/Chains");
+    ASSERT_TRUE(chains);
+    // The child taps the padlock's post rather than the price above it, and again once the hand has moved.
+    player.Tap(PixelOf(chains->Position() + Vec3(1.8f, 0.5f, 0)));
+    player.Wait(5);
+    player.Tap(PixelOf(chains->Position() + Vec3(1.8f, 0.5f, 0)));
+    player.WaitUntil("the hand to point again", [] {
+      const Ref<tutorial::TutorialDock> dock = Scenes::FindComponent<tutorial::TutorialDock>();
+      return dock->Hint() && dock->Hint()->State() == presentation::UIHintState::TAP;
+    });
+    EXPECT_TRUE(Scenes::FindComponent<tutorial::TutorialDock>()->Hint()->Target()->Path().ends_with("Chains/Price"))
+        << "the hand stays on what opens the boat";
+    WatchTheLanding();
+    PlayTheTutorial(player);
+  });
+  ExpectTheLanding();
 }
 
 TEST(FirstRun, LeftAfterTheHouseSavesNothingAndStartsAgainAtTheCalendar) {

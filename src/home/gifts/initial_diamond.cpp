@@ -18,6 +18,9 @@ namespace {
 
 /// One that has come to rest above this falls again.
 constexpr float MAX_RESTING_HEIGHT = 10;
+/// Within this (squared) the diamond glides to the creature. A tap on its picture sends the creature to the ground
+/// beyond its shadow, where the creature would otherwise stop just short of it.
+constexpr float REACH_SQR = 7;
 
 }  // namespace
 
@@ -36,6 +39,7 @@ void InitialDiamond::Update() {
     if (m_shadow) m_shadow->SetPosition({position.x, 0, position.z});
   } else if (m_state == RewardState::STATE_IDLE) {
     if (m_rb && position.y > MAX_RESTING_HEIGHT) m_rb->usesGravity = true;
+    ChaseCharacter(REACH_SQR);
   } else if (m_state == RewardState::STATE_COLLECTED) {
     if (const auto wallet = core::Wallet::Instance()) wallet->AddDiamonds(1);
     Owner().Destroy();
