@@ -99,7 +99,18 @@ Routine AssetBundleBaseGameManager<T>::CopyAllInitialFiles(std::shared_ptr<packs
   Log::Info("{} => CopyAllInitialFiles End", GamePackName);
 }
 
-template class AssetBundleBaseGameManager<AssetBundleManager>;
-template class AssetBundleBaseGameManager<AssetBundleSubGameManager>;
+// Each part instantiates only the members that it defines; the class itself is instantiated once, beside its
+// look-ups.
+#define INSTANTIATE_THIS_PART(Manager)                                                                   \
+  template Routine AssetBundleBaseGameManager<Manager>::CopyInitialFile(std::string name,                \
+                                                                        std::shared_ptr<bool> isFailed); \
+  template Routine AssetBundleBaseGameManager<Manager>::CopyShippedFiles(                                \
+      std::shared_ptr<packs::ResourcesManifest> current, bool isSkipAssetBundle);                        \
+  template Routine AssetBundleBaseGameManager<Manager>::CopyAllInitialFiles(                             \
+      std::shared_ptr<packs::ResourcesManifest> current, bool isSkipAssetBundle);
+
+INSTANTIATE_THIS_PART(AssetBundleManager)
+INSTANTIATE_THIS_PART(AssetBundleSubGameManager)
+#undef INSTANTIATE_THIS_PART
 
 }  // namespace packs

@@ -173,7 +173,34 @@ void AssetBundleBaseGameManager<T>::DisposeAssetBundle(const BundlePtr& assetBun
   assetBundle->Unload(unloadAllAssets);
 }
 
-template class AssetBundleBaseGameManager<AssetBundleManager>;
-template class AssetBundleBaseGameManager<AssetBundleSubGameManager>;
+// Each part instantiates only the members that it defines; the class itself is instantiated once, beside its
+// look-ups.
+#define INSTANTIATE_THIS_PART(Manager)                                                                             \
+  template BundlePtr AssetBundleBaseGameManager<Manager>::GetCachedAssetBundle(const std::string& assetbundleName, \
+                                                                               const std::string& assetName);      \
+  template BundlePtr AssetBundleBaseGameManager<Manager>::CreateFromFile(const std::string& assetbundleName,       \
+                                                                         const std::string& file);                 \
+  template BundlePtr AssetBundleBaseGameManager<Manager>::CreateFromMemory(const std::string& assetbundleName,     \
+                                                                           std::string bytes, uint32_t crc);       \
+  template BundlePtr AssetBundleBaseGameManager<Manager>::LoadAssetBundle(                                         \
+      const std::string& assetbundlename, const std::string& subapp, const std::string& assetName);                \
+  template BundlePtr AssetBundleBaseGameManager<Manager>::LoadAssetBundle(const std::string& assetBundleName);     \
+  template BundlePtr AssetBundleBaseGameManager<Manager>::LoadAssetBundleAndDependencies(                          \
+      const std::string& assetbundlename, bool isLogError);                                                        \
+  template BundlePtr AssetBundleBaseGameManager<Manager>::FirstLoadedBundle(const std::vector<std::string>& names, \
+                                                                            bool isLogError);                      \
+  template bool AssetBundleBaseGameManager<Manager>::TryGetAssetBundle(                                            \
+      const std::string& assetBundleName, const std::string& pathOrUrl, const std::string& subapp,                 \
+      const std::shared_ptr<WebRequest>& webRequest, BundlePtr& ab);                                               \
+  template Routine AssetBundleBaseGameManager<Manager>::LoadAssetBundleAsync(                                      \
+      std::string assetbundlename, std::string subapp, std::function<void(BundlePtr)> onFinished);                 \
+  template void AssetBundleBaseGameManager<Manager>::DisposeAssetBundle(const std::string& assetbundleName,        \
+                                                                        bool unloadAllAssets);                     \
+  template void AssetBundleBaseGameManager<Manager>::DisposeAssetBundle(const BundlePtr& assetBundle,              \
+                                                                        bool unloadAllAssets);
+
+INSTANTIATE_THIS_PART(AssetBundleManager)
+INSTANTIATE_THIS_PART(AssetBundleSubGameManager)
+#undef INSTANTIATE_THIS_PART
 
 }  // namespace packs

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the parts of AssetBundleBaseGameManager's implementation share: the preparation, the copy, the loads and the
-// preloads each have a file of their own, and each instantiates what it defines for both managers.
+// preloads each have a file of their own, and each instantiates the members that it defines for both managers.
 #include <memory>
 #include <string>
 

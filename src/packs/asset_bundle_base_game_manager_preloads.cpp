@@ -290,7 +290,42 @@ void AssetBundleBaseGameManager<T>::RemoveAllBackgroundTask() {
   if (_downloader) _downloader->ClearAll();
 }
 
-template class AssetBundleBaseGameManager<AssetBundleManager>;
-template class AssetBundleBaseGameManager<AssetBundleSubGameManager>;
+// Each part instantiates only the members that it defines; the class itself is instantiated once, beside its
+// look-ups.
+#define INSTANTIATE_THIS_PART(Manager)                                                                                 \
+  template void AssetBundleBaseGameManager<Manager>::Error(const std::string& msg, const ErrorCallback& onError,       \
+                                                           bool logError);                                             \
+  template AssetBundleTaskDownloader& AssetBundleBaseGameManager<Manager>::Downloader();                               \
+  template Routine AssetBundleBaseGameManager<Manager>::PreloadAssetBundleCoroutine(                                   \
+      std::string assetbundleName, std::string pathOrUrl, BundleCallback onSucceed, ProgressCallback progressAction,   \
+      ErrorCallback onError, bool retry, int retriedCount, BundleInfoGetter, bool startImmediate,                      \
+      bool isExtraDataBundle);                                                                                         \
+  template Routine AssetBundleBaseGameManager<Manager>::PreloadGivenAssetBundlesCoroutine(                             \
+      std::vector<std::string> assetbundles, ProgressCallback loadProgressAction, BundlesCallback onFinished,          \
+      ErrorCallback reject, bool isPreload);                                                                           \
+  template void AssetBundleBaseGameManager<Manager>::PreloadGivenAssetBundlesAsync(                                    \
+      std::vector<std::string> assetBundles, ProgressCallback loadingProgress, BundlesCallback onFinished,             \
+      bool isPreload);                                                                                                 \
+  template Routine AssetBundleBaseGameManager<Manager>::PreloadAssetBundleWithDependenciesCoroutine(                   \
+      std::string assetbundle, BundleCallback onFinished, ErrorCallback reject, int retryCount);                       \
+  template void AssetBundleBaseGameManager<Manager>::PreloadAssetBundleWithDependenciesCo(                             \
+      std::string assetbundle, BundleCallback onFinished, ErrorCallback reject, int retryCount);                       \
+  template Routine AssetBundleBaseGameManager<Manager>::PreloadAllAssetBundles(                                        \
+      std::function<bool(const std::string&)> predicate, std::function<void(int, int, float)> OnUpdate,                \
+      std::vector<std::string> extendedEmbedAssetBundleNames);                                                         \
+  template void AssetBundleBaseGameManager<Manager>::PreloadAllAssetBundlesAsync();                                    \
+  template Routine AssetBundleBaseGameManager<Manager>::PreloadSceneAssetBundles(std::string sceneName,                \
+                                                                                 ProgressCallback loadProgressAction); \
+  template Routine AssetBundleBaseGameManager<Manager>::PreloadSameLoadOrderAssetBundles(                              \
+      int32_t loadOrder, bool isGeneral, ProgressCallback loadProgressAction);                                         \
+  template Promise<BundlePtr> AssetBundleBaseGameManager<Manager>::LoadAssetBundleFromWebPromise(                      \
+      std::string assetbundleName, int retryCount);                                                                    \
+  template Routine AssetBundleBaseGameManager<Manager>::BackgroundDownloadAssetBundles(                                \
+      std::vector<std::string> assetbundles);                                                                          \
+  template void AssetBundleBaseGameManager<Manager>::RemoveAllBackgroundTask();
+
+INSTANTIATE_THIS_PART(AssetBundleManager)
+INSTANTIATE_THIS_PART(AssetBundleSubGameManager)
+#undef INSTANTIATE_THIS_PART
 
 }  // namespace packs

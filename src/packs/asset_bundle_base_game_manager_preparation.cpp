@@ -199,7 +199,21 @@ void AssetBundleBaseGameManager<T>::Error(emErrorCode ec, const std::string& mes
   }
 }
 
-template class AssetBundleBaseGameManager<AssetBundleManager>;
-template class AssetBundleBaseGameManager<AssetBundleSubGameManager>;
+// Each part instantiates only the members that it defines; the class itself is instantiated once, beside its
+// look-ups.
+#define INSTANTIATE_THIS_PART(Manager)                                                      \
+  template bool AssetBundleBaseGameManager<Manager>::LaunchAndWait();                       \
+  template Routine AssetBundleBaseGameManager<Manager>::Preprocess(bool isSkipAssetBundle); \
+  template bool AssetBundleBaseGameManager<Manager>::PreprocessFinished(                    \
+      std::shared_ptr<packs::ResourcesManifest> current);                                   \
+  template Routine AssetBundleBaseGameManager<Manager>::PreloadInitialFiles();              \
+  template Routine AssetBundleBaseGameManager<Manager>::LoadMainManifest();                 \
+  template Routine AssetBundleBaseGameManager<Manager>::LoadResourcesManifest();            \
+  template Routine AssetBundleBaseGameManager<Manager>::CheckNetwork();                     \
+  template void AssetBundleBaseGameManager<Manager>::Error(emErrorCode ec, const std::string& message);
+
+INSTANTIATE_THIS_PART(AssetBundleManager)
+INSTANTIATE_THIS_PART(AssetBundleSubGameManager)
+#undef INSTANTIATE_THIS_PART
 
 }  // namespace packs
