@@ -108,7 +108,7 @@ bool IsScreenCovered() {
     if (isOpaque(*loading)) return true;
   }
   // The splash is the start's loading screen, over the whole of it.
-  if (const Ref<core::LaunchSceneScript> splash = Scenes::FindComponent<core::LaunchSceneScript>()) return true;
+  if (Scenes::FindComponent<core::LaunchSceneScript>()) return true;
   // The loading overlay's picture closes round a hole until none is left.
   const Ref<core::LoadingCanvas> overlay = core::LoadingCanvas::Instance();
   if (!overlay || !core::LoadingCanvas::IsOverlayPresent()) return false;

@@ -102,7 +102,11 @@ void DrawList::AddPicture(const Picture& picture, const Mat4& placement, Color t
 
 void DrawList::AddPicture(const Picture& picture, const Rect& target, const Rect& source, Color tint,
                           const Material* material) {
-  if (!picture) return AddQuads(RectangleQuad(target, source, tint), {.material = material});
+  if (!picture) {
+    // A plain backdrop over the whole screen hides all that came before, and a fill costs nothing a pixel.
+    if ((!material || !*material) && tint.a >= 1 && Covers(target)) return Fill(tint);
+    return AddQuads(RectangleQuad(target, source, tint), {.material = material});
+  }
 
   const Rect frame = picture.Frame();
   const Rect wanted{frame.min + source.min * frame.Size(), frame.min + source.max * frame.Size()};
@@ -159,6 +163,27 @@ void DrawList::PushMask(const std::function<void()>& addShape, bool isInverted) 
 void DrawList::PopMask() { m_batcher->PopMask(); }
 
 void DrawList::Fill(Color color) { m_batcher->Fill(color); }
+
+bool DrawList::Covers(const Rect& area) const {
+  if (!m_batcher->IsUnrestricted()) return false;
+  std::array<Vec2, QUAD_CORNERS> corners;
+  const auto quad = RectangleQuad(area, {}, WHITE);
+  for (std::size_t i = 0; i < QUAD_CORNERS; ++i) {
+    const Vec4 clip = m_toClip * Vec4(quad[i].position, 1);
+    if (clip.w <= 0) return false;
+    corners[i] = Vec2(clip) / clip.w;
+  }
+  // The target's corners must all lie on the inner side of each of the area's edges, which run round it in order. An
+  // area that ends at the target's edge may miss it by rounding.
+  constexpr float ROUNDING = 1e-3f;
+  for (std::size_t i = 0; i < QUAD_CORNERS; ++i) {
+    const Vec2 from = corners[i], to = corners[(i + 1) % QUAD_CORNERS];
+    for (const Vec2 screen : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+      if (Turn(from, to, screen) > ROUNDING) return false;
+    }
+  }
+  return true;
+}
 
 bool DrawList::FillIfCovered(std::span<const Vec2> ground, Color color) {
   if (!m_batcher->IsUnrestricted() || ground.empty()) return false;

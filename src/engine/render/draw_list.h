@@ -78,6 +78,9 @@ class DrawList {
   int Submit();
 
  private:
+  /// Whether this rectangle, under the current transform, covers all of the target, with no clip or mask in the way.
+  bool Covers(const Rect& area) const;
+
   Vec2 m_targetSize;
   const Camera* m_camera = nullptr;
   Mat4 m_projection{1};

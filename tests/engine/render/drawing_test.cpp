@@ -243,5 +243,28 @@ TEST_F(DrawingTest, PixelsSurviveATextureARenderTextureAndAPngWithRowZeroAtTheBo
   EXPECT_FALSE(Bitmap::Decode("no picture"));
 }
 
+TEST_F(DrawingTest, AnOpaqueBackdropOverTheWholeScreenIsAFillAndAnyOtherIsDrawn) {
+  const Rect screen{Vec2(0), Vec2(200, 100)};
+  struct Case {
+    Rect area;
+    Color color;
+    int drawCalls;
+  };
+  for (const Case& backdrop : {Case{screen, GREEN, 0}, Case{{Vec2(-10), Vec2(250, 120)}, GREEN, 0},
+                               Case{{Vec2(1, 0), Vec2(200, 100)}, GREEN, 1}, Case{screen, GREEN.WithAlpha(0.5f), 1}}) {
+    Rendering::OnOverlay.Clear();
+    Rendering::OnOverlay.Add([&](DrawList& list) {
+      list.AddPicture(Picture(), {Vec2(0), Vec2(9)}, {Vec2(0), Vec2(1)}, RED);
+      list.AddPicture(Picture(), backdrop.area, {Vec2(0), Vec2(1)}, backdrop.color);
+    });
+    const Bitmap shot = Rendering::Screenshot();
+    EXPECT_EQ(Rendering::DrawCalls(), backdrop.drawCalls) << backdrop.area.min.x;
+    EXPECT_THAT(shot.Pixel(100, 50), IsColor(backdrop.color.a < 1 ? Color{0, 0.5f, 0} : GREEN));
+    EXPECT_THAT(shot.Pixel(4, 4), IsColor(backdrop.drawCalls == 0 ? GREEN
+                                          : backdrop.color.a < 1  ? Color{0.5f, 0.5f, 0}
+                                                                  : GREEN));
+  }
+}
+
 }  // namespace
 }  // namespace engine
