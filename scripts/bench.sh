@@ -9,7 +9,9 @@ build=build/release
 playtest=$build/playtest
 seconds=${BENCH_SECONDS:-5}
 trips=${BENCH_TRIPS:-50}
-views=(Home Jungle Desert Ice Fairytale Jumper Raft Playhouse)
+# A scene as --scene opens it, or a scene and the journey there that begins one of its games.
+views=(Home Jungle Desert Ice Fairytale Jumper Raft Playhouse "Jungle spot" "Jungle jumper" "Jungle matching"
+  "Desert bridge" "Jungle wardrobe")
 skins=(Tiger Zebra JungleFlower Giraffe Koala Elephant CactusFluff PinkyHeart FluffyCloudybear Rhino DesertFox Leopard
   FluffyFrost CottonCandyfluff FluffyDeer NatureFluffyElf Lynx GoldenSparkle RainbowFairyUnicat UnicatStarlight Butterfly
   PrincessFluffycrown FluffyDragonfly AngelBear FireFox Panda SunnyBear DragonFluff CandyFluff FluffyLightning)
@@ -44,8 +46,11 @@ measure() {
   grep '^{"logic_ms_p50"' "$work/$name.log"
 }
 
-# A view: its first frame as the program starts, then a steady stretch of play.
-view_script() { printf 'stats 0.05\nwait 8\nstats %s\n' "$seconds"; }
+# view_script [JOURNEY]: a steady stretch of play, a while after the view opens.
+view_script() {
+  if [ -n "${1:-}" ]; then printf 'journey %s\nwait 3\n' "$1"; else echo 'wait 8'; fi
+  printf 'stats %s\n' "$seconds"
+}
 
 rows=()
 # row VIEW FIGURE VALUE LIMIT VERDICT
@@ -54,55 +59,75 @@ verdict() { awk -v v="$1" -v l="$2" 'BEGIN { print (v <= l ? "pass" : "over") }'
 
 echo "Measuring at 1280x720 under software GL, ${seconds} s a view; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-empty=$(view_script | measure empty --test-assets --scene EmptyWindow) || exit 1
+# An empty window: the program without its game, which only clears the screen.
+empty=$(printf 'stats 0.05\nwait 3\nstats 1\n' | measure empty --empty) || exit 1
 picture=$(view_script | measure picture --test-assets --scene BlendedPicture) || exit 1
 empty_first=$(field "$(head -n1 <<<"$empty")" first_frame_ms)
 empty_peak=$(field "$(tail -n1 <<<"$empty")" peak_rss_mib)
 picture_cpu=$(field "$(tail -n1 <<<"$picture")" cpu_ms_per_frame)
+cpu_limit=$(awk -v p="$picture_cpu" 'BEGIN { printf "%.2f", 2 * p }')
+peak_limit=$(awk -v e="$empty_peak" 'BEGIN { printf "%.1f", e + 128 }')
 row "reference" "empty window first frame" "${empty_first} ms" "" ""
 row "reference" "empty window peak memory" "${empty_peak} MiB" "" ""
 row "reference" "blended picture CPU/frame" "${picture_cpu} ms" "" ""
 
+# The game's first start: its first frame is the splash, then every frame until the tutorial plays.
+if lines=$(printf 'record\njourney start\nwait 3\nstats 1\n' | measure start); then
+  first_ms=$(field "$lines" first_frame_ms)
+  first_limit=$((2 * ${empty_first%.*}))
+  worst=$(field "$lines" worst_uncovered_frame_ms)
+  row "start" "first frame (the splash)" "$first_ms ms" "<= $first_limit ms" "$(verdict "$first_ms" "$first_limit")"
+  row "start" "worst frame, uncovered" "$worst ms" "<= 50 ms" "$(verdict "$worst" 50)"
+else
+  row "start" "(failed to run)" "" "" "over"
+fi
+
 for view in "${views[@]}"; do
-  options=(--scene "$view")
-  if [ "$view" = Home ]; then
+  read -r scene journey <<<"$view"
+  name=${journey:+$journey ($scene)}
+  name=${name:-$scene}
+  options=(--scene "$scene")
+  if [ "$scene" = Home ]; then
     seed_village "$work/village"
     options+=(--data "$work/village")
   fi
-  lines=$(view_script | measure "$view" "${options[@]}") || {
-    row "$view" "(failed to run)" "" "" "over"
+  steady=$(view_script "$journey" | measure "$scene$journey" "${options[@]}" | tail -n1) || {
+    row "$name" "(failed to run)" "" "" "over"
     continue
   }
-  first=$(head -n1 <<<"$lines")
-  steady=$(tail -n1 <<<"$lines")
   cpu=$(field "$steady" cpu_ms_per_frame)
-  cpu_limit=$(awk -v p="$picture_cpu" 'BEGIN { printf "%.2f", 2 * p }')
   peak=$(field "$steady" peak_rss_mib)
-  peak_limit=$(awk -v e="$empty_peak" 'BEGIN { printf "%.1f", e + 128 }')
-  first_ms=$(field "$first" first_frame_ms)
-  first_limit=$((2 * ${empty_first%.*}))
-  row "$view" "CPU per frame" "$cpu ms" "<= $cpu_limit ms" "$(verdict "$cpu" "$cpu_limit")"
-  row "$view" "logic p99" "$(field "$steady" logic_ms_p99) ms" "<= 1 ms" "$(verdict "$(field "$steady" logic_ms_p99)" 1)"
-  row "$view" "draw calls" "$(field "$steady" draw_calls)" "<= 40" "$(verdict "$(field "$steady" draw_calls)" 40)"
-  row "$view" "peak memory" "$peak MiB" "<= $peak_limit MiB" "$(verdict "$peak" "$peak_limit")"
-  row "$view" "first frame" "$first_ms ms" "<= $first_limit ms" "$(verdict "$first_ms" "$first_limit")"
-  worst=$(field "$steady" worst_frame_ms)
-  row "$view" "worst frame, uncovered" "$worst ms" "<= 50 ms" "$(verdict "$worst" 50)"
+  row "$name" "CPU per frame" "$cpu ms" "<= $cpu_limit ms" "$(verdict "$cpu" "$cpu_limit")"
+  row "$name" "logic p99" "$(field "$steady" logic_ms_p99) ms" "<= 1 ms" "$(verdict "$(field "$steady" logic_ms_p99)" 1)"
+  row "$name" "draw calls" "$(field "$steady" draw_calls)" "<= 40" "$(verdict "$(field "$steady" draw_calls)" 40)"
+  row "$name" "peak memory" "$peak MiB" "<= $peak_limit MiB" "$(verdict "$peak" "$peak_limit")"
+  worst=$(field "$steady" worst_uncovered_frame_ms)
+  row "$name" "worst frame, uncovered" "$worst ms" "<= 50 ms" "$(verdict "$worst" 50)"
 done
 
-# Round trips from Home to the first island and back: memory after five against after fifty, both back at Home.
+# Round trips from Home to the first island and back. The fifth and the last are drawn frame by frame, as the player
+# sees them; the others only at Home, which is enough for the pictures that they leave behind to be let go. Memory is
+# compared back at Home after those two.
 trip_script() {
   local i
   for ((i = 1; i <= trips; ++i)); do
+    if ((i == 5 || i == trips)); then echo record; fi
     printf 'sail Jungle\nsail Home\n'
-    if ((i == 5 || i == trips)); then echo "stats 1"; fi
+    if ((i == 5 || i == trips)); then echo "stats 1"; else echo "stats 0.05"; fi
   done
 }
 seed_village "$work/trips"
 if lines=$(trip_script | measure trips --scene Home --data "$work/trips"); then
-  after5=$(field "$(head -n1 <<<"$lines")" rss_mib)
-  after50=$(field "$(tail -n1 <<<"$lines")" rss_mib)
-  row "trips" "memory after $trips trips" "$after50 MiB" "<= $after5 MiB (5)" "$(verdict "$after50" "$after5")"
+  fifth=$(sed -n 5p <<<"$lines")
+  after5=$(field "$fifth" rss_mib)
+  last=$(tail -n1 <<<"$lines")
+  after_last=$(field "$last" rss_mib)
+  worst=$(awk -v a="$(field "$fifth" worst_uncovered_frame_ms)" \
+    -v b="$(field "$last" worst_uncovered_frame_ms)" 'BEGIN { print (a > b ? a : b) }')
+  row "trips" "memory after $trips trips" "$after_last MiB" "<= $after5 MiB (5)" "$(verdict "$after_last" "$after5")"
+  row "trips" "peak memory" "$(field "$last" peak_rss_mib) MiB" "<= $peak_limit MiB" \
+    "$(verdict "$(field "$last" peak_rss_mib)" "$peak_limit")"
+  row "trips" "worst frame, uncovered" "$worst ms" "<= 50 ms" "$(verdict "$worst" 50)"
 else
   row "trips" "memory after $trips trips" "(failed)" "" "over"
 fi

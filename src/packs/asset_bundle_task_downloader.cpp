@@ -12,6 +12,10 @@ std::shared_ptr<WebRequest> AssetBundleTaskDownloader::TaskInfo::SendWebRequest(
 
 Routine AssetBundleTaskDownloader::Run(Ref<Component> runner) {
   m_hoster = runner;
+  // A run starts afresh after its host stopped every routine, the runners included: what they ran is taken up again,
+  // or their places would stay taken for good.
+  for (const Task& task : m_runningTask) m_queuedTask.push(task);
+  m_runningTask.clear();
   for (;;) {
     if (static_cast<int>(m_runningTask.size()) < MAX_CONCURRENCE && !m_queuedTask.empty()) {
       const Task task = m_queuedTask.top();
@@ -26,8 +30,9 @@ Routine AssetBundleTaskDownloader::Run(Ref<Component> runner) {
 }
 
 Routine AssetBundleTaskDownloader::Runner(Task task) {
-  if (!task->isStartImmediate && !task->isStarted() && task->request) {
-    const std::shared_ptr<WebRequest> sent = task->SendWebRequest();
+  if (!task->isStartImmediate && task->request) {
+    // One taken up again may have been sent already: its answer is still awaited, not asked for twice.
+    const std::shared_ptr<WebRequest> sent = task->isStarted() ? task->webRequestResult : task->SendWebRequest();
     co_await Until([sent] { return sent->IsDone(); });
   }
   if (task->task) {

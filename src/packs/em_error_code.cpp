@@ -40,4 +40,10 @@ std::string_view NameOf(emErrorCode code) {
   return "Unknown";
 }
 
+std::string Described(emErrorCode code, std::string_view message) {
+  std::string text(NameOf(code));
+  if (!message.empty()) text.append(" - ").append(message);
+  return text;
+}
+
 }  // namespace packs

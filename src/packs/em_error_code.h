@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace packs {
@@ -26,5 +27,7 @@ enum class emErrorCode {
 
 /// The code's name as written above.
 std::string_view NameOf(emErrorCode code);
+/// The name, then " - " and the message when there is one: "InvalidURL - Empty URL".
+std::string Described(emErrorCode code, std::string_view message);
 
 }  // namespace packs

@@ -111,11 +111,7 @@ float GameDownloader::CurrentProgress() const {
 
 void GameDownloader::Error(emErrorCode ec, const std::string& message) {
   ErrorCode = ec;
-  if (message.empty()) {
-    Log::Error("{}", NameOf(ec));
-  } else {
-    Log::Error("{} - {}", NameOf(ec), message);
-  }
+  Log::Error("{}", Described(ec, message));
   if (OnError) OnError(*this, ec, message);
 }
 

@@ -47,11 +47,7 @@ void PackageDownloader::Destroyed() {
 
 void PackageDownloader::Error(emErrorCode ec, const std::string& message) {
   ErrorCode = ec;
-  if (message.empty()) {
-    Log::Error("{}", NameOf(ec));
-  } else {
-    Log::Error("{} - {}", NameOf(ec), message);
-  }
+  Log::Error("{}", Described(ec, message));
 }
 
 void PackageDownloader::Progress(float complete, float total) {

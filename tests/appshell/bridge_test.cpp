@@ -1,5 +1,6 @@
 #include "appshell/ads/ad_utils.h"
 #include "appshell/bridge/ov_channel_utils.h"
+#include "appshell/bridge/ov_helper.h"
 #include "appshell/bridge/ov_native.h"
 #include "appshell/sound/ov_sound_2d.h"
 #include "engine/audio/audio.h"
@@ -130,6 +131,12 @@ TEST_F(Bridge, TheFirstRunLastsUntilTheSecondStart) {
   EXPECT_FALSE(m_bridge.IsFirstRunAfterInstall());
 }
 
+TEST_F(Bridge, KeepsItsClickTimesApartFromTheHelpers) {
+  EXPECT_TRUE(OVHelper::CanClick("playClick", 3));
+  EXPECT_TRUE(OVNative::CanClick("playClick", 3));
+  EXPECT_FALSE(OVNative::CanClick("playClick", 3));
+}
+
 TEST_F(Bridge, RefusedClicksDoNotLengthenTheWait) {
   EXPECT_TRUE(OVNative::CanClick(3));
   test::StepSeconds(2);
@@ -157,6 +164,10 @@ TEST_F(Bridge, RemindersNeverComeAtNight) {
 TEST_F(Bridge, FilesLieInTheDataFolderAndFailuresAreReported) {
   EXPECT_TRUE(m_bridge.WriteFileString("notes/a.txt", "hello"));
   EXPECT_EQ(m_bridge.ReadFileString(m_bridge.GetWritableFolderPath("notes") + "a.txt"), "hello");
+  // A doubled separator inside the data folder's own path still names the data folder.
+  std::string doubled = m_bridge.GetWritableFolderPath("notes") + "a.txt";
+  doubled.insert(doubled.rfind('/', doubled.rfind("/notes/") - 1), "/");
+  EXPECT_TRUE(m_bridge.IsPathExist(doubled));
   EXPECT_FALSE(m_bridge.WriteFileString("notes/a.txt/b.txt", "under a file"));
   m_bridge.DeleteFile("notes/a.txt");
   EXPECT_FALSE(m_bridge.ReadFileString("notes/a.txt"));

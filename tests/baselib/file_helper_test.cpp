@@ -130,6 +130,7 @@ TEST(FileHelper, WritesMeasuresAndDeletes) {
   for (const int length : {0, 1023, 1024, 2047})
     FileHelper::WriteBytesToFile(In(fmt::format("d/s/{}", length)), bytes, length);
   EXPECT_EQ(FileHelper::GetAllFileSize(In("d")), 2);
+  EXPECT_EQ(Tree("d"), "s s/0 s/1023 s/1024 s/2047");  // each put in place whole, nothing left beside it
   EXPECT_EQ(FileHelper::GetFileSize(In("d/s/1023")), 1023);
   EXPECT_EQ(FileHelper::GetFileSize(In("none")) + FileHelper::GetFileCrc(In("none")), 0);
   EXPECT_THROW(FileHelper::CreateAssetbundleFile(In("none/a"), bytes, 1), std::system_error);

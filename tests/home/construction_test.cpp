@@ -77,7 +77,7 @@ TEST_F(Construction, OnlyTheLatestOneShotCallsBackAndThenTheIdleLoops) {
     RigRenderer: {rig: site}
     HomeAnimations:
       houseRig: .
-      names: {JungleBuildingFirstFloor: Constructing}
+      jungleBuildingFirstFloor: Constructing
       homeIslandsAnimations: [{targetIsland: Jungle, animations: [{tier: 1, buildingAnimation: Constructing, idleAnimation: Idle}]}]
   )");
   HomeAnimations& animations = *house.GetComponent<HomeAnimations>();

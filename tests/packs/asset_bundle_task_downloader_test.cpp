@@ -61,6 +61,24 @@ TEST_F(TaskDownloader, RunsTwoDeferredRequestsAtOnceTheNewestFirst) {
   EXPECT_FALSE(downloader.ContainsTask("a"));
 }
 
+TEST_F(TaskDownloader, ARunStartedAgainAfterItsHostStoppedTakesUpWhatWasRunning) {
+  for (const char* path : {"a", "b"}) Defer(path);
+  test::StepFrames(5);
+  ASSERT_EQ(downloader.Count(), 2);
+  // A relaunch stops every routine of the host, the runners with it, and starts the run again.
+  host->StopAllRoutines();
+  host->StartRoutine(downloader.Run(host));
+  Defer("c");
+  test::StepFrames(8);
+  EXPECT_THAT(started, testing::Contains("c"));
+  EXPECT_TRUE(downloader.GetTask("c")->isStarted());
+  released.insert("c");
+  test::StepFrames(8);
+  EXPECT_EQ(downloader.Count(), 0);
+  EXPECT_FALSE(downloader.GetTask("a"));
+  EXPECT_FALSE(downloader.GetTask("b"));
+}
+
 TEST_F(TaskDownloader, KeepsTheFirstRequestOfAKeyAndAbortsAnother) {
   const auto first = Request();
   const Task task = downloader.SetWebRequest("a", first, true);

@@ -162,6 +162,21 @@ TEST_F(Creature, ABallHitsOnlyItsExactTarget) {
   }
 }
 
+TEST_F(Creature, ABallFliesForItsDistanceAndOneLeftToLandStays) {
+  for (const auto& [distance, seconds] : {std::pair(1.0f, 0.1f), {10.0f, 0.5f}, {100.0f, 4.0f}}) {
+    const auto ball = Template<Projectile>::Find("Creature/Ball").InstantiateAt({0, 2.13f, 30});
+    ball->ThrowProjectileAt<Dummy>(
+        {distance, 0, 30}, [] {}, false);
+    const double thrown = Time::Now();
+    ASSERT_TRUE(test::StepUntil([&] { return !ball->IsFlying(); }, 5)) << distance;
+    EXPECT_NEAR(Time::Now() - thrown, seconds, 0.05) << distance;
+    EXPECT_NEAR(ball->Owner().Position().x, distance, 0.01f) << distance;
+    test::StepFrames(3);
+    ASSERT_TRUE(ball) << distance;
+    ball->Owner().Destroy();
+  }
+}
+
 TEST_F(Creature, AGemIsReportedAndCreditedOnceAndAFarOneWaits) {
   const auto gems = Template<Gem>::Find(Gem::TEMPLATE);
   const Ref<Gem> far = gems.InstantiateAt({0, 0, 40});

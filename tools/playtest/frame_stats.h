@@ -2,15 +2,10 @@
 
 #include <string>
 
-#include "playtest/player.h"
-
 namespace playtest {
 
-/// What frames cost, in processor time, so that other work on the machine does not count.
+/// What frames cost, in processor time, so that other work on the machine counts little.
 struct FrameStats {
-  /// Lets that much time pass, drawing every frame.
-  static FrameStats Measure(Player& player, float seconds);
-
   std::string ToJson() const;
 
   double logicMsMedian = 0;
@@ -23,6 +18,8 @@ struct FrameStats {
   double memoryMib = 0;
   /// The longest frame by the wall clock, logic and drawing.
   double worstFrameMs = 0;
+  /// The longest while the player saw the game rather than the loading overlay or the fader.
+  double worstUncoveredFrameMs = 0;
   /// From the start of the program to the end of its first drawing; zero after that has been measured once.
   double firstFrameMs = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/base/temporary_folder.h"
 #include "playtest/script.h"
+#include "playtest/write_faults.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ void Play(const PlayOptions& options, std::istream& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PlayOptions options{.printsEvents = true};
+  PlayOptions options{.printsEvents = true, .keepsEvents = false};
   std::string scriptFile;
+  WriteFaults writeFaults;
   const auto setSize = [&](const CLI::results_t& size) { return options.game.TrySetSize(size.front()); };
   const auto setNow = [&](const CLI::results_t& text) {
     const std::optional<DateTime> now = DateTime::Parse(text.front());
@@ -40,17 +42,25 @@ int main(int argc, char** argv) {
   commandLine.add_option("--scene", options.scene, "Go straight from the menu to this scene")->type_name("NAME");
   commandLine.add_flag("--container", options.game.isContainer, "Start from the content packs");
   commandLine.add_flag("--test-assets", options.usesTestAssets, "Add the assets of the tests to the game's");
+  commandLine.add_flag("--empty", options.isEmpty, "Start no game: only clear the screen whenever it is drawn");
   commandLine.add_flag("--window", options.usesWindow, "Draw in a real window, in real time");
   commandLine.add_option("--film", options.filmFolder, "Shoot the screen into this folder as the game plays")
       ->type_name("DIR")
       ->check(CLI::ExistingDirectory);
   commandLine.add_option("--film-every", options.filmEvery, "The game seconds between two shots of the film (3)");
+  commandLine.add_flag("--log-writes", writeFaults.isLogged, "Print each file write as it begins, with its number");
+  commandLine.add_option("--kill-before-write", writeFaults.killBefore, "Kill the process as write N begins")
+      ->type_name("N");
+  commandLine.add_option("--fail-write", writeFaults.failOnce, "Make write N fail")->type_name("N");
+  commandLine.add_option("--fail-writes-from", writeFaults.failFrom, "Make write N and every later one fail")
+      ->type_name("N");
   commandLine.add_option("script", scriptFile, "The script (standard input)")->check(CLI::ExistingFile);
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
     const TemporaryFolder freshFolder("wuffet-playtest");
     if (options.game.dataFolder.empty()) options.game.dataFolder = freshFolder.Path();
+    writeFaults.Inject();
     std::ifstream file(scriptFile);
     Play(options, scriptFile.empty() ? std::cin : file);
   } catch (const std::exception& failure) {

@@ -1,6 +1,7 @@
 #include "playtest/player.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "core/saves/game_data.h"
 #include "engine/assets/assets.h"
@@ -11,8 +12,10 @@
 #include "engine/base/wall_clock.h"
 #include "engine/input/input.h"
 #include "engine/render/rendering.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/window_host.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/safe_file.h"
 #include "platform/desktop_layer.h"
 
@@ -25,6 +28,12 @@ constexpr float DRAG_TIME = 0.4f;
 constexpr float DRAG_REST = 0.15f;
 /// One frame shows the release, and the next what came of it.
 constexpr float AFTER_RELEASE = 2 * Time::STEP;
+
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 int FramesIn(float seconds) {
   return static_cast<int>(std::ceil((seconds - Time::TOLERANCE) * Time::FRAMES_PER_SECOND));
@@ -43,6 +52,12 @@ Target::Target(std::string_view text) {
 Player::Player(const PlayOptions& options) : m_options(options) {
   WatchGame();
   WallClock::Simulate(options.now);
+  if (options.isEmpty) {
+    // Drawing nothing still needs to know its shaders' names.
+    Assets::MountFolder(Folders::Packaged());
+    Screen::SetSize(options.game.width, options.game.height);
+    return;
+  }
   app::StartGame(options.game);
   if (options.usesTestAssets) Assets::MountFolder(Assets::ProgramFolder() / "test-data");
   if (options.usesWindow) m_window = std::make_unique<WindowHost>(app::GAME_TITLE, false);
@@ -79,7 +94,7 @@ void Player::WatchGame() {
 
 void Player::Note(std::string event) {
   if (m_options.printsEvents) fmt::print("{:.2f} {}\n", Time::Now(), event);
-  m_events.push_back(std::move(event));
+  if (m_options.keepsEvents) m_events.push_back(std::move(event));
 }
 
 int Player::CountEvents(std::string_view beginning) const {
@@ -92,6 +107,8 @@ void Player::FailOnException() const {
 }
 
 void Player::Step() {
+  const auto began = std::chrono::steady_clock::now();
+  const auto logicBefore = ThreadMilliseconds();
   if (Application::IsPaused()) {
     Time::AddTimeAway(Time::STEP);
   } else if (m_window) {
@@ -99,6 +116,7 @@ void Player::Step() {
   } else {
     Loop::Step();
   }
+  if (OnStepped) OnStepped(began, ThreadMilliseconds() - logicBefore);
   FailOnException();
   Film();
   if (!Application::IsQuitRequested()) return;

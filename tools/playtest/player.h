@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -45,12 +46,17 @@ struct PlayOptions {
   /// Where to go straight from the menu. Skipping the tutorial also takes the calendar's first day, which is its own.
   std::string scene;
   bool usesTestAssets = false;
+  /// Starts no game: there is only the screen, which is cleared when drawn. The least that any program drawing with
+  /// OpenGL costs, to weigh the game's own start against.
+  bool isEmpty = false;
   bool usesWindow = false;
   /// Whether to print each event as it happens.
   bool printsEvents = false;
   /// When set, a shot goes into this folder every `filmEvery` seconds of game time, numbered in order.
   std::string filmFolder;
   float filmEvery = 3;
+  /// Whether to keep them for Events and CountEvents. A script only prints them, and over a long one they add up.
+  bool keepsEvents = true;
 };
 
 /// Starts the game and plays it as a child would: with one finger, the phone's keys and the clock. It changes the game
@@ -61,6 +67,9 @@ class Player final : public Entity {
 
   explicit Player(const PlayOptions& options);
   ~Player() override;
+
+  /// After each frame, with when it began and the main thread's processor time in it; for drawing it.
+  std::function<void(std::chrono::steady_clock::time_point began, double logicMs)> OnStepped;
 
   /// One frame. In the background only the clock moves.
   void Step();

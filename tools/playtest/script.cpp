@@ -4,7 +4,9 @@
 #include <iomanip>
 #include <sstream>
 
-#include "playtest/frame_stats.h"
+#include "engine/storage/folders.h"
+#include "playtest/census.h"
+#include "playtest/frame_recorder.h"
 #include "playtest/journeys/journeys.h"
 #include "playtest/journeys/walking.h"
 
@@ -49,7 +51,7 @@ float Duration(const std::string& word) { return static_cast<float>(Number(word)
 
 }  // namespace
 
-Script::Script(Player& player) : m_player(player), m_monkey(player) {
+Script::Script(Player& player) : m_player(player), m_monkey(player), m_frames(std::make_unique<FrameRecorder>(player)) {
   m_commands = {
       {"wait SECONDS", [&](const Words& w) { m_player.Wait(Duration(w[0])); }},
       {"until scene NAME", [&](const Words& w) { m_player.WaitForScene(w[0]); }},
@@ -73,11 +75,14 @@ Script::Script(Player& player) : m_player(player), m_monkey(player) {
       {"shot FILE.png", [&](const Words& w) { m_player.Shoot(w[0]); }},
       {"listen FILE.wav SECONDS", [&](const Words& w) { m_player.Listen(w[0], Duration(w[1])); }},
       {"tree", [&](const Words&) { fmt::print("{}", DescribeTree()); }},
-      {"stats SECONDS",
-       [&](const Words& w) { fmt::print("{}\n", FrameStats::Measure(m_player, Duration(w[0])).ToJson()); }},
+      {"census", [&](const Words&) { fmt::print("{}", Census::Take(Folders::Persistent())); }},
+      {"record", [&](const Words&) { m_frames->Start(); }},
+      {"stats SECONDS", [&](const Words& w) { fmt::print("{}\n", m_frames->Measure(Duration(w[0])).ToJson()); }},
       {"kill", [&](const Words&) { Kill(); }},
   };
 }
+
+Script::~Script() = default;
 
 void Script::Run(std::istream& lines) {
   int number = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,13 @@
 
 namespace playtest {
 
+class FrameRecorder;
+
 /// Carries out a script's commands, a line each, through a Player. docs/playtesting.md lists them.
 class Script {
  public:
   explicit Script(Player& player);
+  ~Script();
 
   /// A PlayFailure that this throws names the line.
   void Run(std::istream& lines);
@@ -29,6 +33,7 @@ class Script {
 
   Player& m_player;
   Monkey m_monkey;
+  std::unique_ptr<FrameRecorder> m_frames;
   std::vector<Command> m_commands;
 };
 

@@ -1,5 +1,9 @@
 #include "playtest/sight.h"
 
+#include "commonui/loading/loading_scene_script.h"
+#include "core/scene_flow/black_fader.h"
+#include "core/scene_flow/launch_scene_script.h"
+#include "core/scene_flow/loading_canvas.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
@@ -91,6 +95,28 @@ bool IsShown(Ref<Object> object) {
 }
 
 bool IsShown(std::string_view name) { return IsShown(FindObject(name)); }
+
+bool IsScreenCovered() {
+  constexpr float OPAQUE = 0.99f;
+  const auto isOpaque = [](const Component& cover) {
+    return cover.IsActiveAndEnabled() && CanvasGroup::EffectOn(cover.Owner()).alpha >= OPAQUE;
+  };
+  for (const Ref<core::BlackFader>& fader : Scenes::FindComponents<core::BlackFader>()) {
+    if (isOpaque(*fader)) return true;
+  }
+  for (const Ref<commonui::LoadingSceneScript>& loading : Scenes::FindComponents<commonui::LoadingSceneScript>()) {
+    if (isOpaque(*loading)) return true;
+  }
+  // The splash is the start's loading screen, over the whole of it.
+  if (const Ref<core::LaunchSceneScript> splash = Scenes::FindComponent<core::LaunchSceneScript>()) return true;
+  // The loading overlay's picture closes round a hole until none is left.
+  const Ref<core::LoadingCanvas> overlay = core::LoadingCanvas::Instance();
+  if (!overlay || !core::LoadingCanvas::IsOverlayPresent()) return false;
+  const Ref<Object> picture = overlay->Owner().FindChild("Postcard");
+  const Ref<Object> hole = overlay->Owner().FindChild("Hole");
+  const std::optional<Rect> opening = hole ? ScreenRectOf(*hole) : std::nullopt;
+  return picture && picture->IsActive() && opening && std::min(opening->Width(), opening->Height()) < 1;
+}
 
 Vec2 PixelOf(const Object& object) {
   if (object.GetComponentInParents<Canvas>()) {

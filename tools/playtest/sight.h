@@ -20,6 +20,9 @@ std::optional<Rect> ScreenRectOf(const Object& object);
 bool IsShown(Ref<Object> object);
 bool IsShown(std::string_view name);
 
+/// Whether the splash, the loading overlay or a fader hides the whole game.
+bool IsScreenCovered();
+
 /// The middle of the object's rectangle, or its position if it has none.
 Vec2 PixelOf(const Object& object);
 /// Where the main camera shows a point of the world.

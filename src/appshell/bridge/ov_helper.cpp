@@ -89,11 +89,13 @@ std::string OVHelper::GetSystemYMD() { return GetSystemYMDHMS().substr(0, 8); }
 
 int OVHelper::RandomInt(int count) { return Random::Game().Range(0, count); }
 
-bool OVHelper::CanClick(const std::string& key, float t) {
+bool OVHelper::CanClick(const std::string& key, float t) { return CanClick(s_canClickLastTimeMap, key, t); }
+
+bool OVHelper::CanClick(std::map<std::string, double>& lastTimes, const std::string& key, float t) {
   const double now = Time::RealNow();
-  const auto last = s_canClickLastTimeMap.find(key);
-  if (last != s_canClickLastTimeMap.end() && now - last->second <= t) return false;
-  s_canClickLastTimeMap[key] = now;
+  const auto last = lastTimes.find(key);
+  if (last != lastTimes.end() && now - last->second <= t) return false;
+  lastTimes[key] = now;
   return true;
 }
 

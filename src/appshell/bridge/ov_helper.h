@@ -44,6 +44,8 @@ class OVHelper {
   /// wait.
   static bool CanClick(const std::string& key, float t);
   static bool CanClick(float t) { return CanClick("_default_", t); }
+  /// The same over a map of last accepted times that the caller keeps.
+  static bool CanClick(std::map<std::string, double>& lastTimes, const std::string& key, float t);
 
   /// "{x,y}", with one bracket at each end and no blank after the comma. A part that is no number reads 0; without a
   /// comma, or with the comma first, the point is (0, 0).

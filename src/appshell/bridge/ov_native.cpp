@@ -39,7 +39,9 @@ OVNative& OVNative::Instance() {
   return native;
 }
 
-bool OVNative::CanClick(const std::string& key, float seconds) { return OVHelper::CanClick(key, seconds); }
+bool OVNative::CanClick(const std::string& key, float seconds) {
+  return OVHelper::CanClick(s_canClickLastTimeMap, key, seconds);
+}
 
 void OVNative::Start(const std::string& packageName) {
   Log::Info("OVNative_Editor:Start>packageName:{}", packageName);

@@ -24,6 +24,9 @@ class OVNative : public INative {
   /// With the key of the last video requested, and the message's tag.
   using RewardedVideoCallbackDelegate = Event<const std::string&, int>;
   using ShareResultCallbackDelegate = Event<bool, const std::string&>;
+  using RateClickedCallbackDelegate = Event<>;
+  using MoreGameButtonClickedCallbackDelegate = Event<>;
+  using MoreGameDialogClickedCallbackDelegate = Event<>;
 
   static constexpr std::string_view ACTION_MESSAGE_SEPARATOR = "#$#";
   /// What OnRewardedVideoNotReady is told.
@@ -32,7 +35,8 @@ class OVNative : public INative {
 
   static OVNative& Instance();
 
-  /// True at most once in that many seconds of real time. A refused click does not lengthen the wait.
+  /// True at most once in that many seconds of real time. A refused click does not lengthen the wait. The bridge keeps
+  /// its own times, apart from OVHelper's.
   static bool CanClick(const std::string& key, float seconds);
   static bool CanClick(float seconds) { return CanClick("_default_", seconds); }
 
@@ -57,9 +61,9 @@ class OVNative : public INative {
   Event<> OnBannerShow;
   Event<> OnBannerHide;
   Event<> OnChartboostParentControlCallback;
-  Event<> OnRateClickedCallback;
-  Event<> OnMoreGameButtonClickedCallback;
-  Event<> OnMoreGameDialogClickedCallback;
+  RateClickedCallbackDelegate OnRateClickedCallback;
+  MoreGameButtonClickedCallbackDelegate OnMoreGameButtonClickedCallback;
+  MoreGameDialogClickedCallbackDelegate OnMoreGameDialogClickedCallback;
   ShareResultCallbackDelegate OnShareResultCallback;
 
   /// Once per run: a second call ends the first run early.
@@ -224,7 +228,8 @@ class OVNative : public INative {
   /// Tells OnRewardedVideoNotReady instead, where it is set and no video can come.
   void RequestRewardedVideo(const std::string& rvLockKey, bool resetItemLocked);
   /// The first press of Play in a run is free; a later one may bring one interstitial, if the bridge shows them.
-  void CountPlayButtonPress(bool showsInterstitial);
+  /// Presses within 3 s of the last counted one are ignored, by the debounce given.
+  void CountPlayButtonPress(bool showsInterstitial, bool (*canClick)(const std::string&, float) = &OVNative::CanClick);
   /// The advertising identifier, or the vendor's.
   std::string AskDeviceUID();
   void RequestMessageBox(const std::string& titleAndMessage);
@@ -240,6 +245,8 @@ class OVNative : public INative {
 
   std::string m_cachedChannelName;
   std::map<std::string, bool> m_rewardItemUnlockedMap;
+  /// When each debounce key last let a click through.
+  static inline std::map<std::string, double> s_canClickLastTimeMap;
   bool m_isShowChartboostOnPlayButtonPlayed = false;
 };
 

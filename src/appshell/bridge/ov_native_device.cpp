@@ -2,6 +2,7 @@
 
 #include "appshell/bridge/ov_native.h"
 #include "appshell/bridge/ov_native_action.h"
+#include "baselib/text/strings.h"
 #include "engine/base/application.h"
 #include "engine/base/device.h"
 #include "engine/net/network.h"
@@ -42,7 +43,7 @@ std::string OVNative::GetWritableFolderPath(const std::string& folder) {
 
 bool OVNative::IsPathExist(const std::string& path) {
   std::error_code ignored;
-  return std::filesystem::exists(InDataFolder(path), ignored);
+  return std::filesystem::exists(InDataFolder(baselib::ReplaceAll(path, "//", "/")), ignored);
 }
 
 bool OVNative::CreatePath(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "appshell/bridge/ov_helper.h"
 #include "appshell/bridge/ov_native_action.h"
 #include "baselib/text/strings.h"
 #include "engine/base/random.h"
@@ -74,6 +75,10 @@ std::string OVNative_H5::GetDeviceUID() {
     Preferences::Save();
   }
   return id;
+}
+
+void OVNative_H5::ShowInterstitialOnPlayButton() {
+  CountPlayButtonPress(false, static_cast<bool (*)(const std::string&, float)>(&OVHelper::CanClick));
 }
 
 void OVNative_H5::StartBanner() { throw std::logic_error("StartBanner is not implemented on the web"); }

@@ -39,7 +39,8 @@ class OVNative_H5 : public OVNative {
   void ShowBanner(const std::string& adsId, char adSize, int x, int y) override;
   Vec2 GetBannerRealSize(char adSize) override;
   bool IsInterstitialReady() override { return AskIsInterstitialReady(); }
-  void ShowInterstitialOnPlayButton() override { CountPlayButtonPress(false); }
+  /// Counts the press by OVHelper's debounce.
+  void ShowInterstitialOnPlayButton() override;
   bool IsRewardedVideoReady(bool, const std::string& rvLockKey) override { return AskIsRewardedVideoReady(rvLockKey); }
   void ShowRewardedVideo(const std::string& rvLockKey, bool resetItemLocked) override {
     RequestRewardedVideo(rvLockKey, resetItemLocked);

@@ -40,8 +40,8 @@ void OVNative::RequestRewardedVideo(const std::string& rvLockKey, bool resetItem
   CallAction_Void(ACTION_VOID_REWARDEDVIDEO_PLAY, rvLockKey);
 }
 
-void OVNative::CountPlayButtonPress(bool showsInterstitial) {
-  if (!CanClick("playClick", PLAY_CLICK_INTERVAL)) return;
+void OVNative::CountPlayButtonPress(bool showsInterstitial, bool (*canClick)(const std::string&, float)) {
+  if (!canClick("playClick", PLAY_CLICK_INTERVAL)) return;
   if (Preferences::GetInt(FIRST_PLAY_PREFERENCE, 1) == 1) {
     Preferences::SetInt(FIRST_PLAY_PREFERENCE, 0);
     Preferences::Save();

@@ -16,6 +16,8 @@ class PointerEventHub : public Component,
  public:
   /// With the hub's object.
   using PointerEvent = Event<Object&, const Pointer&>;
+  /// What each of its events calls: the hub's object and the pointer's data.
+  using VoidDelegate1 = PointerEvent::Function;
 
   static void Describe(Fields<PointerEventHub>& fields) {
     fields.Optional("OnClickEvent", &PointerEventHub::OnClickEvent);

@@ -7,6 +7,7 @@
 #include "engine/storage/crypto/checksum.h"
 #include "engine/storage/file.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/pending_file.h"
 
 namespace baselib {
 namespace {
@@ -103,7 +104,11 @@ void FileHelper::WriteTextToFile(const std::string& path, std::string_view text)
 
 void FileHelper::CreateAssetbundleFile(const std::string& path, std::string_view bytes, int64_t length) {
   if (!bytes.empty() && length > std::ssize(bytes)) throw std::out_of_range("Fewer bytes than are to be written");
-  WriteFile(path, bytes.substr(0, std::max<int64_t>(length, 0)));
+  // Written beside the target and put in its place whole: a bundle is copied only where none exists, so one cut
+  // short by a kill would otherwise fail every later load.
+  engine::PendingFile file(path);
+  file.Write(bytes.substr(0, std::max<int64_t>(length, 0)));
+  file.Commit();
 }
 
 bool FileHelper::CopyFile(const std::string& src, const std::string& dest, bool overwrite) {

@@ -1,6 +1,7 @@
 #include "engine/runtime/install.h"
 
 #include "engine/audio/install.h"
+#include "engine/base/memory.h"
 #include "engine/input/install.h"
 #include "engine/particles/install.h"
 #include "engine/physics/install.h"
@@ -15,6 +16,7 @@
 namespace engine {
 
 void InstallEngine() {
+  Memory::ReturnLargeBlocksAtOnce();
   InstallScene();
   InstallStorage();
   InstallRender();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/base/loop.h"
+#include "engine/base/memory.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/object_builder.h"
 
@@ -174,6 +176,8 @@ void Scenes::Close(Scene& scene) {
   const std::string name = scene.Name();
   std::erase_if(TheWorld().scenes, [&](const auto& loaded) { return loaded.get() == &scene; });
   OnUnloaded.Raise(name);
+  // Next frame, once the pictures that the scene alone drew have left the graphics card as well.
+  Loop::Post(&Memory::ReturnFreePages);
 }
 
 void Scenes::CloseAll() {

@@ -21,13 +21,39 @@ HomeTierAnimation HomeIslandsAnimations::Find(int tier) const {
   return found == animations.end() ? HomeTierAnimation() : *found;
 }
 
+struct HomeAnimations::NameField {
+  const char* key;
+  std::string HomeAnimations::*member;
+};
+
+const HomeAnimations::NameField HomeAnimations::NAME_FIELDS[] = {
+    {"jungleDestroyedInactive", &HomeAnimations::m_jungleDestroyedInactive},
+    {"jungleDestroyedActive", &HomeAnimations::m_jungleDestroyedActive},
+    {"jungleBuildingFirstFloor", &HomeAnimations::m_jungleBuildingFirstFloor},
+    {"jungleIdleFirstFloor", &HomeAnimations::m_jungleIdleFirstFloor},
+    {"jungleBuildingSecondFloor", &HomeAnimations::m_jungleBuildingSecondFloor},
+    {"jungleIdleSecondFloor", &HomeAnimations::m_jungleIdleSecondFloor},
+    {"jungleBuildingThirdFloor", &HomeAnimations::m_jungleBuildingThirdFloor},
+    {"jungleIdleThirdFloor", &HomeAnimations::m_jungleIdleThirdFloor},
+    {"desertDestroyedInactive", &HomeAnimations::m_desertDestroyedInactive},
+    {"desertDestroyedActive", &HomeAnimations::m_desertDestroyedActive},
+    {"desertBuildingFirstFloor", &HomeAnimations::m_desertBuildingFirstFloor},
+    {"desertIdleFirstFloor", &HomeAnimations::m_desertIdleFirstFloor},
+    {"desertBuildingSecondFloor", &HomeAnimations::m_desertBuildingSecondFloor},
+    {"desertIdleSecondFloor", &HomeAnimations::m_desertIdleSecondFloor},
+    {"desertBuildingThirdFloor", &HomeAnimations::m_desertBuildingThirdFloor},
+    {"desertIdleThirdFloor", &HomeAnimations::m_desertIdleThirdFloor},
+};
+
 void HomeAnimations::Describe(Fields<HomeAnimations>& fields) {
   fields.Required("houseRig", &HomeAnimations::m_houseRig);
   fields.Optional("homeIslandsAnimations", &HomeAnimations::m_homeIslandsAnimations);
-  fields.Optional("names", &HomeAnimations::m_names);
+  for (const NameField& field : NAME_FIELDS) fields.Optional(field.key, field.member);
 }
 
-void HomeAnimations::SetTimeScale(float timeScale) { m_houseRig->timeScale = timeScale; }
+void HomeAnimations::Started() { m_timeScale = m_houseRig->timeScale; }
+
+void HomeAnimations::SetTimeScale(float timeScale) { m_timeScale = m_houseRig->timeScale = timeScale; }
 
 const HomeIslandsAnimations* HomeAnimations::FindIsland(HomeType targetIsland) const {
   const auto found = std::ranges::find(m_homeIslandsAnimations, targetIsland, &HomeIslandsAnimations::targetIsland);
@@ -53,18 +79,20 @@ void HomeAnimations::PlayDestroyedAnimation(HomeType targetIsland, bool isActive
 
 void HomeAnimations::PlayAnimationOneShot(std::string target, std::string after, Callback callback) {
   m_oneShot.Stop();
-  m_oneShot = StartRoutine(OneShot(std::move(target), std::move(after), std::move(callback)));
+  m_cachedAnimationCallback.Clear();
+  if (callback) m_cachedAnimationCallback.Add(std::move(callback));
+  m_cachedAnimationCallback.Add(this, [this, after = std::move(after)] { PlayAnimationLoop(after); });
+  m_oneShot = StartRoutine(OneShot(std::move(target)));
 }
 
 void HomeAnimations::PlayAnimationOneShot(HomeAnimation target, HomeAnimation after, Callback callback) {
   PlayAnimationOneShot(GetAnimationString(target), GetAnimationString(after), std::move(callback));
 }
 
-Routine HomeAnimations::OneShot(std::string target, std::string after, Callback callback) {
+Routine HomeAnimations::OneShot(std::string target) {
   const auto entry = PlayAnimation(target, false);
-  co_await core::Yielder::Wait(entry ? entry->Duration() / m_houseRig->timeScale : 0);
-  if (callback) callback();
-  PlayAnimationLoop(after);
+  co_await core::Yielder::Wait(entry ? entry->Duration() / m_timeScale : 0);
+  m_cachedAnimationCallback.Raise();
 }
 
 std::shared_ptr<TrackEntry> HomeAnimations::PlayAnimation(std::string_view name, bool loop) {
@@ -72,8 +100,9 @@ std::shared_ptr<TrackEntry> HomeAnimations::PlayAnimation(std::string_view name,
 }
 
 std::string HomeAnimations::GetAnimationString(HomeAnimation animation) const {
-  if (const auto found = m_names.find(animation); found != m_names.end()) return found->second;
-  Log::Info("House animation was not found: {}", EnumName(animation));
+  const auto index = static_cast<std::size_t>(animation);
+  if (index < std::size(NAME_FIELDS)) return this->*NAME_FIELDS[index].member;
+  Log::Info("House animation was not found: {}", static_cast<int>(animation));
   return {};
 }
 

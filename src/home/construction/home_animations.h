@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "home/common.h"
@@ -75,11 +74,35 @@ class HomeAnimations final : public Component {
 
  private:
   const HomeIslandsAnimations* FindIsland(HomeType targetIsland) const;
-  Routine OneShot(std::string target, std::string after, Callback callback);
+  Routine OneShot(std::string target);
+
+  void Started() override;
+
+  struct NameField;
+  /// In the order of HomeAnimation.
+  static const NameField NAME_FIELDS[];
 
   Ref<RigRenderer> m_houseRig;
   std::vector<HomeIslandsAnimations> m_homeIslandsAnimations;
-  std::map<HomeAnimation, std::string> m_names;
+  std::string m_jungleDestroyedInactive;
+  std::string m_jungleDestroyedActive;
+  std::string m_jungleBuildingFirstFloor;
+  std::string m_jungleIdleFirstFloor;
+  std::string m_jungleBuildingSecondFloor;
+  std::string m_jungleIdleSecondFloor;
+  std::string m_jungleBuildingThirdFloor;
+  std::string m_jungleIdleThirdFloor;
+  std::string m_desertDestroyedInactive;
+  std::string m_desertDestroyedActive;
+  std::string m_desertBuildingFirstFloor;
+  std::string m_desertIdleFirstFloor;
+  std::string m_desertBuildingSecondFloor;
+  std::string m_desertIdleSecondFloor;
+  std::string m_desertBuildingThirdFloor;
+  std::string m_desertIdleThirdFloor;
+  float m_timeScale = 1;
+  /// What the running one-shot calls when it ends.
+  Event<> m_cachedAnimationCallback;
   Routine m_oneShot;
 };
 

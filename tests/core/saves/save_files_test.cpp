@@ -9,6 +9,7 @@
 #include "core/saves/progress/achievement_data.h"
 #include "core/saves/wallet/character_wallet_data.h"
 #include "engine/base/random.h"
+#include "engine/storage/safe_file.h"
 #include "save_folder.h"
 #include "support/engine_test.h"
 
@@ -249,6 +250,31 @@ TEST(SaveFiles, AFullDiskLosesNoEarlierSave) {
   EXPECT_EQ(FilesOnDisk(), files);
   GameData::SaveCharacter();
   EXPECT_EQ(ReadSave(WALLET_FILE), WalletBytes(1, 3));
+}
+
+TEST(SaveFiles, AFailedWriteHoldsBackTheLaterOnesUntilItLands) {
+  const Files played = WritePlayedGame();
+  bool isHomeFailing = true;
+  SafeFile::Watch([&](const std::filesystem::path& path, SafeFile::Step step) {
+    if (step == SafeFile::Step::Opened && path.filename() == HOME_FILE && isHomeFailing)
+      throw std::runtime_error("full");
+  });
+  // The egg goes into its robot, then leaves the basket: the house's write fails, so the basket's waits.
+  auto house = std::make_shared<HouseData>();
+  house->UpdateData("Plot2", 2, 0);
+  house->residentData = std::make_shared<ResidentData>("Zebra");
+  house->residentData->SetStatus(ResidentData::ResidentStatus::HATCHING);
+  GameData::SetHouseData(house);
+  GameData::SaveHomeIsland();
+  GameData::GetCarryingItemsData()->RemoveEggData("Zebra");
+  GameData::SaveCharacter();
+  EXPECT_EQ(FilesOnDisk(), played);
+
+  isHomeFailing = false;
+  GameData::SaveAchievements();
+  SafeFile::Watch({});
+  EXPECT_THAT(ReadSave(HOME_FILE), testing::HasSubstr(R"("status":1,"skin":"Zebra")"));
+  EXPECT_THAT(ReadSave(CHARACTER_FILE), testing::Not(testing::HasSubstr("Zebra")));
 }
 
 TEST(SaveFiles, AReadOnlyFolderLosesNoEarlierSave) {

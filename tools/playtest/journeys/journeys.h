@@ -8,6 +8,8 @@
 /// finger, keys and the clock alone.
 namespace playtest {
 
+/// "start", "tutorial", or the first game of its kind on the island, from walking up to it until it has begun:
+/// "bridge", "jumper", "matching", "spot" or "wardrobe".
 void PlayJourney(Player& player, std::string_view name);
 
 /// From the splash or the menu, through the Play button, until the scene that it opens is uncovered and its

@@ -1,6 +1,11 @@
 #include "playtest/journeys/leaving.h"
 
+#include "app/game.h"
+#include "engine/scene/scenes.h"
 #include "minigames/frame/minigame_base.h"
+#include "playtest/journeys/journeys.h"
+#include "playtest/journeys/tutorial.h"
+#include "playtest/journeys/walking.h"
 #include "playtest/monkey.h"
 #include "playtest/sight.h"
 #include "presentation/popups/popup.h"
@@ -11,20 +16,47 @@ namespace playtest {
 constexpr int LEAVING_TRIES = 20;
 constexpr float LEAVING_PAUSE = 1.5f;
 
+namespace {
+
+/// One move towards the way out of a minigame.
+void TryLeavingTheMinigame(Player& player) {
+  if (IsShown("PopupPause/LeaveButton")) {
+    player.Tap("PopupPause/LeaveButton");
+  } else if (IsShown("PopupWin/OkButton")) {
+    player.Tap("PopupWin/OkButton");
+  } else {
+    player.PressKey("Escape");
+  }
+  player.Wait(LEAVING_PAUSE);
+}
+
+}  // namespace
+
 void MonkeyThenLeaveTheMinigame(Player& player, int moves) {
   using minigames::MinigameBase;
   Monkey monkey(player);
   for (int step = 0; step < moves && MinigameBase::Instance(); ++step) monkey.Play(1);
-  for (int tries = 0; tries < LEAVING_TRIES && MinigameBase::Instance(); ++tries) {
-    if (IsShown("PopupPause/LeaveButton")) {
-      player.Tap("PopupPause/LeaveButton");
-    } else if (IsShown("PopupWin/OkButton")) {
-      player.Tap("PopupWin/OkButton");
-    } else {
+  for (int tries = 0; tries < LEAVING_TRIES && MinigameBase::Instance(); ++tries) TryLeavingTheMinigame(player);
+}
+
+void GoHome(Player& player) {
+  for (int tries = 0; tries < LEAVING_TRIES; ++tries) {
+    if (Scenes::Active().Name() == app::MENU_SCENE) {
+      StartPlaying(player);
+    } else if (Scenes::Active().Name() == "Tutorial") {
+      PlayTheTutorial(player);
+    } else if (minigames::MinigameBase::Instance()) {
+      TryLeavingTheMinigame(player);
+    } else if (Object::Find("QuitQuestion") && IsShown("NoButton")) {
+      player.Tap("NoButton");
+    } else if (!CanWalk()) {
       player.PressKey("Escape");
+    } else {
+      break;
     }
     player.Wait(LEAVING_PAUSE);
   }
+  SailTo(player, "Home");
 }
 
 int OpenPopups() {

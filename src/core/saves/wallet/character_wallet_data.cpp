@@ -48,7 +48,7 @@ void CharacterWalletData::ReadFromFile() {
 void CharacterWalletData::SaveToFile() {
   // The stream holds the folder too, so that is resolved first.
   const std::filesystem::path path = StreamPath();
-  SafeFile::Write(path, ToNrbf(*this));
+  SaveFile::WriteBytes(path, ToNrbf(*this));
 }
 
 bool CharacterWalletData::FileExists() {

@@ -1,0 +1,306 @@
+#!/usr/bin/env bash
+# Tries to lose saves and to break or trap the game. Run by ./check --soak after the release, sanitize and fuzz builds.
+#
+#   saves   plays a journey from an empty data folder once to list its writes, then again and again with the process
+#           killed before each write that moves a creature, an egg or a box, killed at random moments, with one write
+#           failing, and with every write failing from some point on. After each, every file must read and each of the
+#           thirty creatures must be somewhere (the census); a sample plays on to the journey's end. Then each save file
+#           of the finished journey is damaged in turn: the game must start and play, and only that record may change.
+#   monkey  random play in every scene and several seeds under the sanitizers, then the way home by finger.
+#   fuzz    each fuzz target for a while.
+#
+# The settings below can be set from outside, e.g. SOAK_PARTS=saves SOAK_KILLS=10 ./check --soak.
+set -uo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+
+journey=${SOAK_JOURNEY:-tutorial}
+parts=${SOAK_PARTS:-saves monkey fuzz}
+kills=${SOAK_KILLS:-100}
+play_on_every=${SOAK_PLAY_ON_EVERY:-5}
+fail_from_count=${SOAK_FAIL_FROM:-10}
+monkey_events=${SOAK_MONKEY_EVENTS:-200000}
+monkey_seeds=(${SOAK_MONKEY_SEEDS:-1 2 3})
+# Where the monkey starts: a scene, and what to do there first. The minigames open on top of their islands.
+IFS=';' read -r -a monkey_places <<<"${SOAK_MONKEY_PLACES:-Jungle;Desert;Ice;Fairytale;Home;Tutorial;Jungle walk -12 74;Jungle walk 42 75;Jungle journey raft}"
+fuzz_seconds=${SOAK_FUZZ_SECONDS:-300}
+jobs=${SOAK_JOBS:-3}
+# Memory that a run may gain between its first quarter and its end before it counts as growing with play.
+growth_limit_mib=${SOAK_GROWTH_MIB:-48}
+
+release=build/release/playtest
+sanitized=build/sanitize/playtest
+work=${SOAK_WORK:-$(mktemp -d /tmp/soak.XXXXXX)}
+mkdir -p "$work"
+export work journey release sanitized growth_limit_mib
+
+# The files that hold where creatures, eggs and boxes are: the basket, the houses with their robots and gifts, the islands.
+moving_files='^(CharacterData|HomeIslandData|[A-Za-z]+_IslandData)_saved\.json$'
+
+pass() { echo "pass $*" >>"$work/results"; }
+fail() { echo "FAIL $*" >>"$work/results"; }
+
+# play FOLDER LOG [PLAYTEST OPTION...] < script: the game's exit status
+play() {
+  local folder=$1 log=$2
+  shift 2
+  "$release" --data "$folder" "$@" >"$log" 2>&1
+}
+
+# census NAME FOLDER [FILE]: whether every file reads and every creature is somewhere, on a copy so that nothing is
+# written; without that file, if it is named
+census() {
+  local name=$1 folder=$2 copy="$work/$1.census"
+  rm -rf "$copy" && cp -r "$folder" "$copy"
+  [ -z "${3:-}" ] || rm -f "$copy/$3"
+  if ! echo census | play "$copy" "$work/$name.census.log"; then
+    fail "$name: the census failed: $(tail -n 3 "$work/$name.census.log" | tr '\n' ' ')"
+    return 1
+  fi
+  rm -rf "$copy"
+}
+
+# How the journey goes on from saves. The first run's journey cannot begin again once it is done; from there, going
+# home stands for the rest of the game.
+resume_script() {
+  local folder=$1
+  if [ "$journey" = tutorial ] && grep -q '"tutorialCompleted":true' "$folder/AchievementData_saved.json" 2>/dev/null; then
+    printf 'journey start\njourney home\ncensus\n'
+  else
+    printf 'journey %s\ncensus\n' "$journey"
+  fi
+}
+
+# after NAME FOLDER PLAYS-ON: the checks after a kill or failed writes
+after() {
+  local name=$1 folder=$2
+  census "$name" "$folder" || return 1
+  if [ "$3" = 1 ] && ! resume_script "$folder" | play "$folder" "$work/$name.resume.log"; then
+    fail "$name: could not play on: $(tail -n 2 "$work/$name.resume.log" | tr '\n' ' ')"
+    return 1
+  fi
+  pass "$name"
+}
+
+# One case, in a process of its own so that cases can run side by side.
+run_case() {
+  local kind=$1 name folder status
+  name=$(IFS=-; echo "$*" | tr '/ ' '__')
+  folder="$work/$name"
+  rm -rf "$folder" && mkdir -p "$folder"
+  case $kind in
+    kill)  # kill N PLAYS-ON
+      echo "journey $journey" | play "$folder" "$work/$name.log" --kill-before-write "$2"
+      status=$?
+      [ "$status" = 137 ] || { fail "$name: ended with $status before the write"; return 1; }
+      after "$name" "$folder" "$3"
+      ;;
+    moment)  # moment SECONDS PLAYS-ON
+      echo "journey $journey" | timeout -s KILL "$2" "$release" --data "$folder" >"$work/$name.log" 2>&1
+      after "$name" "$folder" "$3"
+      ;;
+    fail)  # fail N: that write fails, and the game plays on
+      echo "journey $journey" | play "$folder" "$work/$name.log" --fail-write "$2"
+      after "$name" "$folder" 1
+      ;;
+    failfrom)  # failfrom N: every write from then on fails
+      echo "journey $journey" | play "$folder" "$work/$name.log" --fail-writes-from "$2"
+      after "$name" "$folder" 1
+      ;;
+    damage)  # damage FILE HOW
+      damage "$name" "$folder" "$2" "$3"
+      ;;
+    monkey)  # monkey SEED COUNT SCENE [COMMAND...]
+      monkey "$name" "$folder" "$2" "$3" "$4" "${*:5}"
+      ;;
+    fuzz)  # fuzz PROGRAM
+      fuzz "$name" "$2"
+      ;;
+  esac && rm -rf "$folder"
+}
+
+# kept BEFORE AFTER: whether a record that was not damaged kept what it held. The creature moves and the
+# preferences gain keys in play; the basket and the houses are judged by the census, for play may move creatures
+# between them; the wallet holds its folder's path, so it is judged by play alone.
+kept() {
+  case $(basename "$1") in
+    CharacterWalletData_saved | CharacterData_saved.json | HomeIslandData_saved.json) return 0 ;;
+    preferences.json) jq -e --slurpfile after "$2" 'to_entries | all(.value == $after[0][.key])' "$1" >/dev/null ;;
+    *) cmp -s <(jq -S . "$1") <(jq -S . "$2") ;;
+  esac
+}
+
+# damage NAME FOLDER FILE HOW: the finished journey's saves with one file damaged
+damage() {
+  local name=$1 folder=$2 file=$3 how=$4 size other lost
+  cp -r "$work/finished/." "$folder"
+  size=$(stat -c %s "$folder/$file")
+  case $how in
+    truncated) truncate -s $((size / 2)) "$folder/$file" ;;
+    empty) : >"$folder/$file" ;;
+    garbage) head -c "$size" /dev/urandom >"$folder/$file" ;;
+    types)
+      if [[ $file == *.json ]]; then
+        jq -c 'walk(if type == "number" then "7" elif type == "string" then 7 elif type == "boolean" then [] else . end)' \
+          "$work/finished/$file" >"$folder/$file"
+      else
+        echo '{"walletData": "none"}' >"$folder/$file"
+      fi
+      ;;
+  esac
+  cp -r "$folder" "$folder.before"
+  # What the other records hold: a damaged basket may lose what it carried, damaged houses what they housed.
+  case $file in
+    CharacterData_saved.json) census "$name.held" "$work/finished" && grep -v ': carried' "$work/$name.held.census.log" ;;
+    HomeIslandData_saved.json) census "$name.held" "$work/finished" && grep ': carried' "$work/$name.held.census.log" ;;
+  esac | grep -v ': still ' | grep -E '^[A-Za-z]+: ' | cut -d: -f1 | sort >"$work/$name.held"
+  if ! printf 'journey start\nwait 5\n' | play "$folder" "$work/$name.log"; then
+    fail "$name: did not start: $(tail -n 2 "$work/$name.log" | tr '\n' ' ')"
+    return 1
+  fi
+  for other in "$folder.before"/*; do
+    other=$(basename "$other")
+    [ "$other" = "$file" ] || kept "$folder.before/$other" "$folder/$other" || {
+      fail "$name: $other was reset as well"
+      return 1
+    }
+  done
+  # A damaged file stays as it is until its record is saved. What only it held may be lost; nothing else may.
+  local copy="$folder.census"
+  rm -rf "$copy" && cp -r "$folder" "$copy"
+  cmp -s "$folder/$file" "$folder.before/$file" && rm "$copy/$file"
+  echo census | play "$copy" "$work/$name.after.log"
+  if grep -q '^unreadable\|; unreadable' "$work/$name.after.log"; then
+    fail "$name: $(grep -o 'unreadable [^;]*' "$work/$name.after.log")"
+    return 1
+  fi
+  lost=$(grep -E '^[A-Za-z]+: (still|LOST)' "$work/$name.after.log" | cut -d: -f1 | sort | comm -12 - "$work/$name.held" | xargs)
+  [ -z "$lost" ] || { fail "$name: $lost lost with the damage to another record"; return 1; }
+  rm -rf "$copy"
+  if ! printf 'journey start\nmonkey 300\njourney home\n' | play "$folder" "$work/$name.play.log"; then
+    fail "$name: did not play: $(tail -n 2 "$work/$name.play.log" | tr '\n' ' ')"
+    return 1
+  fi
+  rm -rf "$folder.before"
+  pass "$name"
+}
+
+# monkey NAME FOLDER SEED COUNT SCENE [COMMAND]: random play under the sanitizers, memory after a quarter and at the
+# end, then home
+monkey() {
+  local name=$1 folder=$2 seed=$3 count=$4 scene=$5 first=${6:-} quarter rss
+  quarter=$((count / 4))
+  if ! { [ -z "$first" ] || echo "$first"; printf 'monkey %d\nstats 0.05\nmonkey %d\nstats 0.05\njourney home\n' \
+    "$quarter" $((count - quarter)); } |
+    ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 "$sanitized" --scene "$scene" --seed "$seed" --data "$folder" \
+      >"$work/$name.log" 2>&1; then
+    fail "$name: $(grep -m1 -E 'ERROR: |runtime error|^playtest: ' "$work/$name.log" || tail -n 1 "$work/$name.log")"
+    return 1
+  fi
+  rss=$(grep -o '"rss_mib":[0-9.]*' "$work/$name.log" | cut -d: -f2 | xargs)
+  if awk -v r="$rss" -v l="$growth_limit_mib" 'BEGIN { split(r, m, " "); exit !(m[2] > m[1] + l) }'; then
+    fail "$name: memory grew from ${rss% *} to ${rss#* } MiB"
+    return 1
+  fi
+  pass "$name (memory ${rss% *} then ${rss#* } MiB)"
+}
+
+# seeds PROGRAM FOLDER: a few well-formed inputs for a target to start from, so that it gets past the first checks
+seeds() {
+  local folder=$2 bundles=build/release/data/AssetBundle/mainapp
+  mkdir -p "$folder"
+  printf '<?xml version="1.0"?>\n<plist version="1.0"><dict><key>a</key><integer>1</integer><key>b</key><array>%s</array></dict></plist>\n' \
+    '<string>x</string><real>1.5</real><true/><data>AAE=</data><date>2026-06-15T10:00:00Z</date>' >"$work/sample.plist"
+  printf '{"act":0,"data":{"appInfo":[{"lowIconUrl":"a.png","appName":"x"}],"materialsPic":"b.png"}}' >"$work/sample.json"
+  case $(basename "$1") in
+    json_fuzz | promote_answer_fuzz) cp "$work/sample.json" "$folder/" && cp "$work"/finished/*.json "$folder/" 2>/dev/null ;;
+    nrbf_fuzz) cp "$work/finished/CharacterWalletData_saved" "$folder/" 2>/dev/null ;;
+    property_list_fuzz) cp "$work/sample.plist" "$folder/" ;;
+    zip_fuzz) (cd "$work" && zip -q "$folder/sample.zip" sample.json sample.plist) ;;
+    lzma_fuzz) xz -c "$work/sample.plist" >"$folder/sample.xz" && xz --format=lzma -c "$work/sample.plist" >"$folder/sample.lzma" ;;
+    bundle_fuzz) cp "$bundles/mainapp/launch" "$bundles/AssetBundle" "$folder/" ;;
+    manifest_fuzz) cp "$bundles/ResourcesManifest.cfg" "$folder/" ;;
+  esac
+  return 0
+}
+
+# fuzz NAME PROGRAM: one target for its time, from its seeds and a corpus of its own
+fuzz() {
+  local name=$1 program=$2
+  mkdir -p "$work/$name.corpus"
+  seeds "$program" "$work/$name.seeds"
+  if "$program" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -artifact_prefix="$work/$name." \
+    "$work/$name.corpus" "$work/$name.seeds" >"$work/$name.log" 2>&1; then
+    pass "$name ($(grep -o 'Done [0-9]* runs' "$work/$name.log" | tail -n1), $(grep -o 'cov: [0-9]*' "$work/$name.log" | tail -n1))"
+  else
+    fail "$name: $(grep -m1 -E 'ERROR: |runtime error|==ERROR|deadly signal' "$work/$name.log"); see $work/$name.log"
+    return 1
+  fi
+}
+
+if [ "${1:-}" = case ]; then
+  shift
+  run_case "$@"
+  exit
+fi
+
+# Each line of standard input is one case; they run side by side.
+run_cases() { xargs -P "$jobs" -L 1 "$0" case; }
+
+started=$(date +%s)
+part_started=$started
+: >"$work/results"
+echo "Soaking in $work: $parts (journey $journey, $jobs at a time)"
+
+if [[ " $parts " == *" saves "* ]]; then
+  mkdir -p "$work/finished"
+  begun=$(date +%s%N)
+  if ! echo "journey $journey" | play "$work/finished" "$work/reference.log" --log-writes; then
+    echo "soak: the journey does not finish by itself; see $work/reference.log" >&2
+    exit 1
+  fi
+  seconds=$(awk -v n=$(($(date +%s%N) - begun)) 'BEGIN { printf "%.2f", n / 1e9 }')
+  census reference "$work/finished" || exit 1
+  grep '^write ' "$work/reference.log" >"$work/writes"
+  moving=$(awk -v files="$moving_files" '$3 ~ files { sub(":", "", $2); print $2 }' "$work/writes")
+  echo "The journey takes $seconds s and writes $(wc -l <"$work/writes") times, $(wc -w <<<"$moving") of them moving" \
+    "creatures, eggs or boxes"
+  {
+    i=0
+    for n in $moving; do
+      echo "kill $n $((i++ % play_on_every == 0))"
+      echo "fail $n"
+    done
+    for ((i = 0; i < kills; ++i)); do
+      echo "moment $(awk -v s="$seconds" -v r=$RANDOM 'BEGIN { printf "%.2f", 0.05 + s * r / 32767 }') $((i % (2 * play_on_every) == 0))"
+    done
+    total=$(wc -l <"$work/writes")
+    for ((i = 0; i < fail_from_count; ++i)); do echo "failfrom $((1 + total * i / fail_from_count))"; done
+    for file in $(ls "$work/finished" | grep -v '\.pending$'); do
+      for how in truncated garbage empty types; do echo "damage $file $how"; done
+    done
+  } | run_cases
+  echo "Saves took $(($(date +%s) - started)) s"
+  part_started=$(date +%s)
+fi
+
+if [[ " $parts " == *" monkey "* ]]; then
+  runs=$((${#monkey_places[@]} * ${#monkey_seeds[@]}))
+  echo "Monkey: $monkey_events events in $runs runs under the sanitizers"
+  for place in "${monkey_places[@]}"; do
+    for seed in "${monkey_seeds[@]}"; do echo "monkey $seed $(((monkey_events + runs - 1) / runs)) $place"; done
+  done | run_cases
+  echo "The monkey took $(($(date +%s) - part_started)) s"
+  part_started=$(date +%s)
+fi
+
+if [[ " $parts " == *" fuzz "* ]]; then
+  echo "Fuzzing each target for $fuzz_seconds s"
+  find build/fuzz -maxdepth 1 -name '*_fuzz' -type f -executable | sort | sed 's/^/fuzz /' | run_cases
+  echo "Fuzzing took $(($(date +%s) - part_started)) s"
+fi
+
+passed=$(grep -c '^pass' "$work/results")
+failed=$(grep -c '^FAIL' "$work/results")
+grep '^FAIL' "$work/results"
+echo "Soaked for $(($(date +%s) - started)) s: $passed passed, $failed failed; logs in $work"
+[ "$failed" = 0 ]

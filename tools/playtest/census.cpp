@@ -1,0 +1,220 @@
+#include "playtest/census.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "core/saves/character/character_data.h"
+#include "core/saves/clothes/clothes_data.h"
+#include "core/saves/game_data.h"
+#include "core/saves/progress/achievement_data.h"
+#include "core/saves/wallet/character_wallet_data.h"
+#include "engine/assets/assets.h"
+#include "engine/storage/file.h"
+#include "engine/storage/json.h"
+#include "engine/storage/nrbf_mapping.h"
+#include "engine/storage/safe_file.h"
+#include "home/houses/home_config.h"
+#include "playtest/player.h"
+
+namespace playtest {
+namespace {
+
+using core::Island;
+
+constexpr Island ADVENTURE_ISLANDS[] = {Island::Jungle, Island::Desert, Island::Ice, Island::Fairytale};
+constexpr std::string_view RESCUE = "Rescue";
+constexpr std::string_view RESCUED_SKIN = "RigRenderer.skin";
+constexpr std::string_view CALENDAR_SKIN = "DailyBonusClaimButton.rewardSkinName";
+
+/// Where an egg comes from, and whether it has been taken from there.
+struct Source {
+  std::string name;
+  bool isUsedUp = false;
+};
+
+/// The files as they lie, each read as the game reads it. A missing file stands for a new record.
+struct Files {
+  std::vector<std::string> unreadable;
+  core::CharacterData character;
+  core::HomeIslandData home;
+  Json homeJson;
+  core::AchievementData achievements;
+  std::map<Island, core::IslandData> islands;
+
+  explicit Files(const std::filesystem::path& folder) {
+    Read(folder / "CharacterData_saved.json", &character);
+    Read(folder / "HomeIslandData_saved.json", &home);
+    Read(folder / "AchievementData_saved.json", &achievements);
+    core::ClothesData clothes;
+    Read(folder / "ClothesData_saved.json", &clothes);
+    for (const Island island : ADVENTURE_ISLANDS) {
+      auto [entry, _] = islands.emplace(island, core::IslandData(island));
+      Read(folder / fmt::format("{}_IslandData_saved.json", EnumName(island)), &entry->second);
+    }
+    if (const auto text = SafeFile::Read(folder / "HomeIslandData_saved.json")) homeJson = ParsedOrNull(*text);
+    CheckWallet(folder / "CharacterWalletData_saved");
+    CheckPreferences(folder / "preferences.json");
+  }
+
+  template <class Record>
+  void Read(const std::filesystem::path& path, Record* record) {
+    if (IsFile(path) && !core::SaveFile::Read(path, TypeOf<Record>(), record)) unreadable.push_back(Name(path));
+  }
+
+  void CheckWallet(const std::filesystem::path& path) {
+    if (!IsFile(path)) return;
+    try {
+      const auto bytes = SafeFile::Read(path);
+      if (bytes && FromNrbf<core::CharacterWalletData>(*bytes)) return;
+    } catch (const FormatError&) {
+    }
+    unreadable.push_back(Name(path));
+  }
+
+  void CheckPreferences(const std::filesystem::path& path) {
+    if (!IsFile(path)) return;
+    const auto text = SafeFile::Read(path);
+    if (!text || !ParsedOrNull(*text).IsObject()) unreadable.push_back(Name(path));
+  }
+
+  static Json ParsedOrNull(const std::string& text) {
+    try {
+      return Json::Parse(text);
+    } catch (const FormatError&) {
+      return {};
+    }
+  }
+
+  static std::string Name(const std::filesystem::path& path) { return path.filename().string(); }
+};
+
+/// Calls the visitor with every map in a scene or template, and the zone that it lies in.
+void VisitMaps(const Node& node, std::string_view zone,
+               const std::function<void(const Node& map, std::string_view zone)>& visit) {
+  if (node.IsList()) {
+    for (const Node& item : node.Items()) VisitMaps(item, zone, visit);
+  }
+  if (!node.IsMap()) return;
+  const Node* name = node.Find("name");
+  if (node.Find("IslandZone") && name) zone = name->Text();
+  visit(node, zone);
+  for (const Node& entry : node.Entries()) VisitMaps(entry, zone, visit);
+}
+
+/// The value of the first key of a `set` that ends so, if any.
+const Node* SetValue(const Node& map, std::string_view keyEnding) {
+  const Node* set = map.Find("set");
+  if (!set || !set->IsMap()) return nullptr;
+  for (const Node& entry : set->Entries()) {
+    if (entry.Key().ends_with(keyEnding)) return &entry;
+  }
+  return nullptr;
+}
+
+/// Every egg that an island or the calendar gives, by skin, as the scenes place them.
+std::map<std::string, Source, std::less<>> Sources(const Files& files) {
+  std::map<std::string, Source, std::less<>> sources;
+  for (const Island island : ADVENTURE_ISLANDS) {
+    const core::IslandData& saved = files.islands.at(island);
+    VisitMaps(*Assets::ReadYaml(fmt::format("scenes/{}.yaml", EnumName(island))), "", [&](const Node& map, auto zone) {
+      const Node* name = map.Find("name");
+      if (const Node* skin = SetValue(map, RESCUED_SKIN); skin && name && name->Text() == RESCUE) {
+        const std::string identifier = fmt::format("{}_{}_{}", EnumName(island), zone, RESCUE);
+        bool isDone = false;
+        for (const auto& zoneData : saved.islandZonesData) {
+          if (const auto activity = zoneData->TryGetActivityData(identifier)) isDone = isDone || activity->completed;
+        }
+        sources[skin->Text()] = {fmt::format("to be rescued on {}", EnumName(island)), isDone};
+      }
+      const Node* gifts = map.Find("IslandGiftsManager") ? map.At("IslandGiftsManager").Find("gifts") : nullptr;
+      if (!gifts) return;
+      for (int index = 0; index < static_cast<int>(gifts->Items().size()); ++index) {
+        const bool isFound = std::ranges::count(saved.foundGiftBoxes, index) > 0;
+        const Node& gift = gifts->Items()[index];
+        sources[gift.At("eggSkinName").Text()] = {fmt::format("in a gift on {}", EnumName(island)), isFound};
+      }
+    });
+  }
+  const auto& calendar = *files.character.dailyBonusData;
+  VisitMaps(*Assets::ReadYaml("templates/DailyBonus/Calendar.yaml"), "", [&](const Node& map, auto) {
+    const Node* skin = SetValue(map, CALENDAR_SKIN);
+    const Node* name = map.Find("name");
+    if (!skin || !name || !name->Text().starts_with("Day")) return;
+    const int day = std::stoi(name->Text().substr(3)) - 1;
+    const bool isClaimed = calendar.TakenAll() != 0 || calendar.UpcomingIndex() == home::DailyBonusData::NO_DAY_LEFT ||
+                           day < calendar.UpcomingIndex();
+    sources[skin->Text()] = {fmt::format("on day {} of the calendar", day + 1), isClaimed};
+  });
+  return sources;
+}
+
+std::string_view HouseStatus(int64_t status) {
+  using Status = core::ResidentData::ResidentStatus;
+  switch (static_cast<Status>(status)) {
+    case Status::HATCHING:
+    case Status::WAITING_TO_HATCH:
+      return "in a robot";
+    case Status::BABY:
+      return "a baby in its house";
+    case Status::GROWN:
+      return "grown in its house";
+    default:
+      return {};
+  }
+}
+
+/// Where each creature is held, by skin. The statuses come from the file's text, since reading a resident's status
+/// announces it to the game.
+std::map<std::string, std::vector<std::string>, std::less<>> Holdings(const Files& files) {
+  std::map<std::string, std::vector<std::string>, std::less<>> held;
+  if (const Json* houses = files.homeJson.IsObject() ? files.homeJson.Find("housesData") : nullptr) {
+    for (const Json& house : houses->IsArray() ? houses->Items() : Json::Array{}) {
+      const Json* resident = house.IsObject() ? house.Find("residentData") : nullptr;
+      const Json* skin = resident && resident->IsObject() ? resident->Find("skin") : nullptr;
+      const Json* status = resident && resident->IsObject() ? resident->Find("status") : nullptr;
+      if (!skin || !skin->IsText() || !status || !status->IsInteger()) continue;
+      if (const std::string_view where = HouseStatus(status->AsInteger()); !where.empty()) {
+        held[skin->AsText()].emplace_back(where);
+      }
+    }
+  }
+  const core::CarryingItemsData& basket = *files.character.carryingItemsData;
+  for (const auto& egg : basket.eggs) held[egg->skinName].emplace_back("carried");
+  for (const auto& box : basket.boxes) {
+    if (box->boxData->GiveEgg()) held[box->boxData->eggSkinName].emplace_back("carried in a gift");
+  }
+  for (const auto& box : files.home.giftsData) {
+    if (box->boxData->GiveEgg()) held[box->boxData->eggSkinName].emplace_back("in a gift at home");
+  }
+  return held;
+}
+
+}  // namespace
+
+std::string Census::Take(const std::filesystem::path& dataFolder) {
+  const Files files(dataFolder);
+  const auto sources = Sources(files);
+  const auto held = Holdings(files);
+  std::string lines;
+  std::vector<std::string> lost;
+  for (const home::HomeAssignments& house : home::HomeConfig::Assignments) {
+    const std::string skin(house.BabyRigSkinName);
+    std::vector<std::string> places;
+    if (const auto holding = held.find(skin); holding != held.end()) places = holding->second;
+    const auto source = sources.find(skin);
+    // The one creature that no island or calendar day gives comes with the first run.
+    const Source from =
+        source != sources.end() ? source->second : Source{"in the first run", files.achievements.tutorialCompleted};
+    if (places.empty() && !from.isUsedUp) places.push_back("still " + from.name);
+    if (places.empty()) lost.push_back(skin);
+    lines += fmt::format("{}: {}\n", skin, places.empty() ? "LOST" : fmt::format("{}", fmt::join(places, ", ")));
+  }
+  std::vector<std::string> faults;
+  if (!files.unreadable.empty()) faults.push_back(fmt::format("unreadable {}", fmt::join(files.unreadable, ", ")));
+  if (!lost.empty()) faults.push_back(fmt::format("lost {}", fmt::join(lost, ", ")));
+  if (!faults.empty()) throw PlayFailure(fmt::format("{}\n{}", lines, fmt::join(faults, "; ")));
+  return lines;
+}
+
+}  // namespace playtest

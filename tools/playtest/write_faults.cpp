@@ -1,0 +1,29 @@
+#include "playtest/write_faults.h"
+
+#include <csignal>
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "engine/storage/safe_file.h"
+
+namespace playtest {
+
+void WriteFaults::Inject() const {
+  if (!IsActive()) return;
+  engine::SafeFile::Watch(
+      [faults = *this, count = 0](const std::filesystem::path& file, engine::SafeFile::Step step) mutable {
+        if (step != engine::SafeFile::Step::Opened) return;
+        ++count;
+        if (faults.isLogged) fmt::print("write {}: {}\n", count, file.filename().string());
+        if (count == faults.killBefore) {
+          std::fflush(stdout);
+          std::raise(SIGKILL);
+        }
+        if (count == faults.failOnce || (faults.failFrom > 0 && count >= faults.failFrom)) {
+          throw std::runtime_error(fmt::format("write {} was made to fail", count));
+        }
+      });
+}
+
+}  // namespace playtest

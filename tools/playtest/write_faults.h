@@ -1,0 +1,22 @@
+#pragma once
+
+namespace playtest {
+
+/// What goes wrong with the game's file writes, for checking that saves survive it. Writes are counted from 1, in the
+/// order they begin; a write of bytes that the file holds already is no write.
+struct WriteFaults {
+  /// Prints each write's number and file as it begins.
+  bool isLogged = false;
+  /// The process is killed as this write begins, before any of its bytes are on disk.
+  int killBefore = 0;
+  /// This write fails, as on a full disk.
+  int failOnce = 0;
+  /// This write and every later one fail.
+  int failFrom = 0;
+
+  bool IsActive() const { return isLogged || killBefore > 0 || failOnce > 0 || failFrom > 0; }
+  /// Watches every write of the process from now on.
+  void Inject() const;
+};
+
+}  // namespace playtest
