@@ -111,7 +111,7 @@ TEST_F(Creature, TheRigHasEveryMoodAndLetsGoOfABallOnEitherSide) {
   }
 }
 
-TEST_F(Creature, WalkingStraightAwayShowsItsBackAndAnyOtherWayOrMoveItsFace) {
+TEST_F(Creature, WalkingStraightAwayShowsItsBackAndEveryOtherMoveItsFace) {
   CharacterAnimations& animations = *creature->GetComponentInChildren<CharacterAnimations>();
   const auto showsBack = [&] {
     return animations.Tracks().CurrentName(CharacterAnimations::BEHIND_TRACK) == "FromBehind";
