@@ -129,20 +129,40 @@ void CollectDiamonds(Player& player) {
   for (int tries = 0; const Ref<world::Gem> gem = Scenes::FindComponent<world::Gem>(); ++tries) {
     if (tries == MOST_STEPS) throw PlayFailure("a diamond cannot be picked up");
     WaitUntilFree(player);
+    if (!gem) continue;
     const Vec3 spot = gem->Owner().Position() * Vec3(1, 0, 1);
     WalkTo(player, spot, {.within = CanReach(spot) ? 1 : GEM_PULL, .until = [gem] { return !gem; }});
     player.Wait(DIAMOND_FLIGHT_TIME);
   }
 }
 
-/// The next activity on offer that a child plays here: rescues, fights, gardens and the island's minigames. Each that
-/// is done moves its part of the island on to what it offers on the next visit, gifts among them.
+/// What the houses that are still to be built cost together.
+int PriceOfTheRest() {
+  int price = 0;
+  for (const home::HomeAssignments& row : home::HomeConfig::Assignments) {
+    const auto house = GameData::GetHouseData(row.HouseNumber);
+    if (!house || house->currentTier == 0)
+      price += home::Home::CheckForDiscount(home::HomeConfig::GetHousePrice(row.HouseNumber, 0));
+  }
+  return price;
+}
+
+/// A sign stands beside the game, and can be seen from anywhere near.
+bool ShowsAGift(const world::Activity& game) {
+  const Ref<Object> sign = FindObject(game.Owner().Path() + "/GiftSign");
+  return sign && sign->IsActive() && sign->WorldScale().x > 0;
+}
+
+/// The next activity on offer that a child plays here: rescues, fights, gardens and the island's minigames; once the
+/// diamonds are enough for every house, only the minigames that show a gift. A fight or a garden is on offer in every
+/// part of each island on every visit, and doing it moves that part on to what it offers next time, gifts among them.
 Ref<world::Activity> NextActivity(const std::set<std::string>& played) {
+  const bool needsDiamonds = core::Wallet::Instance()->DiamondBalance() < PriceOfTheRest();
   for (const Ref<world::Activity>& activity : Scenes::FindComponents<world::Activity>()) {
     if (!activity->IsActivityWaiting() || played.contains(activity->Owner().Path())) continue;
-    if (activity.As<world::Fighting>() || activity.As<world::ToolHoldActivity>() || activity.As<minigames::Jumper>() ||
-        activity.As<minigames::SpotCorrect>())
-      return activity;
+    if (activity.As<world::Fighting>() || activity.As<world::ToolHoldActivity>()) return activity;
+    const bool isGame = activity.As<minigames::Jumper>() || activity.As<minigames::SpotCorrect>();
+    if (isGame && (needsDiamonds || ShowsAGift(*activity))) return activity;
   }
   return nullptr;
 }
