@@ -43,10 +43,8 @@ using Status = core::ResidentData::ResidentStatus;
 constexpr std::array<std::string_view, 4> ISLANDS = {"Jungle", "Desert", "Ice", "Fairytale"};
 /// Trips to an island and back; the game is finished in far fewer.
 constexpr int MOST_TRIPS = 200;
-constexpr double DAY = 24 * 60 * 60;
-constexpr double YEAR = 365 * DAY;
-/// Longer than any box takes to unwrap itself.
-constexpr double BOX_WAIT = 200;
+constexpr double HOUR = 60 * 60;
+constexpr double DAY = 24 * HOUR;
 constexpr float PRICE_POPUP_TIME = 0.8f;
 constexpr int MOST_STEPS = 20;
 constexpr float DIAMOND_FLIGHT_TIME = 1;
@@ -90,14 +88,9 @@ void OpenGifts(Player& player) {
     // The calendar's area opens on its third day.
     if (CanReach(gift->Owner().Position() + IN_FRONT_OF_BOX, 3)) OpenGiftBox(player, gift->Owner());
   }
-  while (const Ref<home::HomeGiftBox> box = Scenes::FindComponent<home::HomeGiftBox>()) {
-    // Coming back later and later, for a clock that was set back since the box came.
-    for (double wait = BOX_WAIT; !box->IsReadyToOpen(); wait *= 2) {
-      if (wait > YEAR) throw PlayFailure("the box does not unwrap itself");
-      player.MoveClock(wait);
-      player.Wait(1);
-    }
-    OpenGiftBox(player, box->Owner());
+  // A box counts down only while Home is open; one that is not ready yet will be by the next homecoming.
+  for (const Ref<home::HomeGiftBox>& box : Scenes::FindComponents<home::HomeGiftBox>()) {
+    if (box->IsReadyToOpen()) OpenGiftBox(player, box->Owner());
   }
 }
 
@@ -198,9 +191,10 @@ void PlayIsland(Player& player) {
   CollectDiamonds(player);
 }
 
-/// Off to the next island, on a new day while the calendar still has eggs to give.
+/// Off to the next island, as if after a break: of a day while the calendar still has eggs to give, so that its next
+/// day is due, and else of an hour, so that the boxes at home have unwrapped themselves by the homecoming.
 void Sail(Player& player, int trip) {
-  if (GameData::GetDailyBonusData()->TakenAll() != 1) player.MoveClock(DAY);
+  player.MoveClock(GameData::GetDailyBonusData()->TakenAll() == 1 ? HOUR : DAY);
   SailTo(player, ISLANDS[static_cast<std::size_t>(trip) % ISLANDS.size()]);
 }
 
