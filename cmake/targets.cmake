@@ -86,9 +86,12 @@ add_custom_target(thread_tests)
 
 # wuffet_tests(name USES ... PACKAGES ...): *_test.cpp and the fixtures beside them become <name>_tests, and each
 # *_benchmark.cpp and *_fuzz.cpp a program of its own. LABELS are CTest's: "threads" also runs under the thread
-# sanitizer, "long" only in the release build.
+# sanitizer, "long" only in the release build. TIMEOUT is the seconds that each test may take (600).
 function(wuffet_tests name)
-  cmake_parse_arguments(arg "" "" "USES;PACKAGES;LABELS" ${ARGN})
+  cmake_parse_arguments(arg "" "TIMEOUT" "USES;PACKAGES;LABELS" ${ARGN})
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 600)
+  endif()
   set(links USES test_support ${arg_USES} PACKAGES ${arg_PACKAGES})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   set(programs ${sources})
@@ -99,7 +102,7 @@ function(wuffet_tests name)
   wuffet_link(${name}_tests test_headers ${links})
   target_link_libraries(${name}_tests PRIVATE test_main)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       TEST_PREFIX ${name}. PROPERTIES TIMEOUT 600 LABELS "${name} ${arg_LABELS}")
+                       TEST_PREFIX ${name}. PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS "${name} ${arg_LABELS}")
   if(threads IN_LIST arg_LABELS)
     add_dependencies(thread_tests ${name}_tests)
   endif()

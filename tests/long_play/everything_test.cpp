@@ -1,6 +1,8 @@
 #include "playtest/journeys/everything.h"
 
+#include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "core/saves/game_data.h"
@@ -19,13 +21,17 @@ namespace {
 
 constexpr auto HOME_FILE = "HomeIslandData_saved.json";
 constexpr int GROWN = 4;
-/// The request that plays a rewarded video.
-constexpr auto VIDEO_REQUEST = "platform 51 ";
+/// The requests that ask whether a rewarded video is ready, and that play one.
+constexpr std::array VIDEO_REQUESTS = {"platform 52 ", "platform 51 "};
 
-/// With WUFFET_PLAY_SHOTS naming a folder, a shot of every few seconds is kept there.
-PlayOptions Options() {
+/// With WUFFET_PLAY_SHOTS naming a folder, a shot of every few seconds is kept in a folder of the run's name within it.
+PlayOptions Options(std::string_view run) {
   PlayOptions options;
-  if (const char* folder = std::getenv("WUFFET_PLAY_SHOTS")) options.filmFolder = folder;
+  if (const char* folder = std::getenv("WUFFET_PLAY_SHOTS")) {
+    const std::filesystem::path film = std::filesystem::path(folder) / run;
+    std::filesystem::create_directories(film);
+    options.filmFolder = film.string();
+  }
   return options;
 }
 
@@ -34,7 +40,7 @@ void PlayToTheEnd(Player& player) {
   player.SetVideoOutcome(platform::VideoOutcome::Unavailable);
   PlayEverything(player);
   EXPECT_TRUE(IsEverythingDone());
-  EXPECT_EQ(player.CountEvents(VIDEO_REQUEST), 0);
+  for (const char* request : VIDEO_REQUESTS) EXPECT_EQ(player.CountEvents(request), 0) << request;
 }
 
 Json::Array SavedHouses() { return Json::Parse(ReadSave(HOME_FILE))["housesData"].Items(); }
@@ -75,16 +81,17 @@ void ExpectAVillageThatReopens() {
 }
 
 TEST(Everything, FromAnEmptyFolderToThirtyGrownCreaturesInThirtyHouses) {
-  Play(Options(), PlayToTheEnd);
+  Play(Options("from_empty"), PlayToTheEnd);
   ExpectAFinishedVillage();
   ExpectAVillageThatReopens();
 }
 
 TEST(Everything, PicksUpFromARunKilledHalfwayThroughAWrite) {
-  Play(Options(), [](Player& player) {
+  Play(Options("killed"), [](Player& player) {
     // Once half the creatures have hatched, the next save is cut off before it is in place.
-    SafeFile::Watch([](const std::filesystem::path&, SafeFile::Step step) {
-      if (step == SafeFile::Step::Written && core::GameData::GetHatchedBabiesCount() >= 15) Kill();
+    SafeFile::Watch([](const std::filesystem::path& path, SafeFile::Step step) {
+      const bool isSave = path.extension() != ".png";
+      if (isSave && step == SafeFile::Step::Written && core::GameData::GetHatchedBabiesCount() >= 15) Kill();
     });
     PlayEverything(player);
     ADD_FAILURE() << "The run was not killed";
@@ -92,7 +99,7 @@ TEST(Everything, PicksUpFromARunKilledHalfwayThroughAWrite) {
   const int grown = SavedGrownCount();
   EXPECT_GT(grown, 0);
   EXPECT_LT(grown, 30);
-  Play(Options(), PlayToTheEnd);
+  Play(Options("resumed"), PlayToTheEnd);
   ExpectAFinishedVillage();
   ExpectAVillageThatReopens();
 }

@@ -43,10 +43,8 @@ using Status = core::ResidentData::ResidentStatus;
 constexpr std::array<std::string_view, 4> ISLANDS = {"Jungle", "Desert", "Ice", "Fairytale"};
 /// Trips to an island and back; the game is finished in far fewer.
 constexpr int MOST_TRIPS = 200;
-constexpr double DAY = 24 * 60 * 60;
-constexpr double YEAR = 365 * DAY;
-/// Longer than any box takes to unwrap itself.
-constexpr double BOX_WAIT = 200;
+constexpr double HOUR = 60 * 60;
+constexpr double DAY = 24 * HOUR;
 constexpr float PRICE_POPUP_TIME = 0.8f;
 constexpr int MOST_STEPS = 20;
 constexpr float DIAMOND_FLIGHT_TIME = 1;
@@ -90,14 +88,9 @@ void OpenGifts(Player& player) {
     // The calendar's area opens on its third day.
     if (CanReach(gift->Owner().Position() + IN_FRONT_OF_BOX, 3)) OpenGiftBox(player, gift->Owner());
   }
-  while (const Ref<home::HomeGiftBox> box = Scenes::FindComponent<home::HomeGiftBox>()) {
-    // Coming back later and later, for a clock that was set back since the box came.
-    for (double wait = BOX_WAIT; !box->IsReadyToOpen(); wait *= 2) {
-      if (wait > YEAR) throw PlayFailure("the box does not unwrap itself");
-      player.MoveClock(wait);
-      player.Wait(1);
-    }
-    OpenGiftBox(player, box->Owner());
+  // A box counts down only while Home is open; one that is not ready yet will be by the next homecoming.
+  for (const Ref<home::HomeGiftBox>& box : Scenes::FindComponents<home::HomeGiftBox>()) {
+    if (box->IsReadyToOpen()) OpenGiftBox(player, box->Owner());
   }
 }
 
@@ -129,20 +122,40 @@ void CollectDiamonds(Player& player) {
   for (int tries = 0; const Ref<world::Gem> gem = Scenes::FindComponent<world::Gem>(); ++tries) {
     if (tries == MOST_STEPS) throw PlayFailure("a diamond cannot be picked up");
     WaitUntilFree(player);
+    if (!gem) continue;
     const Vec3 spot = gem->Owner().Position() * Vec3(1, 0, 1);
     WalkTo(player, spot, {.within = CanReach(spot) ? 1 : GEM_PULL, .until = [gem] { return !gem; }});
     player.Wait(DIAMOND_FLIGHT_TIME);
   }
 }
 
-/// The next activity on offer that a child plays here: rescues, fights, gardens and the island's minigames. Each that
-/// is done moves its part of the island on to what it offers on the next visit, gifts among them.
+/// What the houses that are still to be built cost together.
+int PriceOfTheRest() {
+  int price = 0;
+  for (const home::HomeAssignments& row : home::HomeConfig::Assignments) {
+    const auto house = GameData::GetHouseData(row.HouseNumber);
+    if (!house || house->currentTier == 0)
+      price += home::Home::CheckForDiscount(home::HomeConfig::GetHousePrice(row.HouseNumber, 0));
+  }
+  return price;
+}
+
+/// A sign stands beside the game, and can be seen from anywhere near.
+bool ShowsAGift(const world::Activity& game) {
+  const Ref<Object> sign = FindObject(game.Owner().Path() + "/GiftSign");
+  return sign && sign->IsActive() && sign->WorldScale().x > 0;
+}
+
+/// The next activity on offer that a child plays here: rescues, fights, gardens and the island's minigames; once the
+/// diamonds are enough for every house, only the minigames that show a gift. A fight or a garden is on offer in every
+/// part of each island on every visit, and doing it moves that part on to what it offers next time, gifts among them.
 Ref<world::Activity> NextActivity(const std::set<std::string>& played) {
+  const bool needsDiamonds = core::Wallet::Instance()->DiamondBalance() < PriceOfTheRest();
   for (const Ref<world::Activity>& activity : Scenes::FindComponents<world::Activity>()) {
     if (!activity->IsActivityWaiting() || played.contains(activity->Owner().Path())) continue;
-    if (activity.As<world::Fighting>() || activity.As<world::ToolHoldActivity>() || activity.As<minigames::Jumper>() ||
-        activity.As<minigames::SpotCorrect>())
-      return activity;
+    if (activity.As<world::Fighting>() || activity.As<world::ToolHoldActivity>()) return activity;
+    const bool isGame = activity.As<minigames::Jumper>() || activity.As<minigames::SpotCorrect>();
+    if (isGame && (needsDiamonds || ShowsAGift(*activity))) return activity;
   }
   return nullptr;
 }
@@ -178,9 +191,10 @@ void PlayIsland(Player& player) {
   CollectDiamonds(player);
 }
 
-/// Off to the next island, on a new day while the calendar still has eggs to give.
+/// Off to the next island, as if after a break: of a day while the calendar still has eggs to give, so that its next
+/// day is due, and else of an hour, so that the boxes at home have unwrapped themselves by the homecoming.
 void Sail(Player& player, int trip) {
-  if (GameData::GetDailyBonusData()->TakenAll() != 1) player.MoveClock(DAY);
+  player.MoveClock(GameData::GetDailyBonusData()->TakenAll() == 1 ? HOUR : DAY);
   SailTo(player, ISLANDS[static_cast<std::size_t>(trip) % ISLANDS.size()]);
 }
 
