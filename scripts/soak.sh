@@ -13,11 +13,14 @@
 set -uo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
-journey=${SOAK_JOURNEY:-tutorial}
+journey=${SOAK_JOURNEY:-everything}
 parts=${SOAK_PARTS:-saves monkey fuzz}
 kills=${SOAK_KILLS:-100}
+# Every how manieth of the writes that move something is killed before and made to fail.
+kill_every=${SOAK_KILL_EVERY:-1}
 play_on_every=${SOAK_PLAY_ON_EVERY:-5}
 fail_from_count=${SOAK_FAIL_FROM:-10}
+damages=${SOAK_DAMAGES-truncated garbage empty types}
 monkey_events=${SOAK_MONKEY_EVENTS:-200000}
 monkey_seeds=(${SOAK_MONKEY_SEEDS:-1 2 3})
 # Where the monkey starts: a scene, and what to do there first. The minigames open on top of their islands.
@@ -252,13 +255,17 @@ part_started=$started
 echo "Soaking in $work: $parts (journey $journey, $jobs at a time)"
 
 if [[ " $parts " == *" saves "* ]]; then
-  mkdir -p "$work/finished"
-  begun=$(date +%s%N)
-  if ! echo "journey $journey" | play "$work/finished" "$work/reference.log" --log-writes; then
-    echo "soak: the journey does not finish by itself; see $work/reference.log" >&2
-    exit 1
+  # A folder that holds a finished reference run already is used again.
+  if [ ! -f "$work/reference.seconds" ]; then
+    rm -rf "$work/finished" && mkdir -p "$work/finished"
+    begun=$(date +%s%N)
+    if ! echo "journey $journey" | play "$work/finished" "$work/reference.log" --log-writes; then
+      echo "soak: the journey does not finish by itself; see $work/reference.log" >&2
+      exit 1
+    fi
+    awk -v n=$(($(date +%s%N) - begun)) 'BEGIN { printf "%.2f\n", n / 1e9 }' >"$work/reference.seconds"
   fi
-  seconds=$(awk -v n=$(($(date +%s%N) - begun)) 'BEGIN { printf "%.2f", n / 1e9 }')
+  seconds=$(cat "$work/reference.seconds")
   census reference "$work/finished" || exit 1
   grep '^write ' "$work/reference.log" >"$work/writes"
   moving=$(awk -v files="$moving_files" '$3 ~ files { sub(":", "", $2); print $2 }' "$work/writes")
@@ -267,7 +274,8 @@ if [[ " $parts " == *" saves "* ]]; then
   {
     i=0
     for n in $moving; do
-      echo "kill $n $((i++ % play_on_every == 0))"
+      ((i++ % kill_every == 0)) || continue
+      echo "kill $n $((i / kill_every % play_on_every == 1))"
       echo "fail $n"
     done
     for ((i = 0; i < kills; ++i)); do
@@ -276,7 +284,7 @@ if [[ " $parts " == *" saves "* ]]; then
     total=$(wc -l <"$work/writes")
     for ((i = 0; i < fail_from_count; ++i)); do echo "failfrom $((1 + total * i / fail_from_count))"; done
     for file in $(ls "$work/finished" | grep -v '\.pending$'); do
-      for how in truncated garbage empty types; do echo "damage $file $how"; done
+      for how in $damages; do echo "damage $file $how"; done
     done
   } | run_cases
   echo "Saves took $(($(date +%s) - started)) s"
