@@ -122,6 +122,7 @@ void CollectDiamonds(Player& player) {
   for (int tries = 0; const Ref<world::Gem> gem = Scenes::FindComponent<world::Gem>(); ++tries) {
     if (tries == MOST_STEPS) throw PlayFailure("a diamond cannot be picked up");
     WaitUntilFree(player);
+    // It may have flown to the creature while the creature was busy.
     if (!gem) continue;
     const Vec3 spot = gem->Owner().Position() * Vec3(1, 0, 1);
     WalkTo(player, spot, {.within = CanReach(spot) ? 1 : GEM_PULL, .until = [gem] { return !gem; }});
