@@ -2,9 +2,11 @@
 #include <set>
 
 #include "core/saves/game_data.h"
+#include "core/wallet/wallet.h"
 #include "engine/render/ground/clearing.h"
 #include "play.h"
 #include "playtest/journeys/fighting.h"
+#include "playtest/journeys/gardening.h"
 #include "playtest/journeys/walking.h"
 #include "playtest/monkey.h"
 #include "world/activities/island_zone.h"
@@ -54,6 +56,21 @@ TEST(Rescue, AKillDuringTheEscapeKeepsTheEggAndPlainFightsFollow) {
     world::Fighting& fight = Named<world::Fighting>("Sub1/Fight");
     WinFight(player, fight);
     EXPECT_TRUE(fight.IsActivityCompleted());
+  });
+}
+
+/// The three diamonds that watering pays fly to the bar together, and each is kept when the game is ended at once.
+TEST(Diamonds, ThoseEarnedTogetherOutliveTheGameBeingEnded) {
+  Play({.scene = "Desert"}, [](Player& player) {
+    WaitUntilFree(player);
+    ASSERT_EQ(core::Wallet::Instance()->DiamondBalance(), 0);
+    DoWatering(player, Named<world::Activity>("Main/Flowers"));
+    player.WaitUntil("the diamonds to reach the bar", [] { return core::Wallet::Instance()->DiamondBalance() == 3; });
+    Kill();
+  });
+  Play({.scene = "Desert"}, [](Player& player) {
+    WaitUntilFree(player);
+    EXPECT_EQ(core::Wallet::Instance()->DiamondBalance(), 3);
   });
 }
 

@@ -162,6 +162,21 @@ TEST(Wardrobe, EachIslandsCupboardOffersItsSetAndItsOkLeadsBackToTheIsland) {
   }
 }
 
+/// The hand points at the cupboard, and a child taps its picture: the ground under that finger lies behind the
+/// cupboard, out of the ring, so the creature is led from there into the ring and the wardrobe opens.
+TEST(Wardrobe, ATapOnTheCupboardsPictureOpensIt) {
+  Play({.scene = "Desert"}, [](Player& player) {
+    WaitUntilFree(player);
+    WalkTo(player, Spot().Owner().Position() + Vec3(-6, 0, -6), {.within = 1});
+    ASSERT_TRUE(Spot().IsActivityWaiting());
+    player.Wait(THINKING_TIME);
+    player.Tap(PixelOf(*FindObject("WardrobePlace/Closet")));
+    player.WaitUntil("the wardrobe to open", [] { return Spot().IsActivityInProgress(); });
+    CloseWardrobe(player, "DesertOk/Ok");
+    EXPECT_TRUE(CanWalk());
+  });
+}
+
 /// On a squarer or a wider screen than the usual, the OK stands clear of the pedestal and the board, and still closes.
 TEST(Wardrobe, OnEveryShapeOfScreenTheOkStandsClearOfTheStandAndTheBoard) {
   struct Case {

@@ -1,10 +1,20 @@
 #include "world/areas/active_area_v2.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include "core/foundation/config.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "presentation/hints/hint.h"
 #include "world/areas/trigger_area.h"
+#include "world/character/character.h"
+#include "world/character/ground.h"
+#include "world/flattened.h"
 #include "world/rewards/reward_collector.h"
 
 namespace world {
@@ -16,6 +26,25 @@ constexpr float HINT_WAIT = 2.5f;
 
 /// The player's creature, or the tutorial's.
 bool IsCreature(const Collider& other) { return static_cast<bool>(other.GetComponent<RewardCollector>()); }
+
+/// Whether the line passes through the box.
+bool Crosses(const Ray& ray, const Bounds& box) {
+  float nearest = 0;
+  float farthest = std::numeric_limits<float>::max();
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(ray.direction[axis]) < 1e-6f) {
+      if (ray.origin[axis] < box.min[axis] || ray.origin[axis] > box.max[axis]) return false;
+      continue;
+    }
+    float from = (box.min[axis] - ray.origin[axis]) / ray.direction[axis];
+    float to = (box.max[axis] - ray.origin[axis]) / ray.direction[axis];
+    if (from > to) std::swap(from, to);
+    nearest = std::max(nearest, from);
+    farthest = std::min(farthest, to);
+    if (nearest > farthest) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -31,9 +60,13 @@ void ActiveAreaV2::Initialize(Ref<Object> hintTarget) {
   m_hintTarget = hintTarget;
 }
 
-void ActiveAreaV2::UponArrival(Callback action) { m_triggerArea->SetActionUponArrival(std::move(action)); }
+void ActiveAreaV2::UponArrival(Callback action) {
+  m_triggerArea->SetActionUponArrival(std::move(action));
+  m_leadsIn = true;
+}
 
 void ActiveAreaV2::UponAreaEnter(Callback enterAction, Callback leaveAction) {
+  m_leadsIn = false;
   OnEnterAreaAction.Clear();
   OnEnterAreaAction.Add(std::move(enterAction));
   OnLeaveAreaAction.Clear();
@@ -80,6 +113,7 @@ void ActiveAreaV2::TriggerEntered(Collider& other) {
   m_charInRange = true;
   PlayParticles();
   m_triggerArea->SetWaiting(true);
+  ListenForTaps(true);
   OnEnterAreaAction.Raise();
   if (core::Config::HINTS_ENABLED) CreateHint();
 }
@@ -89,8 +123,38 @@ void ActiveAreaV2::TriggerExited(Collider& other) {
   m_charInRange = false;
   StopParticles();
   if (m_triggerArea) m_triggerArea->SetWaiting(false);
+  ListenForTaps(false);
   OnLeaveAreaAction.Raise();
   DestroyHint();
+}
+
+void ActiveAreaV2::ListenForTaps(bool isListening) {
+  if (isListening == m_isListening) return;
+  m_isListening = isListening;
+  if (isListening) {
+    Ground::OnGroundClicked.Add(this, &ActiveAreaV2::GroundTapped);
+  } else {
+    Ground::OnGroundClicked.Remove(this, &ActiveAreaV2::GroundTapped);
+  }
+}
+
+void ActiveAreaV2::GroundTapped(Vec3 point) {
+  const Ref<Character> character = Character::Instance();
+  const Ref<Camera> camera = Camera::Main();
+  if (!m_isActive || !m_leadsIn || !m_hintTarget || !m_triggerArea || !character || !camera) return;
+  if (m_triggerArea->IsCharacterInRange() || character->IsInputLocked()) return;
+  const Ref<Renderer> picture = m_hintTarget->GetComponent<Renderer>();
+  if (!picture || !Crosses(camera->ScreenToRay(camera->WorldToScreen(point)), picture->WorldBounds())) return;
+  // The walk in is scripted, so the creature is freed on arrival, just before its stop is heard as an arrival.
+  character->OnCharacterInPosition.Add(this, &ActiveAreaV2::LedIn);
+  character->GoToPosition(Flattened(m_triggerArea->Owner().Position()) + Vec3(0, character->Position().y, 0));
+}
+
+void ActiveAreaV2::LedIn() {
+  const Ref<Character> character = Character::Instance();
+  if (!character) return;
+  character->OnCharacterInPosition.Remove(this, &ActiveAreaV2::LedIn);
+  character->UnlockMovement();
 }
 
 }  // namespace world

@@ -48,6 +48,11 @@ class ActiveAreaV2 final : public Component, public TriggerHandler {
  private:
   void TriggerEntered(Collider& other) override;
   void TriggerExited(Collider& other) override;
+  /// A tap on the activity's picture finds the ground beyond it, out of the ring and often out of sight: the creature
+  /// near enough to see the hand on the picture is led into the ring instead.
+  void GroundTapped(Vec3 point);
+  void ListenForTaps(bool isListening);
+  void LedIn();
 
   std::string m_hintLocation = "Hints/Hand";
   /// Shown for as long as it is active, so that the player sees from afar what there is to do.
@@ -60,6 +65,9 @@ class ActiveAreaV2 final : public Component, public TriggerHandler {
   Ref<Object> m_hintTarget;
   bool m_charInRange = false;
   bool m_isActive = false;
+  /// Whether it begins upon arrival, and so whether a tap on the picture leads the creature in.
+  bool m_leadsIn = false;
+  bool m_isListening = false;
 };
 
 }  // namespace world

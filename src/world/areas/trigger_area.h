@@ -14,6 +14,7 @@ class TriggerArea final : public Component, public TriggerHandler {
   void SetActionUponArrival(Callback action);
   /// Whether it listens for stops. Each true needs its own false.
   void SetWaiting(bool isWaiting);
+  bool IsCharacterInRange() const { return m_charInRange; }
 
  private:
   void TriggerEntered(Collider& other) override;

@@ -98,6 +98,8 @@ void Gem::StepToBar() {
   if (m_currentTime >= FLIGHT_DURATION - Time::TOLERANCE) {
     Owner().Destroy();
     core::Wallet::Instance()->AddDiamonds(1);
+    // The save as it was taken held the balance without it; diamonds taken together would all be lost with the game.
+    core::GameData::SaveCharacter();
   } else if (const auto bar = presentation::UIDiamondBar::Instance()) {
     Owner().SetPosition(Lerp(m_initPos, bar->WorldPosition(), m_currentTime / FLIGHT_DURATION));
   }
