@@ -4,19 +4,25 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/atlas.h"
+#include "engine/render/gl/shared_sheet.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 namespace {
 
-std::shared_ptr<Texture> TextureOf(const AtlasPage& page) {
+std::map<const AtlasPage*, std::weak_ptr<Texture>>& PageTextures() {
   static std::map<const AtlasPage*, std::weak_ptr<Texture>> textures;
-  std::shared_ptr<Texture> texture = textures[&page].lock();
+  return textures;
+}
+
+std::shared_ptr<Texture> TextureOf(const AtlasPage& page) {
+  std::weak_ptr<Texture>& known = PageTextures()[&page];
+  std::shared_ptr<Texture> texture = known.lock();
   if (texture) return texture;
   const auto load = [&page] { return Bitmap(page.width, page.height, DecodeAtlasPage(page, Assets::Read(page.path))); };
   texture = std::make_shared<Texture>(page.width, page.height, load,
                                       page.repeats ? Texture::Wrap::Repeat : Texture::Wrap::ClearBorder);
-  textures[&page] = texture;
+  known = texture;
   return texture;
 }
 
@@ -51,6 +57,14 @@ Picture Picture::Find(std::string_view name) {
     found.m_texture = TextureOf(*entry.page);
   }
   return found;
+}
+
+void Picture::UploadHeldPages() {
+  for (const auto& [page, known] : PageTextures()) {
+    const std::shared_ptr<Texture> texture = known.lock();
+    // A small page is copied onto the shared sheet when drawn, which costs little.
+    if (texture && !SharedSheet::CanHold(*texture)) texture->Upload();
+  }
 }
 
 Picture Picture::FromNode(const Node& node) {

@@ -25,6 +25,9 @@ class Picture {
   /// Empty when there is no such picture.
   static Picture Find(std::string_view name);
   static Picture FromNode(const Node& node);
+  /// Puts every large atlas page that some picture holds on the graphics card, at the level that it was last drawn at
+  /// (or its smallest), so that none is decoded in the frame that first shows it. Needs the graphics context.
+  static void UploadHeldPages();
 
   explicit operator bool() const { return m_texture != nullptr; }
   bool operator==(const Picture& other) const { return m_place == other.m_place; }

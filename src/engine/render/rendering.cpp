@@ -5,7 +5,9 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/garbage.h"
 #include "engine/render/gl/shared_sheet.h"
+#include "engine/render/picture.h"
 #include "engine/render/render_group.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -92,17 +94,28 @@ void DrawEntry(const Entry& entry, const Mat4& matrix, DrawList& list) {
   if (mask) list.PopMask();
 }
 
+bool s_isSceneNew = false;
+
 void DrawScreen() {
   Window::PrepareToDraw();
+  const bool isSceneNew = std::exchange(s_isSceneNew, false);
+  if (isSceneNew) {
+    // What the old scene alone drew leaves the card first, so that the two scenes' pictures are not held together.
+    RunDeletions();
+    SharedSheet::Instance().Empty();
+  } else {
+    SharedSheet::Instance().Tidy();
+  }
   // Kept from frame to frame for the sake of its memory.
   static std::optional<DrawList> list;
   if (!list || list->TargetSize() != Screen::Size()) list.emplace(Screen::Size());
 
-  SharedSheet::Instance().Tidy();
   list->Fill(BLACK);
   for (const Ref<Camera>& camera : Camera::InUse()) Rendering::AddView(*camera, *list);
   list->SetCamera(nullptr);
   Rendering::OnOverlay.Raise(*list);
+  // Once the list has asked for the levels that it draws at.
+  if (isSceneNew) Picture::UploadHeldPages();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   s_drawCalls = list->Submit();
 }
@@ -123,6 +136,8 @@ Bitmap Rendering::Screenshot() {
 }
 
 int Rendering::DrawCalls() { return s_drawCalls; }
+
+void Rendering::PrepareNextFrame() { s_isSceneNew = true; }
 
 void Rendering::AddView(const Camera& camera, DrawList& list) {
   if (camera.clear == ClearMode::Color) list.Fill(camera.background);

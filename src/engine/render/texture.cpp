@@ -44,6 +44,11 @@ void Texture::SetPixels(Bitmap pixels) {
 
 void Texture::Bind() const {
   if (m_handle && m_firstLevel <= m_neededLevel) return glBindTexture(GL_TEXTURE_2D, m_handle);
+  Upload();
+}
+
+void Texture::Upload() const {
+  if (m_handle && m_firstLevel <= m_neededLevel) return;
 
   Bitmap pixels = PremultipliedPixels();
   const int levels = std::clamp<int>(std::bit_width(static_cast<unsigned>(std::max(m_width, m_height))), 1, MIP_LEVELS);

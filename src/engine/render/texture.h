@@ -50,6 +50,8 @@ class Texture {
 
   /// Makes this the texture that OpenGL draws with, uploading it if need be.
   virtual void Bind() const;
+  /// Uploads it now if binding it would, leaving it bound.
+  void Upload() const;
   /// How many textures are on the graphics card.
   static int UploadedCount();
 

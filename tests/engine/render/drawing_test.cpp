@@ -213,6 +213,15 @@ TEST_F(DrawingTest, AnAtlasPictureRepeatsScrollsAndIsFreedWithItsLastUser) {
   EXPECT_LT(Texture::UploadedCount(), uploaded);
 }
 
+TEST_F(DrawingTest, ANewScenesPagesGoToTheCardInItsFirstFrameEvenOutOfView) {
+  // A repeating page is too large for the shared sheet, as the scenery's are.
+  LoadFlatScene("- {name: Far, position: [5000, 0, 0], Sprite: {picture: samples/grass}}");
+  const int before = Texture::UploadedCount();
+  Rendering::DrawFrame();
+  EXPECT_EQ(Texture::UploadedCount(), before + 1);
+  EXPECT_EQ(Get<Sprite>("Far").picture.GetTexture()->FirstLevel(), Texture::MIP_LEVELS - 1);
+}
+
 TEST_F(DrawingTest, LinesAndMaskedRenderersCoverWhatTheyShould) {
   LoadFlatScene(R"(
 - {name: Rope, Line: {points: [[-8, 3], [8, 3]], startColor: '#ff0000', endColor: '#0000ff'}}

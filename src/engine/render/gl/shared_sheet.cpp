@@ -33,10 +33,13 @@ SharedSheet& SharedSheet::Instance() {
   return sheet;
 }
 
+bool SharedSheet::CanHold(const Texture& page) {
+  return page.HasClearBorder() && page.Width() * page.Height() <= LARGEST_PAGE_AREA &&
+         std::max(page.Width(), page.Height()) <= LONGEST_PAGE_SIDE;
+}
+
 std::optional<Rect> SharedSheet::Place(const Texture& page, int level) {
-  if (!page.HasClearBorder() || page.Width() * page.Height() > LARGEST_PAGE_AREA ||
-      std::max(page.Width(), page.Height()) > LONGEST_PAGE_SIDE)
-    return {};
+  if (!CanHold(page)) return {};
   if (m_firstPages.size() <= FEW_PAGES) m_firstPages.insert(page.Serial());
   if (m_firstPages.size() <= FEW_PAGES) return {};
   const auto [entry, isNew] = m_copies.try_emplace({page.Serial(), level});
@@ -62,7 +65,10 @@ void SharedSheet::Tidy() {
   for (auto& [key, copy] : m_copies) {
     if (std::exchange(copy.wasDrawn, false) && copy.area) drawnShare += copy.area->Width() * copy.area->Height();
   }
-  if (!m_isFull || drawnShare > BUSY_SHARE) return;
+  if (m_isFull && drawnShare <= BUSY_SHARE) Empty();
+}
+
+void SharedSheet::Empty() {
   m_packer = std::make_unique<Packer>();
   m_copies.clear();
   m_uploads.clear();

@@ -21,8 +21,13 @@ class SharedSheet final : public Texture {
   /// Where the page's texture coordinates 0 to 1 lie on the sheet. None for a texture that is too large or has no clear
   /// border, while only a few pages have ever been drawn, and when the sheet is full.
   std::optional<Rect> Place(const Texture& page, int level);
+  /// Whether the page is small enough, and bordered, to be copied onto the sheet.
+  static bool CanHold(const Texture& page);
   /// Empties the sheet if it is full of what is no longer drawn. No list may be waiting to be drawn.
   void Tidy();
+  /// Forgets every copy, as after a change of scene, when most of them will not be drawn again. No list may be waiting
+  /// to be drawn.
+  void Empty();
 
   void Bind() const override;
 
