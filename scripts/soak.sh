@@ -24,7 +24,7 @@ damages=${SOAK_DAMAGES-truncated garbage empty types}
 monkey_events=${SOAK_MONKEY_EVENTS:-200000}
 monkey_seeds=(${SOAK_MONKEY_SEEDS:-1 2 3})
 # Where the monkey starts: a scene, and what to do there first. The minigames open on top of their islands.
-IFS=';' read -r -a monkey_places <<<"${SOAK_MONKEY_PLACES:-Jungle;Desert;Ice;Fairytale;Home;Tutorial;Jungle walk -12 74;Jungle walk 42 75;Jungle journey raft}"
+IFS=';' read -r -a monkey_places <<<"${SOAK_MONKEY_PLACES:-Jungle;Desert;Ice;Fairytale;Home;Tutorial;Jungle walk -12 74;Jungle walk 42 75;Jungle journey raft;Jungle journey bridge;Jungle journey matching;Jungle journey wardrobe}"
 fuzz_seconds=${SOAK_FUZZ_SECONDS:-300}
 jobs=${SOAK_JOBS:-3}
 # Memory that a run may gain between its first quarter and its end before it counts as growing with play.

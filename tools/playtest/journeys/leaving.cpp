@@ -1,7 +1,9 @@
 #include "playtest/journeys/leaving.h"
 
 #include "app/game.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "minigames/frame/minigame_base.h"
 #include "playtest/journeys/journeys.h"
 #include "playtest/journeys/tutorial.h"
@@ -30,6 +32,16 @@ void TryLeavingTheMinigame(Player& player) {
   player.Wait(LEAVING_PAUSE);
 }
 
+/// Closes the window that takes all input, as a child would: by its no, OK or close button, else by the back key.
+void CloseTheWindow(Player& player, const Object& window) {
+  for (const std::string_view name : {"NoButton", "OkButton", "CloseButton"}) {
+    for (const Ref<Button>& button : window.GetComponentsInChildren<Button>()) {
+      if (button->Owner().name == name && IsShown(&button->Owner())) return player.Tap(button->Owner());
+    }
+  }
+  player.PressKey("Escape");
+}
+
 }  // namespace
 
 void MonkeyThenLeaveTheMinigame(Player& player, int moves) {
@@ -41,14 +53,15 @@ void MonkeyThenLeaveTheMinigame(Player& player, int moves) {
 
 void GoHome(Player& player) {
   for (int tries = 0; tries < LEAVING_TRIES; ++tries) {
-    if (Scenes::Active().Name() == app::MENU_SCENE) {
+    // A window over the title or a game would swallow every tap meant for what lies under it.
+    if (const Ref<Object> window = Input::Modal()) {
+      CloseTheWindow(player, *window);
+    } else if (Scenes::Active().Name() == app::MENU_SCENE) {
       StartPlaying(player);
     } else if (Scenes::Active().Name() == "Tutorial") {
       PlayTheTutorial(player);
     } else if (minigames::MinigameBase::Instance()) {
       TryLeavingTheMinigame(player);
-    } else if (Object::Find("QuitQuestion") && IsShown("NoButton")) {
-      player.Tap("NoButton");
     } else if (!CanWalk()) {
       player.PressKey("Escape");
     } else {
