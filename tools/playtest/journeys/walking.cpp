@@ -3,6 +3,7 @@
 #include "core/scene_flow/loading_canvas.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/input/pointer_system.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "playtest/journeys/gifts.h"
 #include "playtest/journeys/route_finder.h"
@@ -48,7 +49,8 @@ void SteerTo(Player& player, Vec3 point) {
     const Vec2 pixel = PixelOf(point) + Vec2(std::cos(i * SPIRAL_TURN), std::sin(i * SPIRAL_TURN)) * i * SPIRAL_GROWTH;
     if (!IsBareGround(pixel)) continue;
     player.Press(pixel);
-    player.MoveTo(PixelOf(point), Time::STEP);
+    // Towards a point beyond the edge the finger stops at the edge, as a child's would.
+    player.MoveTo(glm::clamp(PixelOf(point), Vec2(0), Screen::Size() - Vec2(1)), Time::STEP);
     return player.Release();
   }
   // Something covers the whole screen; it may pass.
