@@ -9,6 +9,7 @@
 #include "play.h"
 #include "playtest/journeys/fingers.h"
 #include "playtest/journeys/gardening.h"
+#include "playtest/journeys/leaving.h"
 #include "playtest/journeys/walking.h"
 #include "playtest/monkey.h"
 #include "world/areas/active_area_v2.h"
@@ -62,6 +63,16 @@ void PlaceBatch(Player& player, const DragDropBatch& batch, Vec2 slip) {
   }
 }
 
+/// From the ring's bank, taps the far bank straight across, as a child tries the bridge out: how far across the
+/// stream the creature stands a few seconds later.
+float TryCrossing(Player& player, const DragDropActivity& bridge) {
+  const Vec3 middle = bridge.Owner().Position();
+  player.Wait(THINKING_TIME);
+  player.Tap(PixelOf(middle + Vec3(5, 0, 0)));
+  player.Wait(5);
+  return CreaturePosition().x - middle.x;
+}
+
 bool IsAtHome(const DragDropPart& part) {
   return glm::distance(part.Owner().Position(), part.InitialPosition()) < 0.01f;
 }
@@ -105,6 +116,11 @@ TEST(BridgeBuilding, AFarDropFliesHomeAndAQuitLeavesTheBridgeToBuildAgain) {
     EXPECT_EQ(bridge.CurrentBatch(), bridge.Batches().front());
     EXPECT_TRUE(posts.Owner().IsActive());
     EXPECT_TRUE(std::ranges::all_of(posts.Parts(), [](const auto& part) { return part->IsPartEnabled(); }));
+
+    // Nobody walks over a bridge that is still to be built.
+    player.Tap("SafeArea/ExitButton");
+    player.WaitUntil("the bridge to wait again", [&] { return bridge.IsActivityWaiting(); });
+    EXPECT_LT(TryCrossing(player, bridge), -2);
   });
 }
 
@@ -139,7 +155,8 @@ TEST_P(ASlowChild, BuildsEveryPartOfTheBridge) {
     player.WaitUntil("the diamonds to be collected", [] { return !Scenes::FindComponent<world::Gem>(); });
     EXPECT_EQ(player.CountEvents("sound DiamondCollect"), 3);
     WaitUntilFree(player);
-    WalkTo(player, bridge.Owner().Position() + Vec3(-16, 0, 2));
+    // The built bridge takes the creature over the stream.
+    EXPECT_GT(TryCrossing(player, bridge), 3);
   });
   const std::string record = fmt::format(R"("identifier":"{}_{}_Bridge","completed":true)", island.name, island.zone);
   EXPECT_THAT(ReadSave(std::string(island.name) + "_IslandData_saved.json"), testing::HasSubstr(record));
@@ -180,6 +197,8 @@ TEST(BridgeBuilding, AfterAMonkeyTheCreatureStillWalksAway) {
   Play({.scene = "Jungle"}, [](Player& player) {
     BeginBridge(player);
     Monkey(player).Play(150);
+    // The monkey may have walked off over the bridge and onto the raft.
+    MonkeyThenLeaveTheMinigame(player, 0);
     WaitUntilFree(player);
     if (Bridge().IsActivityInProgress()) {
       player.Tap("SafeArea/ExitButton");

@@ -15,6 +15,8 @@ namespace {
 using minigames::SpotCorrect;
 using minigames::SpotCorrectController;
 
+constexpr float THINKING_TIME = 1.5f;
+
 int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }
 
 void PlaySpot(const char* playhouse, const std::function<void(Player&, world::Activity&)>& run) {
@@ -80,7 +82,11 @@ TEST(Spot, LeavingBeforeAnyLevelIsClearedPaysNothingAndTheHouseRattlesAgain) {
     player.Wait(2);
     EXPECT_EQ(Diamonds(), before);
     EXPECT_EQ(player.CountEvents("sound PlayhouseRattle"), rattles + 1);
-    WalkTo(player, {0, 0, -8});
+    // The creature still stands in the ring, and the hand points at the house: a tap there opens the game again,
+    // where the ground behind the house would have led the creature out of the ring.
+    player.Wait(THINKING_TIME);
+    player.Tap(PixelOf(*FindObject("Main/Palm/House")));
+    player.WaitUntil("the game to open again", [&] { return launcher.IsActivityInProgress(); });
   });
 }
 

@@ -142,10 +142,11 @@ void ActiveAreaV2::GroundTapped(Vec3 point) {
   const Ref<Character> character = Character::Instance();
   const Ref<Camera> camera = Camera::Main();
   if (!m_isActive || !m_leadsIn || !m_hintTarget || !m_triggerArea || !character || !camera) return;
-  if (m_triggerArea->IsCharacterInRange() || character->IsInputLocked()) return;
+  if (character->IsInputLocked()) return;
   const Ref<Renderer> picture = m_hintTarget->GetComponent<Renderer>();
   if (!picture || !Crosses(camera->ScreenToRay(camera->WorldToScreen(point)), picture->WorldBounds())) return;
-  // The walk in is scripted, so the creature is freed on arrival, just before its stop is heard as an arrival.
+  // The walk in is scripted, so the creature is freed on arrival, just before its stop is heard as an arrival. A
+  // creature already in the ring, back from the game that it holds, is led to its middle too, where it stops again.
   character->OnCharacterInPosition.Add(this, &ActiveAreaV2::LedIn);
   character->GoToPosition(Flattened(m_triggerArea->Owner().Position()) + Vec3(0, character->Position().y, 0));
 }
