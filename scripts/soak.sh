@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Tries to lose saves and to break or trap the game. Run by ./check --soak after the release, sanitize and fuzz builds.
 #
-#   saves   plays a journey from an empty data folder once to list its writes, then again and again with the process
-#           killed before each write that moves a creature, an egg or a box, killed at random moments, with one write
-#           failing, and with every write failing from some point on. After each, every file must read and each of the
-#           thirty creatures must be somewhere (the census); a sample plays on to the journey's end. Then each save file
-#           of the finished journey is damaged in turn: the game must start and play, and only that record may change.
+#   saves   plays a journey from an empty data folder once, listing its writes and keeping a copy of the data folder as
+#           it lies before each: what a kill before that write leaves, as a dozen real kills confirm byte for byte. Each
+#           copy before a write that moves a creature, an egg or a box is started and played a little; the game is also
+#           killed at random moments, made to fail one write, and to fail every write from some point on, mostly from
+#           kept copies and a few times from empty. After each, every file must read and each of the thirty creatures
+#           must be somewhere (the census); a sample plays on to the journey's end. Then each save file of the finished
+#           journey is damaged in turn: the game must start and play, and only that record may change.
 #   monkey  random play in every scene and several seeds under the sanitizers, then the way home by finger.
 #   fuzz    each fuzz target for a while.
 #
@@ -16,10 +18,20 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 journey=${SOAK_JOURNEY:-everything}
 parts=${SOAK_PARTS:-saves monkey fuzz}
 kills=${SOAK_KILLS:-100}
-# Every how manieth of the writes that move something is killed before and made to fail.
+# Every how manieth of the writes that move something is started from its kept copy.
 kill_every=${SOAK_KILL_EVERY:-1}
-play_on_every=${SOAK_PLAY_ON_EVERY:-5}
-fail_from_count=${SOAK_FAIL_FROM:-10}
+# How many of the kills from kept copies play on to the journey's end, and of each other kind of case.
+play_ons=${SOAK_PLAY_ONS:-12}
+other_play_ons=${SOAK_OTHER_PLAY_ONS:-4}
+# How many real kills from empty are compared with the kept copies, and how many writes fail from kept copies.
+sames=${SOAK_SAMES:-12}
+fails=${SOAK_FAILS:-100}
+fail_from_count=${SOAK_FAIL_FROM:-30}
+# How many of each kind of failure begin from empty, for a process that has lived through the whole journey until then.
+from_empty=${SOAK_FROM_EMPTY:-3}
+# How many writes after a failure the process is killed, and the longest wait before a random kill, in seconds.
+fail_for=${SOAK_FAIL_FOR:-20}
+moment_most=${SOAK_MOMENT_MOST:-8}
 damages=${SOAK_DAMAGES-truncated garbage empty types}
 monkey_events=${SOAK_MONKEY_EVENTS:-200000}
 monkey_seeds=(${SOAK_MONKEY_SEEDS:-1 2 3})
@@ -73,41 +85,69 @@ resume_script() {
   fi
 }
 
-# after NAME FOLDER PLAYS-ON: the checks after a kill or failed writes
+# after NAME FOLDER PLAYS-ON [NOTE]: the checks after a kill or failed writes. The game then plays a little, or on to
+# the journey's end, and the files must still read and hold every creature.
 after() {
-  local name=$1 folder=$2
+  local name=$1 folder=$2 script=$'journey home\nmonkey 100\njourney home\ncensus'
   census "$name" "$folder" || return 1
-  if [ "$3" = 1 ] && ! resume_script "$folder" | play "$folder" "$work/$name.resume.log"; then
+  [ "$3" = 0 ] || script=$(resume_script "$folder")
+  if ! echo "$script" | play "$folder" "$work/$name.resume.log"; then
     fail "$name: could not play on: $(tail -n 2 "$work/$name.resume.log" | tr '\n' ' ')"
     return 1
   fi
-  pass "$name"
+  census "$name.again" "$folder" && pass "$name${4:+ ($4)}"
 }
 
-# One case, in a process of its own so that cases can run side by side.
+# same FOLDER N: whether a real kill before write N left the files that the reference run kept then, byte for byte
+# but for the data folder's path, which the wallet holds (the folders' names are as long)
+same() {
+  local folder=$1 copy=$work/kept/$2 file
+  [ "$(ls -A "$folder")" = "$(ls -A "$copy")" ] || return 1
+  for file in $(ls -A "$folder"); do
+    cmp -s <(LC_ALL=C sed "s|$folder|$work/finished|g" "$folder/$file") "$copy/$file" || return 1
+  done
+}
+
+# faulty NAME FOLDER LOG OPTION N: plays on from the folder with that fault at write N of this run, killed some writes
+# later; the file whose write failed is its note
+faulty() {
+  local name=$1 folder=$2 status
+  resume_script "$folder" | play "$folder" "$work/$name.log" --log-writes "$3" "$4" --kill-before-write $(($4 + fail_for))
+  status=$?
+  [ "$status" = 137 ] || [ "$status" = 0 ] || { fail "$name: ended with $status"; return 1; }
+  grep -m1 "^write $4: " "$work/$name.log" | cut -d' ' -f3 || echo "the journey ended before write $4"
+}
+
+# One case, in a process of its own so that cases can run side by side. A case that names a kept write K begins from
+# the data folder as it lay before that write, 0 from empty.
 run_case() {
-  local kind=$1 name folder status
+  local kind=$1 name folder status note
   name=$(IFS=-; echo "$*" | tr '/ ' '__')
   folder="$work/$name"
+  [ "$kind" != same ] || folder=$work/$(printf 'same%04d' "$2")
   rm -rf "$folder" && mkdir -p "$folder"
   case $kind in
-    kill)  # kill N PLAYS-ON
+    same | fail | failfrom | moment) [ "$2" = 0 ] || [ "$kind" = same ] || cp -r "$work/kept/$2/." "$folder" ;;
+    kill) cp -r "$work/kept/$2/." "$folder" ;;
+  esac
+  case $kind in
+    same)  # same N: a real kill before write N from empty, compared with its kept copy
       echo "journey $journey" | play "$folder" "$work/$name.log" --kill-before-write "$2"
       status=$?
       [ "$status" = 137 ] || { fail "$name: ended with $status before the write"; return 1; }
-      after "$name" "$folder" "$3"
+      same "$folder" "$2" || { fail "$name: the files differ from those kept before write $2"; return 1; }
+      after "$name" "$folder" 0 "as kept"
       ;;
-    moment)  # moment SECONDS PLAYS-ON
-      echo "journey $journey" | timeout -s KILL "$2" "$release" --data "$folder" >"$work/$name.log" 2>&1
-      after "$name" "$folder" "$3"
+    kill)  # kill K PLAYS-ON
+      after "$name" "$folder" "$2"
       ;;
-    fail)  # fail N: that write fails, and the game plays on
-      echo "journey $journey" | play "$folder" "$work/$name.log" --fail-write "$2"
-      after "$name" "$folder" 1
+    moment)  # moment K SECONDS PLAYS-ON: killed from outside that long after the start
+      resume_script "$folder" | timeout -s KILL "$3" "$release" --data "$folder" >"$work/$name.log" 2>&1
+      after "$name" "$folder" "$4"
       ;;
-    failfrom)  # failfrom N: every write from then on fails
-      echo "journey $journey" | play "$folder" "$work/$name.log" --fail-writes-from "$2"
-      after "$name" "$folder" 1
+    fail | failfrom)  # fail K N PLAYS-ON: write N of this run fails; failfrom: it and every later one
+      note=$(faulty "$name" "$folder" "$([ "$kind" = fail ] && echo --fail-write || echo --fail-writes-from)" "$3") &&
+        after "$name" "$folder" "$4" "$note"
       ;;
     damage)  # damage FILE HOW
       damage "$name" "$folder" "$2" "$3"
@@ -255,11 +295,12 @@ part_started=$started
 echo "Soaking in $work: $parts (journey $journey, $jobs at a time)"
 
 if [[ " $parts " == *" saves "* ]]; then
-  # A folder that holds a finished reference run already is used again.
+  # A folder that holds a finished reference run and its kept copies already is used again.
   if [ ! -f "$work/reference.seconds" ]; then
-    rm -rf "$work/finished" && mkdir -p "$work/finished"
+    rm -rf "$work/finished" "$work/kept" && mkdir -p "$work/finished"
     begun=$(date +%s%N)
-    if ! echo "journey $journey" | play "$work/finished" "$work/reference.log" --log-writes; then
+    if ! echo "journey $journey" | play "$work/finished" "$work/reference.log" --log-writes \
+      --keep-before-writes "$work/kept"; then
       echo "soak: the journey does not finish by itself; see $work/reference.log" >&2
       exit 1
     fi
@@ -268,25 +309,34 @@ if [[ " $parts " == *" saves "* ]]; then
   seconds=$(cat "$work/reference.seconds")
   census reference "$work/finished" || exit 1
   grep '^write ' "$work/reference.log" >"$work/writes"
-  moving=$(awk -v files="$moving_files" '$3 ~ files { sub(":", "", $2); print $2 }' "$work/writes")
-  echo "The journey takes $seconds s and writes $(wc -l <"$work/writes") times, $(wc -w <<<"$moving") of them moving" \
-    "creatures, eggs or boxes"
+  total=$(wc -l <"$work/writes")
+  moving=($(awk -v files="$moving_files" '$3 ~ files { sub(":", "", $2); print $2 }' "$work/writes"))
+  count=${#moving[@]}
+  echo "The journey takes $seconds s and writes $total times, $count of them moving creatures, eggs or boxes;" \
+    "the copies kept before them take $(du -sh "$work/kept" | cut -f1)"
+  # ends I COUNT [SHARE]: whether case I of COUNT is one of the SHARE that play on to the journey's end
+  ends() { echo $(($1 % (($2 + ${3:-$other_play_ons} - 1) / ${3:-$other_play_ons}) == 0)); }
+  random() { echo $((RANDOM * 32768 + RANDOM)); }
   {
-    i=0
-    for n in $moving; do
-      ((i++ % kill_every == 0)) || continue
-      echo "kill $n $((i / kill_every % play_on_every == 1))"
-      echo "fail $n"
+    for ((i = 0; i < sames; ++i)); do echo "same ${moving[(2 * i + 1) * count / (2 * sames)]}"; done
+    for ((i = 0; i < from_empty; ++i)); do
+      n=${moving[(2 * i + 1) * count / (2 * from_empty)]}
+      echo "fail 0 $n $((i == 0))"
+      echo "failfrom 0 $n $((i == 0))"
     done
+    for ((i = 0; i < count; i += kill_every)); do echo "kill ${moving[i]} $(ends $((i / kill_every)) $((count / kill_every)) "$play_ons")"; done
     for ((i = 0; i < kills; ++i)); do
-      echo "moment $(awk -v s="$seconds" -v r=$RANDOM 'BEGIN { printf "%.2f", 0.05 + s * r / 32767 }') $((i % (2 * play_on_every) == 0))"
+      echo "moment $((1 + $(random) % total)) $(awk -v s="$moment_most" -v r=$RANDOM 'BEGIN { printf "%.2f", 0.05 + s * r / 32767 }') $(ends "$i" "$kills")"
     done
-    total=$(wc -l <"$work/writes")
-    for ((i = 0; i < fail_from_count; ++i)); do echo "failfrom $((1 + total * i / fail_from_count))"; done
+    for ((i = 0; i < fails; ++i)); do echo "fail ${moving[$(random) % count]} $((1 + RANDOM % fail_for)) $(ends "$i" "$fails")"; done
+    for ((i = 0; i < fail_from_count; ++i)); do
+      echo "failfrom ${moving[$(random) % count]} $((1 + RANDOM % fail_for)) $(ends "$i" "$fail_from_count")"
+    done
     for file in $(ls "$work/finished" | grep -v '\.pending$'); do
       for how in $damages; do echo "damage $file $how"; done
     done
-  } | run_cases
+    # The long cases first, so that the short ones fill in around them.
+  } | awk '{ print ($1 == "same" || $NF == 1 || $2 == 0) ? 0 : 1, $0 }' | sort -s -n -k1,1 | cut -d' ' -f2- | run_cases
   echo "Saves took $(($(date +%s) - started)) s"
   part_started=$(date +%s)
 fi

@@ -54,13 +54,17 @@ int main(int argc, char** argv) {
   commandLine.add_option("--fail-write", writeFaults.failOnce, "Make write N fail")->type_name("N");
   commandLine.add_option("--fail-writes-from", writeFaults.failFrom, "Make write N and every later one fail")
       ->type_name("N");
+  commandLine
+      .add_option("--keep-before-writes", writeFaults.keepFolder,
+                  "Copy the data folder into DIR/N as each write N begins")
+      ->type_name("DIR");
   commandLine.add_option("script", scriptFile, "The script (standard input)")->check(CLI::ExistingFile);
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
     const TemporaryFolder freshFolder("wuffet-playtest");
     if (options.game.dataFolder.empty()) options.game.dataFolder = freshFolder.Path();
-    writeFaults.Inject();
+    writeFaults.Inject(options.game.dataFolder);
     std::ifstream file(scriptFile);
     Play(options, scriptFile.empty() ? std::cin : file);
   } catch (const std::exception& failure) {

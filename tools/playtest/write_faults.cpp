@@ -9,13 +9,21 @@
 
 namespace playtest {
 
-void WriteFaults::Inject() const {
+void WriteFaults::Inject(const std::filesystem::path& dataFolder) const {
   if (!IsActive()) return;
   engine::SafeFile::Watch(
-      [faults = *this, count = 0](const std::filesystem::path& file, engine::SafeFile::Step step) mutable {
+      [faults = *this, dataFolder, count = 0](const std::filesystem::path& file, engine::SafeFile::Step step) mutable {
         if (step != engine::SafeFile::Step::Opened) return;
         ++count;
         if (faults.isLogged) fmt::print("write {}: {}\n", count, file.filename().string());
+        if (!faults.keepFolder.empty()) {
+          // The write's pending file is opened already, empty, as a kill now would leave it.
+          const auto copy = faults.keepFolder / std::to_string(count);
+          std::filesystem::create_directories(copy);
+          std::filesystem::copy(
+              dataFolder, copy,
+              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        }
         if (count == faults.killBefore) {
           std::fflush(stdout);
           std::raise(SIGKILL);

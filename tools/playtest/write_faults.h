@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace playtest {
 
 /// What goes wrong with the game's file writes, for checking that saves survive it. Writes are counted from 1, in the
@@ -13,10 +15,13 @@ struct WriteFaults {
   int failOnce = 0;
   /// This write and every later one fail.
   int failFrom = 0;
+  /// As each write begins, the data folder is copied as it lies into a folder here named by the write's number: what a
+  /// kill before that write would leave.
+  std::filesystem::path keepFolder;
 
-  bool IsActive() const { return isLogged || killBefore > 0 || failOnce > 0 || failFrom > 0; }
-  /// Watches every write of the process from now on.
-  void Inject() const;
+  bool IsActive() const { return isLogged || killBefore > 0 || failOnce > 0 || failFrom > 0 || !keepFolder.empty(); }
+  /// Watches every write of the process from now on, to files in that data folder.
+  void Inject(const std::filesystem::path& dataFolder) const;
 };
 
 }  // namespace playtest

@@ -17,6 +17,8 @@ namespace playtest {
 
 constexpr int LEAVING_TRIES = 20;
 constexpr float LEAVING_PAUSE = 1.5f;
+/// How long a scene that has just loaded may keep hold of the creature before the back key is tried.
+constexpr float FREEING_TIME = 5;
 
 namespace {
 
@@ -42,6 +44,12 @@ void CloseTheWindow(Player& player, const Object& window) {
   player.PressKey("Escape");
 }
 
+/// Whether the creature comes free by itself in a little while, with no window taking the input in between.
+bool ComesFree(Player& player) {
+  for (float waited = 0; waited < FREEING_TIME && !CanWalk() && !Input::Modal(); waited += Time::STEP) player.Step();
+  return CanWalk();
+}
+
 }  // namespace
 
 void MonkeyThenLeaveTheMinigame(Player& player, int moves) {
@@ -62,8 +70,9 @@ void GoHome(Player& player) {
       PlayTheTutorial(player);
     } else if (minigames::MinigameBase::Instance()) {
       TryLeavingTheMinigame(player);
-    } else if (!CanWalk()) {
-      player.PressKey("Escape");
+    } else if (!ComesFree(player)) {
+      // Pressing it at once would leave a scene that is still letting go of the creature for the title.
+      if (!Input::Modal()) player.PressKey("Escape");
     } else {
       break;
     }
