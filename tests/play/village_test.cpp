@@ -1,5 +1,7 @@
 #include "playtest/journeys/village.h"
 
+#include <algorithm>
+
 #include "core/saves/game_data.h"
 #include "core/scene_flow/scene_data_manager.h"
 #include "core/wallet/wallet.h"
@@ -16,6 +18,7 @@
 #include "play.h"
 #include "playtest/journeys/feeding.h"
 #include "playtest/journeys/walking.h"
+#include "presentation/hints/hint.h"
 #include "world/character/character.h"
 #include "world/character/obstacle_slider.h"
 
@@ -140,13 +143,45 @@ TEST(Village, AClockSetBackShowsDaysAndAnEggDeliveredTwiceGetsOneRobot) {
   });
 }
 
-TEST(Village, SeveralRobotsFetchAtOnceAndFreeTheCreature) {
-  SeedBasket({"Zebra", "JungleFlower", "FireFox"});
+/// The skins of the robots that show the hand, or are putting it away.
+std::vector<std::string> RobotsWithTheHand() {
+  std::vector<std::string> skins;
+  for (const Ref<home::Hatchbot9000>& robot : Scenes::FindComponents<home::Hatchbot9000>()) {
+    if (robot->GetComponentInChildren<presentation::Hint>()) skins.push_back(robot->Resident().skin);
+  }
+  return skins;
+}
+
+std::string RobotNearestTheCreature(const std::vector<std::string>& skins) {
+  return *std::ranges::min_element(skins, {}, [](const std::string& skin) {
+    return glm::distance(RobotOf(skin)->Owner().Position(), CreaturePosition());
+  });
+}
+
+TEST(Village, SeveralRobotsFetchAtOnceAndOneReadyRobotAtATimeShowsTheHand) {
+  std::vector<std::string> skins{"Zebra", "JungleFlower", "FireFox"};
+  SeedBasket(skins);
   WriteSave(HOME_FILE, R"({"visited": true})");
-  Play({.scene = "Home"}, [](Player& player) {
-    for (const char* skin : {"Zebra", "JungleFlower", "FireFox"}) WaitForRobot(player, skin, HatchbotState::Incubating);
+  Play({.scene = "Home"}, [&](Player& player) {
+    for (const std::string& skin : skins) WaitForRobot(player, skin, HatchbotState::Incubating);
     EXPECT_EQ(GameData::GetCarryingItemsData()->totalItems, 0);
     WaitUntilFree(player);
+
+    int longest = 0;
+    for (const std::string& skin : skins) longest = std::max(longest, RobotOf(skin)->Resident().SecondsRemaining());
+    player.MoveClock(longest + 1);
+    for (const std::string& skin : skins) WaitForRobot(player, skin, HatchbotState::IncubationComplete);
+    player.Wait(1);
+    const std::vector<std::string> hand = RobotsWithTheHand();
+    ASSERT_EQ(hand.size(), 1U);
+
+    HatchEgg(player, hand.front());
+    player.Wait(1);
+    EXPECT_THAT(RobotsWithTheHand(), testing::IsEmpty()) << "the others take no taps while the baby grows";
+    FeedAndGrow(player, hand.front());
+    std::erase(skins, hand.front());
+    player.Wait(1);
+    EXPECT_EQ(RobotsWithTheHand(), std::vector{RobotNearestTheCreature(skins)});
   });
 }
 
