@@ -51,6 +51,7 @@ std::recursive_mutex mountLock;
 /// The last mounted comes first.
 std::vector<std::shared_ptr<const AssetSource>> sources;
 std::map<std::string, std::shared_ptr<const Node>, std::less<>> parsedFiles;
+int mountChanges = 0;
 
 }  // namespace
 
@@ -58,6 +59,7 @@ void Assets::Mount(std::shared_ptr<const AssetSource> source) {
   const std::lock_guard lock(mountLock);
   sources.insert(sources.begin(), std::move(source));
   parsedFiles.clear();
+  ++mountChanges;
 }
 
 void Assets::MountFolder(const fs::path& folder) { Mount(std::make_shared<FolderSource>(folder)); }
@@ -66,6 +68,12 @@ void Assets::Unmount(const AssetSource& source) {
   const std::lock_guard lock(mountLock);
   std::erase_if(sources, [&](const auto& mounted) { return mounted.get() == &source; });
   parsedFiles.clear();
+  ++mountChanges;
+}
+
+int Assets::MountChanges() {
+  const std::lock_guard lock(mountLock);
+  return mountChanges;
 }
 
 bool Assets::Exists(std::string_view path) {

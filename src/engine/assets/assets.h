@@ -29,6 +29,9 @@ class Assets {
   static void MountFolder(const std::filesystem::path& folder);
   static void Unmount(const AssetSource& source);
 
+  /// Moves on whenever a source is mounted or unmounted: what was missing before may be there now.
+  static int MountChanges();
+
   static bool Exists(std::string_view path);
   /// The file's bytes. Throws a LoadError when there is none.
   static std::string Read(std::string_view path);

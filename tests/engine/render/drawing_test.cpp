@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/assets/atlas.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -211,6 +212,15 @@ TEST_F(DrawingTest, AnAtlasPictureRepeatsScrollsAndIsFreedWithItsLastUser) {
   LoadFlatScene("");
   EXPECT_TRUE(page.expired());
   EXPECT_LT(Texture::UploadedCount(), uploaded);
+}
+
+TEST_F(DrawingTest, APictureIsFoundInAnAtlasThatASourceMountedAfterItWasMissedBrings) {
+  EXPECT_FALSE(Picture::Find("late/dot"));
+  const Atlas late{.pages = {{.path = "atlases/late.atlas.0", .width = 8, .height = 8}},
+                   .pictures = {{.name = "late/dot"}}};
+  test::AddAsset("atlases/late.atlas", EncodeAtlas(late));
+  EXPECT_TRUE(Picture::Find("late/dot"));
+  EXPECT_FALSE(Picture::Find("late/other"));
 }
 
 TEST_F(DrawingTest, ANewScenesPagesGoToTheCardInItsFirstFrameEvenOutOfView) {
