@@ -34,6 +34,11 @@ class FolderSource final : public AssetSource {
     return bytes;
   }
 
+  std::optional<fs::path> FileOf(std::string_view path) const override {
+    if (!Contains(path)) return std::nullopt;
+    return m_root / path;
+  }
+
   std::vector<std::string> List(std::string_view folder) const override {
     std::vector<std::string> paths;
     std::error_code ignored;
@@ -88,6 +93,14 @@ std::string Assets::Read(std::string_view path) {
     if (std::optional<std::string> bytes = source->Read(path)) return std::move(*bytes);
   }
   throw LoadError(path, 0, "there is no such asset");
+}
+
+std::optional<fs::path> Assets::FileOf(std::string_view path) {
+  const std::lock_guard lock(mountLock);
+  for (const auto& source : sources) {
+    if (source->Contains(path)) return source->FileOf(path);
+  }
+  return std::nullopt;
 }
 
 std::shared_ptr<const Node> Assets::ReadYaml(std::string_view path) {

@@ -16,14 +16,18 @@ namespace {
 /// FreeType counts in 64ths of a pixel.
 constexpr float UNITS_PER_EM = 64.0f * Font::PIXELS_PER_EM;
 
-/// A font file, open at the one size that is used.
+/// A font file, open at the one size that is used. One that lies on the disk is read only as far as its letters need:
+/// the Chinese one is five megabytes.
 class Face {
  public:
-  explicit Face(const std::string& path) : m_file(Assets::Read(path)) {
+  explicit Face(const std::string& path) {
+    const std::optional<std::filesystem::path> file = Assets::FileOf(path);
+    if (!file) m_file = Assets::Read(path);
     const FT_Int spread = Font::SPREAD;
     if (FT_Init_FreeType(&m_library) || FT_Property_Set(m_library, "bsdf", "spread", &spread) ||
-        FT_New_Memory_Face(m_library, reinterpret_cast<const FT_Byte*>(m_file.data()), std::ssize(m_file), 0,
-                           &m_face) ||
+        (file ? FT_New_Face(m_library, file->c_str(), 0, &m_face)
+              : FT_New_Memory_Face(m_library, reinterpret_cast<const FT_Byte*>(m_file.data()), std::ssize(m_file), 0,
+                                   &m_face)) ||
         FT_Set_Pixel_Sizes(m_face, 0, Font::PIXELS_PER_EM)) {
       throw std::runtime_error("Cannot read the font " + path);
     }
