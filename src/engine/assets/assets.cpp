@@ -34,6 +34,11 @@ class FolderSource final : public AssetSource {
     return bytes;
   }
 
+  std::optional<fs::path> FileOf(std::string_view path) const override {
+    if (!Contains(path)) return std::nullopt;
+    return m_root / path;
+  }
+
   std::vector<std::string> List(std::string_view folder) const override {
     std::vector<std::string> paths;
     std::error_code ignored;
@@ -51,6 +56,7 @@ std::recursive_mutex mountLock;
 /// The last mounted comes first.
 std::vector<std::shared_ptr<const AssetSource>> sources;
 std::map<std::string, std::shared_ptr<const Node>, std::less<>> parsedFiles;
+int mountChanges = 0;
 
 }  // namespace
 
@@ -58,6 +64,7 @@ void Assets::Mount(std::shared_ptr<const AssetSource> source) {
   const std::lock_guard lock(mountLock);
   sources.insert(sources.begin(), std::move(source));
   parsedFiles.clear();
+  ++mountChanges;
 }
 
 void Assets::MountFolder(const fs::path& folder) { Mount(std::make_shared<FolderSource>(folder)); }
@@ -66,6 +73,12 @@ void Assets::Unmount(const AssetSource& source) {
   const std::lock_guard lock(mountLock);
   std::erase_if(sources, [&](const auto& mounted) { return mounted.get() == &source; });
   parsedFiles.clear();
+  ++mountChanges;
+}
+
+int Assets::MountChanges() {
+  const std::lock_guard lock(mountLock);
+  return mountChanges;
 }
 
 bool Assets::Exists(std::string_view path) {
@@ -80,6 +93,14 @@ std::string Assets::Read(std::string_view path) {
     if (std::optional<std::string> bytes = source->Read(path)) return std::move(*bytes);
   }
   throw LoadError(path, 0, "there is no such asset");
+}
+
+std::optional<fs::path> Assets::FileOf(std::string_view path) {
+  const std::lock_guard lock(mountLock);
+  for (const auto& source : sources) {
+    if (source->Contains(path)) return source->FileOf(path);
+  }
+  return std::nullopt;
 }
 
 std::shared_ptr<const Node> Assets::ReadYaml(std::string_view path) {

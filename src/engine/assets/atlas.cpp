@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include <zstd.h>
@@ -72,12 +73,24 @@ struct Reader {
   }
 };
 
-/// Absence is not remembered: a pack mounted later may bring the atlas.
+/// The atlases that the mounted sources hold, listed again after a mount. A rig asks after every part of every skin
+/// in each of the part's folders, so most questions are about atlases that do not exist, and need no look at the disk.
+bool AtlasExists(std::string_view name) {
+  static std::set<std::string, std::less<>> names;
+  static int listedAt = -1;
+  if (listedAt != Assets::MountChanges()) {
+    const std::vector<std::string> listed = Assets::Names("atlases", ".atlas");
+    names = {listed.begin(), listed.end()};
+    listedAt = Assets::MountChanges();
+  }
+  return names.contains(name);
+}
+
+/// An atlas that a pack mounted later brings is found from then on.
 const Atlas* LoadAtlas(std::string_view name) {
   static std::map<std::string, Atlas, std::less<>> loaded;
   if (const auto found = loaded.find(name); found != loaded.end()) return &found->second;
-  const std::string path = AtlasPath(name);
-  return Assets::Exists(path) ? &loaded.emplace(name, DecodeAtlas(Assets::Read(path))).first->second : nullptr;
+  return AtlasExists(name) ? &loaded.emplace(name, DecodeAtlas(Assets::Read(AtlasPath(name)))).first->second : nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <bit>
+#include <chrono>
 
 #include <GLES3/gl3.h>
 
@@ -10,6 +11,26 @@ namespace engine {
 namespace {
 
 int s_uploadedCount = 0;
+/// The textures whose levels are being made on worker threads, or are made and not yet sent.
+std::vector<const Texture*> s_preparing;
+/// Enough for the pages of a screen of interface at once, and one large picture page at a time, for the sake of memory.
+constexpr int MOST_PIXELS_PREPARING = 6 << 20;
+
+template <class Result>
+bool IsReady(const std::future<Result>& result) {
+  return result.valid() && result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// The pixels at the full size and each smaller level in turn, keeping those from the first on. A software driver
+/// takes ten times as long to make the smaller levels as this does.
+std::vector<Bitmap> MakeLevels(Bitmap pixels, int count, int first) {
+  std::vector<Bitmap> levels;
+  for (int level = 0; level < count; ++level) {
+    if (level > 0) pixels = pixels.Halved();
+    if (level >= first) levels.push_back(level + 1 < count ? pixels : std::move(pixels));
+  }
+  return levels;
+}
 
 }  // namespace
 
@@ -18,7 +39,10 @@ Texture::Texture(Bitmap pixels, Wrap wrap) : m_wrap(wrap) { SetPixels(std::move(
 Texture::Texture(int width, int height, std::function<Bitmap()> loadPremultiplied, Wrap wrap)
     : m_width(width), m_height(height), m_loadPremultiplied(std::move(loadPremultiplied)), m_wrap(wrap) {}
 
-Texture::~Texture() { Unload(); }
+Texture::~Texture() {
+  DropPreparation();
+  Unload();
+}
 
 Bitmap Texture::ReadPixels() const {
   if (!m_loadPremultiplied) return m_pixels;
@@ -35,6 +59,7 @@ Bitmap Texture::PremultipliedPixels() const {
 }
 
 void Texture::SetPixels(Bitmap pixels) {
+  DropPreparation();
   Unload();
   m_width = pixels.Width();
   m_height = pixels.Height();
@@ -42,26 +67,70 @@ void Texture::SetPixels(Bitmap pixels) {
   m_loadPremultiplied = nullptr;
 }
 
+void Texture::NeedLevel(int level) const {
+  m_neededLevel = std::min(m_neededLevel, level);
+  if (!IsOnCard()) Prepare();
+}
+
 void Texture::Bind() const {
-  if (m_handle && m_firstLevel <= m_neededLevel) return glBindTexture(GL_TEXTURE_2D, m_handle);
+  // Drawn a little blurred for a few frames rather than held up.
+  const bool isCoarser = m_handle && !IsOnCard() && m_loadPremultiplied;
+  if (isCoarser) Prepare();
+  if (IsOnCard() || (isCoarser && !IsReady(m_preparing))) return glBindTexture(GL_TEXTURE_2D, m_handle);
   Upload();
 }
 
 void Texture::Upload() const {
-  if (m_handle && m_firstLevel <= m_neededLevel) return;
+  if (IsOnCard()) return;
 
-  Bitmap pixels = PremultipliedPixels();
-  const int levels = std::clamp<int>(std::bit_width(static_cast<unsigned>(std::max(m_width, m_height))), 1, MIP_LEVELS);
+  Levels levels = TakeLevels();
   Unload();
-  m_firstLevel = std::min(m_neededLevel, levels - 1);
-  Allocate(levels - m_firstLevel, GL_RGBA8);
-  // A software driver takes ten times as long to make the smaller levels as we do.
-  for (int level = 0; level < levels; ++level) {
-    if (level > 0) pixels = pixels.Halved();
-    if (level < m_firstLevel) continue;
-    glTexSubImage2D(GL_TEXTURE_2D, level - m_firstLevel, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA,
+  m_firstLevel = levels.first;
+  Allocate(static_cast<int>(levels.pixels.size()), GL_RGBA8);
+  for (std::size_t level = 0; level < levels.pixels.size(); ++level) {
+    const Bitmap& pixels = levels.pixels[level];
+    glTexSubImage2D(GL_TEXTURE_2D, static_cast<int>(level), 0, 0, pixels.Width(), pixels.Height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels.Bytes().data());
   }
+}
+
+int Texture::LevelCount() const {
+  return std::clamp<int>(std::bit_width(static_cast<unsigned>(std::max(m_width, m_height))), 1, MIP_LEVELS);
+}
+
+void Texture::Prepare() const {
+  if (m_preparing.valid() || !m_loadPremultiplied) return;
+  // Those made ready before go to the card once they are, even if they are no longer drawn.
+  for (const Texture* other : std::vector(s_preparing)) {
+    if (IsReady(other->m_preparing)) other->Upload();
+  }
+  int pixels = m_width * m_height;
+  for (const Texture* other : s_preparing) pixels += other->m_width * other->m_height;
+  if (!s_preparing.empty() && pixels > MOST_PIXELS_PREPARING) return;
+
+  const int count = LevelCount();
+  const int first = std::min(m_neededLevel, count - 1);
+  m_preparing = std::async(std::launch::async, [load = m_loadPremultiplied, count, first] {
+    return Levels{first, MakeLevels(load(), count, first)};
+  });
+  s_preparing.push_back(this);
+}
+
+Texture::Levels Texture::TakeLevels() const {
+  if (!m_preparing.valid()) {
+    const int count = LevelCount();
+    const int first = std::min(m_neededLevel, count - 1);
+    return {first, MakeLevels(PremultipliedPixels(), count, first)};
+  }
+  // Those made ready are sent even if a finer level has been asked for since: that is made next.
+  std::erase(s_preparing, this);
+  return m_preparing.get();
+}
+
+void Texture::DropPreparation() const {
+  std::erase(s_preparing, this);
+  if (m_preparing.valid()) m_preparing.wait();
+  m_preparing = {};
 }
 
 int Texture::UploadedCount() { return s_uploadedCount; }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 
@@ -43,14 +45,17 @@ class Texture {
   void SetPixels(Bitmap pixels);
 
   /// Only the mip levels that have been asked for go to the graphics card: art that is baked large for close-ups takes
-  /// a sixteenth of its memory until the camera closes in.
-  void NeedLevel(int level) const { m_neededLevel = std::min(m_neededLevel, level); }
+  /// a sixteenth of its memory until the camera closes in. Pixels that are loaded when needed start to be made ready
+  /// for the card on a worker thread as soon as a level is asked for that the card does not hold.
+  void NeedLevel(int level) const;
   /// The level that OpenGL knows as the texture's first, once it is bound.
   int FirstLevel() const { return m_firstLevel; }
 
-  /// Makes this the texture that OpenGL draws with, uploading it if need be.
+  /// Makes this the texture that OpenGL draws with, uploading it if it is not on the card. A texture that is on the
+  /// card at a coarser level than asked for is drawn from that until its finer levels are ready, so that no frame
+  /// waits for a picture to be decoded that it can already show.
   virtual void Bind() const;
-  /// Uploads it now if binding it would, leaving it bound.
+  /// Uploads it now if it is not on the card at the level asked for, leaving it bound.
   void Upload() const;
   /// How many textures are on the graphics card.
   static int UploadedCount();
@@ -63,6 +68,20 @@ class Texture {
   unsigned Handle() const { return m_handle; }
 
  private:
+  /// The levels to send to the card: the first of them, and the pixels of it and of each smaller one.
+  struct Levels {
+    int first = 0;
+    std::vector<Bitmap> pixels;
+  };
+
+  bool IsOnCard() const { return m_handle && m_firstLevel <= m_neededLevel; }
+  int LevelCount() const;
+  /// Starts making the levels that the card lacks on a worker thread, if the pixels are loaded when needed and few
+  /// other textures are being made ready.
+  void Prepare() const;
+  /// The levels made ready on the worker thread, once they are, or made here.
+  Levels TakeLevels() const;
+  void DropPreparation() const;
   void Allocate(int levels, unsigned format) const;
   void Unload() const;
 
@@ -77,6 +96,7 @@ class Texture {
   mutable unsigned m_handle = 0;
   mutable int m_neededLevel = MIP_LEVELS - 1;
   mutable int m_firstLevel = 0;
+  mutable std::future<Levels> m_preparing;
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/render/text/font.h"
 #include "engine/render/world_text.h"
 #include "render_fixture.h"
 
@@ -68,6 +69,26 @@ TEST_F(TextTest, ALetterIsDrawnWithItsOutlineAndFollowsEditedVertices) {
   EXPECT_THAT(Rendering::Screenshot().Pixel(150, 50), IsColor(GREEN));
   Get<TextBlock>("T").text = "十";
   EXPECT_THAT(Rendering::Screenshot().Pixel(100, 40), IsColor(RED));
+}
+
+TEST_F(TextTest, ALettersDistanceFieldIsHalfOnItsEdgeAndFallsAPixelAtATimeToNothingBeyondTheSpread) {
+  const Font::DistanceField field = Font::Rasterize(Typeface(), U'I');
+  ASSERT_GT(field.width, 2 * Font::SPREAD);
+  const Rect box = Font::Measure(Typeface(), U'I').box;
+  EXPECT_NEAR(box.Width() * Font::PIXELS_PER_EM, field.width, 0.5f);
+  EXPECT_NEAR(box.Height() * Font::PIXELS_PER_EM, field.height, 0.5f);
+
+  // Across the upright bar, half way up: nothing at the border, a steady rise to the edge and beyond it.
+  const std::span row(field.bytes.data() + field.width * (field.height / 2), static_cast<std::size_t>(field.width));
+  constexpr float STEP = 128.0f / Font::SPREAD;
+  EXPECT_LT(row.front(), STEP);
+  EXPECT_LT(row.back(), STEP);
+  const auto edge = std::ranges::find_if(row, [](std::uint8_t value) { return value >= 128; });
+  ASSERT_NE(edge, row.end());
+  for (auto pixel = edge - Font::SPREAD / 2; pixel < edge + 2; ++pixel) {
+    EXPECT_NEAR(pixel[1] - pixel[0], STEP, 1.5f) << "at " << pixel - row.begin();
+  }
+  EXPECT_GT(*std::ranges::max_element(row), 128 + 2 * STEP);
 }
 
 }  // namespace
