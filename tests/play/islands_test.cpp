@@ -9,7 +9,9 @@
 #include "playtest/journeys/gardening.h"
 #include "playtest/journeys/walking.h"
 #include "playtest/monkey.h"
+#include "world/activities/activity.h"
 #include "world/activities/island_zone.h"
+#include "world/areas/active_area_v2.h"
 #include "world/eggs/island_egg.h"
 #include "world/fights/egg_bailout.h"
 #include "world/rewards/diamond_chest_spawner.h"
@@ -150,6 +152,16 @@ TEST_P(Islands, AfterAMonkeyTheCreatureStillSailsHome) {
   Play([](Player& player) {
     StartPlaying(player);
     WaitUntilFree(player);
+    // The monkey may have left the creature in a ring, where the first stop of a walk would open its game: a child
+    // taps well away from it first.
+    const auto activities = Scenes::FindComponents<world::Activity>();
+    if (std::ranges::any_of(activities, [](const auto& activity) {
+          return activity->Area() && activity->IsActivityWaiting() &&
+                 glm::distance(activity->Area()->Owner().Position(), CreaturePosition()) < 8;
+        })) {
+      player.Tap(PixelOf(CreaturePosition() - FORWARD * 12.0f));
+      player.Wait(4);
+    }
     if (Scenes::Active().Name() != "Home") SailTo(player, "Home");
   });
 }
