@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "core/foundation/config.h"
 #include "core/scene_flow/loading_canvas.h"
 #include "core/wallet/wallet.h"
@@ -59,6 +61,21 @@ TEST(StartUp, PlayResumesWhereTheWindowWasClosed) {
     StartPlaying(player);
     EXPECT_EQ(Scenes::Active().Name(), "Desert");
     EXPECT_EQ(fmt::format("{}", CreaturePosition()), ReadSave("spot.txt"));
+  });
+
+  // Saved behind the cupboard, where a child would not find it, it comes back near there and in sight.
+  const Vec3 behind{24, 0, 55.5f};
+  WriteSave(CHARACTER_FILE,
+            std::regex_replace(ReadSave(CHARACTER_FILE), std::regex(R"("lastSeenPosition":\{[^}]*\})"),
+                               fmt::format(R"("lastSeenPosition":{{"x":{},"y":0,"z":{}}})", behind.x, behind.z)));
+  Play([&](Player& player) {
+    StartPlaying(player);
+    const Object& cupboard = *FindObject("WardrobePlace/Closet");
+    ASSERT_LT(glm::distance(cupboard.Position() * Vec3(1, 0, 1), behind), 4.0f) << "the spot lies just behind it";
+    const Vec3 back = CreaturePosition();
+    EXPECT_LT(glm::distance(back, behind), 10.0f);
+    const bool isInFront = back.z < cupboard.Position().z - 0.5f;
+    EXPECT_TRUE(isInFront || !ScreenRectOf(cupboard)->Contains(PixelOf(back + Vec3(0, 1.4f, 0))));
   });
 }
 

@@ -1,5 +1,7 @@
 #include "core/camera/camera_controller.h"
 
+#include <optional>
+
 #include "core/input/input_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -17,6 +19,8 @@ constexpr float FOLLOW_SMOOTH_TIME = 0.3f;
 constexpr float ZOOM_SMOOTH_TIME = 0.5f;
 constexpr float ZOOM_TOLERANCE = 0.001f;
 constexpr float SETTLED_SQUARED_SPEED = 0.5f;
+/// With a bar over the bottom of the screen, the view widens by this much, so that as much of the ground stays clear.
+constexpr float BAR_WIDENING = 1.15f;
 
 }  // namespace
 
@@ -41,13 +45,29 @@ void CameraController::Update() {
     m_targetFov = m_initFov + CurrentCharVelocity();
   } else if (IsFocusingOnTarget()) {
     StepFocus();
+  } else if (m_followTarget && Owner().Parent() == m_followTarget) {
+    // Carried by what it follows, it needs to move only to clear a bar, or to come back once the bar has gone.
+    const bool isAside = SquaredLength(Owner().Position() - (m_followTarget->Position() + m_targetOffset)) > 1e-6f;
+    if (m_clearBelow > 0 || isAside) Follow();
   }
   StepZoom();
 }
 
 void CameraController::Follow() {
-  if (m_followTarget) m_targetCameraPos = m_followTarget->Position() + m_targetOffset;
+  if (m_followTarget) m_targetCameraPos = m_followTarget->Position() + m_targetOffset + ClearingShift();
   Owner().SetPosition(SmoothDamp(Owner().Position(), m_targetCameraPos, m_velocity, FOLLOW_SMOOTH_TIME, Time::Delta()));
+}
+
+Vec3 CameraController::ClearingShift() const {
+  if (m_clearBelow <= 0 || !m_followTarget) return Vec3(0);
+  const float ground = m_followTarget->Position().y;
+  const auto onGround = [&](float pixelsUp) -> std::optional<Vec3> {
+    const Ray ray = m_mainCamera->ScreenToRay({Screen::Size().x / 2, pixelsUp});
+    if (ray.direction.y >= 0) return std::nullopt;
+    return ray.PointAt((ground - ray.origin.y) / ray.direction.y);
+  };
+  const std::optional<Vec3> bottom = onGround(0), top = onGround(m_clearBelow);
+  return bottom && top ? *bottom - *top : Vec3(0);
 }
 
 void CameraController::StepFocus() {
@@ -62,8 +82,9 @@ void CameraController::StepFocus() {
 
 void CameraController::StepZoom() {
   float& fov = m_mainCamera->fieldOfView;
-  if (std::abs(fov - m_targetFov) < ZOOM_TOLERANCE) return;
-  fov = SmoothDamp(fov, m_targetFov, m_zoomVelocity, ZOOM_SMOOTH_TIME, Time::Delta());
+  const float target = m_clearBelow > 0 ? m_targetFov * BAR_WIDENING : m_targetFov;
+  if (std::abs(fov - target) < ZOOM_TOLERANCE) return;
+  fov = SmoothDamp(fov, target, m_zoomVelocity, ZOOM_SMOOTH_TIME, Time::Delta());
 }
 
 void CameraController::FocusOnTarget(Ref<Object> target, bool lockMovement) {

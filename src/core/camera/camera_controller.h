@@ -50,6 +50,9 @@ class CameraController final : public Singleton<CameraController> {
   void LockCamera();
   /// Whether the creature stands still.
   void SetCameraState(bool idle) { m_isIdle = idle; }
+  /// Frames what it follows as if the screen ended this many pixels above its bottom, where a bar covers it; 0 for
+  /// the whole screen.
+  void KeepClearBelow(float pixels) { m_clearBelow = pixels; }
 
   bool IsFocusingOnTarget() const { return m_currentState == CameraFollowState::Focusing_Target; }
   Ref<Object> CurrentFocusTarget() const { return m_followTarget; }
@@ -64,6 +67,8 @@ class CameraController final : public Singleton<CameraController> {
   void Update() override;
 
   void Follow();
+  /// Along the ground, so that what would stand at the bottom of the screen stands above the covered part.
+  Vec3 ClearingShift() const;
   void StepFocus();
   void StepZoom();
   static Routine UnlockWhenSettled(Ref<CameraController> camera);
@@ -80,6 +85,7 @@ class CameraController final : public Singleton<CameraController> {
   float m_initFov = 0;
   float m_targetFov = 0;
   float m_zoomVelocity = 0;
+  float m_clearBelow = 0;
   bool m_releaseOnClickFocus = false;
   bool m_isIdle = false;
 };

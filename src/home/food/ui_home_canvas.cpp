@@ -1,6 +1,11 @@
 #include "home/food/ui_home_canvas.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "core/camera/camera_controller.h"
 #include "core/scene_flow/loading_canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "home/food/ui_food_item.h"
 
 namespace home {
@@ -18,6 +23,19 @@ void UIHomeCanvas::Created() {
 }
 
 void UIHomeCanvas::Started() { core::LoadingCanvas::DisableOverlay(); }
+
+void UIHomeCanvas::LateUpdate() {
+  const Ref<core::CameraController> camera = core::CameraController::Instance();
+  if (!camera) return;
+  float top = 0;
+  for (const Ref<UIFoodItem>& food : m_foodItems) {
+    if (!food->Owner().IsActive() || food->IsHidden()) continue;
+    // Its place, since the food itself grows and shrinks as it comes and goes.
+    const Ref<UiRect> place = food->Owner().Parent()->GetComponent<UiRect>();
+    if (const std::optional<Rect> rect = place ? place->ScreenRect() : std::nullopt) top = std::max(top, rect->max.y);
+  }
+  camera->KeepClearBelow(top);
+}
 
 void UIHomeCanvas::ShowFoodByHomeType(HomeType type) {
   if (Instance()) Instance()->ShowFoodByType(type);

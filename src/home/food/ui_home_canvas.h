@@ -27,6 +27,8 @@ class UIHomeCanvas final : public core::Singleton<UIHomeCanvas> {
 
  private:
   void Started() override;
+  /// Keeps the camera from framing anything under the foods that are shown.
+  void LateUpdate() override;
 
   std::vector<Ref<UIFoodItem>> m_foodItems;
 };

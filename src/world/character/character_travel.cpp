@@ -10,6 +10,7 @@
 #include "presentation/hud/ui_buttons_controller.h"
 #include "world/character/character.h"
 #include "world/character/character_animations.h"
+#include "world/character/open_place.h"
 #include "world/travel/entrances_controller.h"
 #include "world/travel/first_time_visit_behaviour.h"
 #include "world/travel/ship.h"
@@ -72,6 +73,8 @@ bool CharacterTravel::TryResume() {
     }
   }
   m_character.Owner().SetPosition(saved->lastSeenPosition);
+  // A child would look in vain for a creature that comes back behind the scenery.
+  m_character.Owner().SetPosition(OpenPlace::Nearest(m_character));
   return true;
 }
 

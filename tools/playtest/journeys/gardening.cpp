@@ -46,11 +46,13 @@ void WaterPlant(Player& player, Activity& watering, int plantIndex) {
   const auto can = watering.GetComponentInChildren<world::ActivityTool>();
   player.WaitUntil("the can to be at rest", [&] { return can->IsToolIdle(); });
   player.Press(PixelOf(can->Owner().Position()));
-  player.MoveTo(PixelOf(plant->Owner().Position() + POURING_OFFSET), DRAG_TIME);
-  // The camera may still be closing in.
-  player.MoveTo(PixelOf(plant->Owner().Position() + POURING_OFFSET), DRAG_TIME);
-  player.WaitUntil(
-      "the plant to bloom", [&] { return !plant->IsPartEnabled(); }, WATERING_PATIENCE);
+  // The camera may still be closing in, or moving on, so the finger keeps the spout over the plant.
+  float waited = 0;
+  while (plant->IsPartEnabled()) {
+    if (waited > WATERING_PATIENCE) throw PlayFailure("waited in vain for the plant to bloom");
+    player.MoveTo(PixelOf(plant->Owner().Position() + POURING_OFFSET), DRAG_TIME);
+    waited += DRAG_TIME;
+  }
   player.Release();
 }
 

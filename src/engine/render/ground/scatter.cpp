@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/noise.hpp>
 
+#include "engine/render/camera.h"
 #include "engine/render/ground/obstacles.h"
 #include "engine/render/ground/point_grid.h"
 #include "engine/render/outline.h"
@@ -119,6 +120,14 @@ bool Scatter::ListPieces(const Frustum& view, std::vector<Piece>& pieces) const 
     ++index;
   }
   return true;
+}
+
+Bounds Scatter::ItemBounds(int index) const {
+  const Item& item = m_items.at(index);
+  const Rect frame = m_pictures[item.kind].picture.Frame();
+  const Vec2 a = frame.min * item.scale, b = frame.max * item.scale;
+  const Mat4 placement = Faced(glm::translate(Mat4(1), item.position), item.position, Camera::Main().Get());
+  return Bounds{Vec3(glm::min(a, b), 0), Vec3(glm::max(a, b), 0)}.Transformed(placement);
 }
 
 void Scatter::DrawPiece(DrawList& list, int index) const {

@@ -38,6 +38,8 @@ class Scatter final : public Renderer {
 
   /// From its Started hook on.
   const std::vector<Item>& Items() const { return m_items; }
+  /// A box round an item's picture as it is drawn for the main camera, leaning in no wind.
+  Bounds ItemBounds(int index) const;
 
   /// It works in world coordinates.
   Mat4 DrawMatrix(const Camera*) const override { return Mat4(1); }

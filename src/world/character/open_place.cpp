@@ -1,0 +1,130 @@
+#include "world/character/open_place.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <tuple>
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/ground/scatter.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scenes.h"
+#include "world/character/character.h"
+#include "world/character/ground.h"
+#include "world/character/obstacle_slider.h"
+
+namespace world {
+namespace {
+
+/// The height of the creature's middle above its feet.
+constexpr float MIDDLE = 1.4f;
+/// Farther than this, nothing is tried: a restored creature should stand about where it was left.
+constexpr float FARTHEST = 9;
+constexpr float RING_STEP = 1.5f;
+constexpr int PLACES_ON_A_RING = 12;
+/// What stands farther than this from the creature cannot be drawn over it.
+constexpr float REACH = 25;
+constexpr float ARRIVED = 0.1f;
+
+/// The order in which the renderers are drawn, as the camera sorts them: by layer, order, and then from far to near.
+using DrawRank = std::tuple<int, int, float>;
+
+DrawRank RankOf(const Renderer& renderer, Vec3 position, Vec3 depthAxis) {
+  return {renderer.sortingLayer.index, renderer.sortingOrder, -(glm::dot(position, depthAxis) + renderer.depthBias)};
+}
+
+/// Depth along the ground, as the camera sorts by it.
+Vec3 DepthAxis(const Camera& camera) {
+  const Vec3 sight = camera.Owner().Forward();
+  const Vec3 level = Normalized(Vec3(sight.x, 0, sight.z));
+  return level == Vec3(0) ? sight : level;
+}
+
+/// Whether a box, seen from the camera, covers the pixel.
+bool Covers(const Camera& camera, const Bounds& box, Vec2 pixel) {
+  Rect area{Vec2(ENDLESS), Vec2(-ENDLESS)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z};
+    const Vec3 screen = camera.WorldToScreen(point);
+    if (screen.z <= 0) return false;
+    area.min = glm::min(area.min, Vec2(screen));
+    area.max = glm::max(area.max, Vec2(screen));
+  }
+  return area.Contains(pixel);
+}
+
+bool IsOnGround(Vec3 place) {
+  constexpr float ABOVE = 5;
+  const auto hit = Physics::CastRay({place + Vec3(0, ABOVE, 0), Vec3(0, -1, 0)}, 2 * ABOVE,
+                                    {.layers = LayerMask::Of({"Ground"}), .hitsTriggers = false});
+  return hit && hit->collider->GetComponent<Ground>();
+}
+
+}  // namespace
+
+bool OpenPlace::IsHidden(const Character& creature) {
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<Renderer> figure = creature.GetComponentInChildren<Renderer>();
+  if (!camera || !figure) return false;
+  const Vec3 feet = creature.Position();
+  const Vec3 side = camera->Owner().Rotation() * Vec3(ObstacleSlider::RADIUS, 0, 0);
+  std::array<Vec2, 3> body;
+  for (int i = 0; i < 3; ++i) body[i] = Vec2(camera->WorldToScreen(feet + Vec3(0, MIDDLE, 0) + side * (i - 1.0f)));
+  const auto covers = [&](const Bounds& box) {
+    return std::ranges::any_of(body, [&](Vec2 pixel) { return Covers(*camera, box, pixel); });
+  };
+  const Vec3 depthAxis = DepthAxis(*camera);
+  const DrawRank creatureRank = RankOf(*figure, feet, depthAxis);
+  const auto isDrawnOver = [&](const Renderer& renderer, Vec3 position) {
+    // At the same depth, the order in which they were made decides, which may well be against the creature.
+    return SquaredLength(position - feet) < REACH * REACH && RankOf(renderer, position, depthAxis) >= creatureRank;
+  };
+
+  for (const Ref<Sprite>& sprite : Scenes::FindComponents<Sprite>()) {
+    if (!sprite->IsActiveAndEnabled() || sprite->facing == Facing::Ground) continue;
+    if (!camera->cullingMask.Contains(sprite->Owner().GetLayer())) continue;
+    if (&sprite->Owner().Root() == &creature.Owner().Root()) continue;
+    if (isDrawnOver(*sprite, sprite->Owner().Position()) && covers(sprite->WorldBounds())) return true;
+  }
+  for (const Ref<Scatter>& scatter : Scenes::FindComponents<Scatter>()) {
+    if (!scatter->IsActiveAndEnabled() || !camera->cullingMask.Contains(scatter->Owner().GetLayer())) continue;
+    for (int index = 0; index < std::ssize(scatter->Items()); ++index) {
+      const Vec3 position = scatter->Items()[index].position;
+      if (isDrawnOver(*scatter, position) && covers(scatter->ItemBounds(index))) return true;
+    }
+  }
+  return false;
+}
+
+Vec3 OpenPlace::Nearest(Character& creature) {
+  const Vec3 start = creature.Position();
+  if (!IsHidden(creature)) return start;
+  for (float radius = RING_STEP; radius <= FARTHEST; radius += RING_STEP) {
+    for (int step = 0; step < PLACES_ON_A_RING; ++step) {
+      // Nearest the camera first, where least stands in front.
+      const float angle =
+          PI + (step % 2 ? 1.0f : -1.0f) * static_cast<float>((step + 1) / 2) * 2 * PI / PLACES_ON_A_RING;
+      const Vec3 place = start + radius * Vec3(std::sin(angle), 0, std::cos(angle));
+      if (IsOpen(creature, start, place)) {
+        creature.Owner().SetPosition(start);
+        return place;
+      }
+    }
+  }
+  creature.Owner().SetPosition(start);
+  return start;
+}
+
+bool OpenPlace::IsOpen(Character& creature, Vec3 from, Vec3 place) {
+  if (!IsOnGround(place)) return false;
+  creature.Owner().SetPosition(from);
+  ObstacleSlider slider;
+  const Vec3 reached = slider.Step(creature.Owner(), place, glm::distance(from, place));
+  if (SquaredLength(Vec3(reached.x, 0, reached.z) - Vec3(place.x, 0, place.z)) > ARRIVED * ARRIVED) return false;
+  creature.Owner().SetPosition(place);
+  return !IsHidden(creature);
+}
+
+}  // namespace world
