@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <chrono>
+#include <span>
 
 #include <GLES3/gl3.h>
 
@@ -83,14 +84,15 @@ void Texture::Bind() const {
 void Texture::Upload() const {
   if (IsOnCard()) return;
 
-  Levels levels = TakeLevels();
+  const Levels levels = TakeLevels();
   Unload();
-  m_firstLevel = levels.first;
-  Allocate(static_cast<int>(levels.pixels.size()), GL_RGBA8);
-  for (std::size_t level = 0; level < levels.pixels.size(); ++level) {
-    const Bitmap& pixels = levels.pixels[level];
-    glTexSubImage2D(GL_TEXTURE_2D, static_cast<int>(level), 0, 0, pixels.Width(), pixels.Height(), GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels.Bytes().data());
+  // Levels made finer than asked for are left out.
+  m_firstLevel = std::max(levels.first, std::min(m_neededLevel, LevelCount() - 1));
+  const std::span sent = std::span(levels.pixels).subspan(m_firstLevel - levels.first);
+  Allocate(static_cast<int>(sent.size()), GL_RGBA8);
+  for (std::size_t level = 0; level < sent.size(); ++level) {
+    glTexSubImage2D(GL_TEXTURE_2D, static_cast<int>(level), 0, 0, sent[level].Width(), sent[level].Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, sent[level].Bytes().data());
   }
 }
 
@@ -98,7 +100,7 @@ int Texture::LevelCount() const {
   return std::clamp<int>(std::bit_width(static_cast<unsigned>(std::max(m_width, m_height))), 1, MIP_LEVELS);
 }
 
-void Texture::Prepare() const {
+void Texture::Prepare(int first) const {
   if (m_preparing.valid() || !m_loadPremultiplied) return;
   // Those made ready before go to the card once they are, even if they are no longer drawn.
   for (const Texture* other : std::vector(s_preparing)) {
@@ -109,8 +111,7 @@ void Texture::Prepare() const {
   if (!s_preparing.empty() && pixels > MOST_PIXELS_PREPARING) return;
 
   const int count = LevelCount();
-  const int first = std::min(m_neededLevel, count - 1);
-  m_preparing = std::async(std::launch::async, [load = m_loadPremultiplied, count, first] {
+  m_preparing = std::async(std::launch::async, [load = m_loadPremultiplied, count, first = std::min(first, count - 1)] {
     return Levels{first, MakeLevels(load(), count, first)};
   });
   s_preparing.push_back(this);
