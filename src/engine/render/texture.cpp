@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 int s_uploadedCount = 0;
-/// The textures whose levels are being made on worker threads, or are made and not yet sent.
-std::vector<const Texture*> s_preparing;
+/// Once the run is ending, and the textures being made ready have been waited for.
+bool s_isEnding = false;
 /// Enough for the pages of a screen of interface at once, and one large picture page at a time, for the sake of memory.
 constexpr int MOST_PIXELS_PREPARING = 6 << 20;
 
@@ -34,6 +34,27 @@ std::vector<Bitmap> MakeLevels(Bitmap pixels, int count, int first) {
 }
 
 }  // namespace
+
+/// The textures whose levels are being made on worker threads, or are made and not yet sent. It is made when first
+/// used, after what the workers read, so that it is destroyed before that at the end of the run, and waits for them.
+class Texture::Preparations {
+ public:
+  static std::vector<const Texture*>& Textures() {
+    static Preparations preparations;
+    return preparations.m_textures;
+  }
+
+  Preparations(const Preparations&) = delete;
+  ~Preparations() {
+    s_isEnding = true;
+    for (const Texture* texture : m_textures) texture->m_preparing.wait();
+  }
+
+ private:
+  Preparations() = default;
+
+  std::vector<const Texture*> m_textures;
+};
 
 Texture::Texture(Bitmap pixels, Wrap wrap) : m_wrap(wrap) { SetPixels(std::move(pixels)); }
 
@@ -103,18 +124,19 @@ int Texture::LevelCount() const {
 void Texture::Prepare(int first) const {
   if (m_preparing.valid() || !m_loadPremultiplied) return;
   // Those made ready before go to the card once they are, even if they are no longer drawn.
-  for (const Texture* other : std::vector(s_preparing)) {
+  std::vector<const Texture*>& preparing = Preparations::Textures();
+  for (const Texture* other : std::vector(preparing)) {
     if (IsReady(other->m_preparing)) other->Upload();
   }
   int pixels = m_width * m_height;
-  for (const Texture* other : s_preparing) pixels += other->m_width * other->m_height;
-  if (!s_preparing.empty() && pixels > MOST_PIXELS_PREPARING) return;
+  for (const Texture* other : preparing) pixels += other->m_width * other->m_height;
+  if (!preparing.empty() && pixels > MOST_PIXELS_PREPARING) return;
 
   const int count = LevelCount();
   m_preparing = std::async(std::launch::async, [load = m_loadPremultiplied, count, first = std::min(first, count - 1)] {
     return Levels{first, MakeLevels(load(), count, first)};
   });
-  s_preparing.push_back(this);
+  preparing.push_back(this);
 }
 
 Texture::Levels Texture::TakeLevels() const {
@@ -124,13 +146,14 @@ Texture::Levels Texture::TakeLevels() const {
     return {first, MakeLevels(PremultipliedPixels(), count, first)};
   }
   // Those made ready are sent even if a finer level has been asked for since: that is made next.
-  std::erase(s_preparing, this);
+  std::erase(Preparations::Textures(), this);
   return m_preparing.get();
 }
 
 void Texture::DropPreparation() const {
-  std::erase(s_preparing, this);
-  if (m_preparing.valid()) m_preparing.wait();
+  if (!m_preparing.valid()) return;
+  if (!s_isEnding) std::erase(Preparations::Textures(), this);
+  m_preparing.wait();
   m_preparing = {};
 }
 

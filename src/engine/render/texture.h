@@ -72,6 +72,8 @@ class Texture {
   unsigned Handle() const { return m_handle; }
 
  private:
+  class Preparations;
+
   /// The levels to send to the card: the first of them, and the pixels of it and of each smaller one.
   struct Levels {
     int first = 0;
