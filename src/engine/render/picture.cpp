@@ -67,6 +67,13 @@ void Picture::UploadHeldPages() {
   }
 }
 
+void Picture::PrepareHeldPages() {
+  for (const auto& [page, known] : PageTextures()) {
+    const std::shared_ptr<Texture> texture = known.lock();
+    if (texture && !SharedSheet::CanHold(*texture)) texture->PrepareEveryLevel();
+  }
+}
+
 Picture Picture::FromNode(const Node& node) {
   if (node.IsNull()) return {};
   Picture found = Find(node.Text());

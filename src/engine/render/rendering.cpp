@@ -137,7 +137,13 @@ Bitmap Rendering::Screenshot() {
 
 int Rendering::DrawCalls() { return s_drawCalls; }
 
-void Rendering::PrepareNextFrame() { s_isSceneNew = true; }
+void Rendering::PrepareNextFrame() {
+  s_isSceneNew = true;
+  // The old scene's pictures leave the card now, so that the new one's large pages can be decoded meanwhile without
+  // the two being held together.
+  RunDeletions();
+  Picture::PrepareHeldPages();
+}
 
 void Rendering::AddView(const Camera& camera, DrawList& list) {
   if (camera.clear == ClearMode::Color) list.Fill(camera.background);

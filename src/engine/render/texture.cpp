@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <chrono>
+#include <span>
 
 #include <GLES3/gl3.h>
 
@@ -11,8 +12,8 @@ namespace engine {
 namespace {
 
 int s_uploadedCount = 0;
-/// The textures whose levels are being made on worker threads, or are made and not yet sent.
-std::vector<const Texture*> s_preparing;
+/// Once the run is ending, and the textures being made ready have been waited for.
+bool s_isEnding = false;
 /// Enough for the pages of a screen of interface at once, and one large picture page at a time, for the sake of memory.
 constexpr int MOST_PIXELS_PREPARING = 6 << 20;
 
@@ -33,6 +34,27 @@ std::vector<Bitmap> MakeLevels(Bitmap pixels, int count, int first) {
 }
 
 }  // namespace
+
+/// The textures whose levels are being made on worker threads, or are made and not yet sent. It is made when first
+/// used, after what the workers read, so that it is destroyed before that at the end of the run, and waits for them.
+class Texture::Preparations {
+ public:
+  static std::vector<const Texture*>& Textures() {
+    static Preparations preparations;
+    return preparations.m_textures;
+  }
+
+  Preparations(const Preparations&) = delete;
+  ~Preparations() {
+    s_isEnding = true;
+    for (const Texture* texture : m_textures) texture->m_preparing.wait();
+  }
+
+ private:
+  Preparations() = default;
+
+  std::vector<const Texture*> m_textures;
+};
 
 Texture::Texture(Bitmap pixels, Wrap wrap) : m_wrap(wrap) { SetPixels(std::move(pixels)); }
 
@@ -83,14 +105,15 @@ void Texture::Bind() const {
 void Texture::Upload() const {
   if (IsOnCard()) return;
 
-  Levels levels = TakeLevels();
+  const Levels levels = TakeLevels();
   Unload();
-  m_firstLevel = levels.first;
-  Allocate(static_cast<int>(levels.pixels.size()), GL_RGBA8);
-  for (std::size_t level = 0; level < levels.pixels.size(); ++level) {
-    const Bitmap& pixels = levels.pixels[level];
-    glTexSubImage2D(GL_TEXTURE_2D, static_cast<int>(level), 0, 0, pixels.Width(), pixels.Height(), GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels.Bytes().data());
+  // Levels made finer than asked for are left out.
+  m_firstLevel = std::max(levels.first, std::min(m_neededLevel, LevelCount() - 1));
+  const std::span sent = std::span(levels.pixels).subspan(m_firstLevel - levels.first);
+  Allocate(static_cast<int>(sent.size()), GL_RGBA8);
+  for (std::size_t level = 0; level < sent.size(); ++level) {
+    glTexSubImage2D(GL_TEXTURE_2D, static_cast<int>(level), 0, 0, sent[level].Width(), sent[level].Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, sent[level].Bytes().data());
   }
 }
 
@@ -98,22 +121,22 @@ int Texture::LevelCount() const {
   return std::clamp<int>(std::bit_width(static_cast<unsigned>(std::max(m_width, m_height))), 1, MIP_LEVELS);
 }
 
-void Texture::Prepare() const {
+void Texture::Prepare(int first) const {
   if (m_preparing.valid() || !m_loadPremultiplied) return;
   // Those made ready before go to the card once they are, even if they are no longer drawn.
-  for (const Texture* other : std::vector(s_preparing)) {
+  std::vector<const Texture*>& preparing = Preparations::Textures();
+  for (const Texture* other : std::vector(preparing)) {
     if (IsReady(other->m_preparing)) other->Upload();
   }
   int pixels = m_width * m_height;
-  for (const Texture* other : s_preparing) pixels += other->m_width * other->m_height;
-  if (!s_preparing.empty() && pixels > MOST_PIXELS_PREPARING) return;
+  for (const Texture* other : preparing) pixels += other->m_width * other->m_height;
+  if (!preparing.empty() && pixels > MOST_PIXELS_PREPARING) return;
 
   const int count = LevelCount();
-  const int first = std::min(m_neededLevel, count - 1);
-  m_preparing = std::async(std::launch::async, [load = m_loadPremultiplied, count, first] {
+  m_preparing = std::async(std::launch::async, [load = m_loadPremultiplied, count, first = std::min(first, count - 1)] {
     return Levels{first, MakeLevels(load(), count, first)};
   });
-  s_preparing.push_back(this);
+  preparing.push_back(this);
 }
 
 Texture::Levels Texture::TakeLevels() const {
@@ -123,13 +146,14 @@ Texture::Levels Texture::TakeLevels() const {
     return {first, MakeLevels(PremultipliedPixels(), count, first)};
   }
   // Those made ready are sent even if a finer level has been asked for since: that is made next.
-  std::erase(s_preparing, this);
+  std::erase(Preparations::Textures(), this);
   return m_preparing.get();
 }
 
 void Texture::DropPreparation() const {
-  std::erase(s_preparing, this);
-  if (m_preparing.valid()) m_preparing.wait();
+  if (!m_preparing.valid()) return;
+  if (!s_isEnding) std::erase(Preparations::Textures(), this);
+  m_preparing.wait();
   m_preparing = {};
 }
 

@@ -57,6 +57,10 @@ class Texture {
   virtual void Bind() const;
   /// Uploads it now if it is not on the card at the level asked for, leaving it bound.
   void Upload() const;
+  /// Starts making every level on a worker thread, for a texture that is about to be drawn at a level not yet known.
+  void PrepareEveryLevel() const {
+    if (!m_handle) Prepare(0);
+  }
   /// How many textures are on the graphics card.
   static int UploadedCount();
 
@@ -68,6 +72,8 @@ class Texture {
   unsigned Handle() const { return m_handle; }
 
  private:
+  class Preparations;
+
   /// The levels to send to the card: the first of them, and the pixels of it and of each smaller one.
   struct Levels {
     int first = 0;
@@ -78,7 +84,8 @@ class Texture {
   int LevelCount() const;
   /// Starts making the levels that the card lacks on a worker thread, if the pixels are loaded when needed and few
   /// other textures are being made ready.
-  void Prepare() const;
+  void Prepare(int first) const;
+  void Prepare() const { Prepare(m_neededLevel); }
   /// The levels made ready on the worker thread, once they are, or made here.
   Levels TakeLevels() const;
   void DropPreparation() const;
