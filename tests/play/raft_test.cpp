@@ -6,12 +6,16 @@
 #include "playtest/journeys/rafting.h"
 #include "playtest/journeys/walking.h"
 #include "playtest/monkey.h"
+#include "playtest/sight.h"
 
 namespace playtest {
 namespace {
 
 /// A five-year-old: slow to choose, and not quite on target at 1280x720.
 constexpr Rider CHILD{.thinkingTime = 1.5f, .missPixels = 40};
+/// A phone held upright, which shows the river smaller, and an older child, nearer the mark.
+constexpr int WIDTH = 720, HEIGHT = 1280;
+constexpr Rider OLDER_CHILD{.thinkingTime = 1, .missPixels = 20};
 
 int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }
 
@@ -24,6 +28,28 @@ TEST(Raft, AChildClearsTheRiverAndTheDiamondSailsOnToHome) {
     EXPECT_EQ(Diamonds(), before + 1);
     EXPECT_TRUE(IsShown("DiamondBar"));
     EXPECT_FALSE(minigames::MinigameBase::Instance());
+  });
+}
+
+/// On a phone held upright the ride shows the raft and the river ahead of it, the pause button is still a finger's
+/// width across (200 of 1536 units of the screen's short side), and what is pulled away goes out of sight.
+TEST(Raft, OnATallScreenTheRaftRidesInViewAndCanBeWon) {
+  Play({.game = {.width = WIDTH, .height = HEIGHT}, .scene = "Jungle"}, [](Player& player) {
+    BoardRaft(player);
+    player.Wait(2);
+    const std::optional<Rect> deck = ScreenRectOf(*FindObject("Raft/Deck"));
+    ASSERT_TRUE(deck);
+    EXPECT_GE(deck->min.x, 0);
+    EXPECT_LE(deck->max.x, WIDTH);
+    EXPECT_LT(deck->max.x, 0.4f * WIDTH) << "room ahead of the raft to see what comes";
+    const std::optional<Rect> pause = ScreenRectOf(*FindObject("RaftPause"));
+    ASSERT_TRUE(pause);
+    EXPECT_GE(pause->Width(), 200.0f / 1536 * WIDTH);
+    EXPECT_FALSE(pause->Overlaps(*ScreenRectOf(*FindObject("Controls/SafeArea/Hearts"))));
+    const int before = Diamonds();
+    WinRaft(player, OLDER_CHILD);
+    EXPECT_EQ(Scenes::Active().Name(), "Home");
+    EXPECT_EQ(Diamonds(), before + 1);
   });
 }
 

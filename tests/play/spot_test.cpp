@@ -8,6 +8,7 @@
 #include "playtest/journeys/fingers.h"
 #include "playtest/journeys/spotting.h"
 #include "playtest/journeys/walking.h"
+#include "playtest/sight.h"
 
 namespace playtest {
 namespace {
@@ -40,8 +41,13 @@ TEST(Spot, TappingTheCarriersOfEachLevelWinsAGemALevel) {
   });
 }
 
+/// Its pause button is a finger's width across (200 of the screen's 1536 units), in the corner clear of the hearts.
 TEST(Spot, ASlowAndClumsyChildClearsTheFirstLevel) {
   PlaySpot("Palm", [](Player& player, world::Activity&) {
+    const std::optional<Rect> pause = ScreenRectOf(*FindObject("SpotPause"));
+    ASSERT_TRUE(pause);
+    EXPECT_GE(pause->Width(), 200.0f / 1536 * 720);
+    EXPECT_FALSE(pause->Overlaps(*ScreenRectOf(*FindObject("SafeArea/Hearts"))));
     ClearSpotLevel(player, {.thinkingTime = 1.5f, .miss = 40});
     EXPECT_EQ(SpotCorrectController::GetInstance()->RoundIndex(), 1);
     EXPECT_EQ(SpotCorrectController::GetInstance()->CurrentLives(), 3);

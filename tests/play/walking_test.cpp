@@ -2,16 +2,20 @@
 
 #include "core/wallet/wallet.h"
 #include "engine/base/random.h"
+#include "engine/render/ground/scatter.h"
 #include "engine/render/outline.h"
 #include "engine/render/screen.h"
 #include "platform/platform_settings.h"
 #include "play.h"
+#include "playtest/sight.h"
 #include "world/character/character.h"
+#include "world/flattened.h"
 
 namespace playtest {
 namespace {
 
 using world::Character;
+using world::Flattened;
 
 PlayOptions OnTestIsland() { return {.scene = "WalkingGround", .usesTestAssets = true}; }
 
@@ -86,6 +90,44 @@ TEST(Walking, FindsItsWayRoundThingsAndStartsThereNextTime) {
     WaitUntilFree(player);
     EXPECT_LE(glm::distance(CreaturePosition(), BEHIND_THE_WALL), 1);
   });
+}
+
+/// A stone, a crystal, a cactus or a toadstool stands in the way as a tree does, never walked through; flowers and
+/// little drifts are waded through.
+TEST(Walking, HardLittlePlantsAreWalkedRoundNotThrough) {
+  for (const char* island : {"Desert", "Ice", "Fairytale"}) {
+    SCOPED_TRACE(island);
+    Play({.scene = island}, [](Player& player) {
+      WaitUntilFree(player);
+      // The plant nearest the start with open ground before and beyond it, on a line through it.
+      const Vec3 start = Flattened(CreaturePosition());
+      std::vector<Scatter::Item> plants = FindObject("Island/Plants")->GetComponent<Scatter>()->Items();
+      std::ranges::sort(plants, {},
+                        [&](const Scatter::Item& item) { return glm::distance(Flattened(item.position), start); });
+      const Scatter::Item* plant = nullptr;
+      Vec3 before{0}, beyond{0};
+      for (const Scatter::Item& item : plants) {
+        const Vec3 middle = Flattened(item.position);
+        const Vec3 way = glm::normalize(middle - start);
+        before = middle - way * 5.0f;
+        beyond = middle + way * 3.0f;
+        if (CanReach(before) && CanReach(beyond)) {
+          plant = &item;
+          break;
+        }
+      }
+      ASSERT_TRUE(plant);
+      WalkTo(player, before, {.within = 0.5f});
+      player.Tap(PixelOf(beyond));
+      for (int frame = 0; frame < 600 && (frame < 10 || Character::Instance()->IsWalking()); ++frame) {
+        player.Step();
+        ASSERT_GT(glm::distance(Flattened(CreaturePosition()), Flattened(plant->position)),
+                  0.6f * plant->scale.y + 0.5f);
+      }
+      // Stopped by it, as by a tree, it goes round when the next tap leads round.
+      WalkTo(player, beyond, {.within = 1});
+    });
+  }
 }
 
 TEST(Chest, OpensOnlyAfterAWholeVideoAndPaysSevenDiamondsThatAreKept) {

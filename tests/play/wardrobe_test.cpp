@@ -177,7 +177,8 @@ TEST(Wardrobe, ATapOnTheCupboardsPictureOpensIt) {
   });
 }
 
-/// On a squarer or a wider screen than the usual, the OK stands clear of the pedestal and the board, and still closes.
+/// On a squarer or a wider screen than the usual, the OK stands clear of the pedestal and the board, and still closes;
+/// the tabs and the items stay a finger's width across (200 of the 1536 units of the screen's height).
 TEST(Wardrobe, OnEveryShapeOfScreenTheOkStandsClearOfTheStandAndTheBoard) {
   struct Case {
     int width, height;
@@ -186,7 +187,7 @@ TEST(Wardrobe, OnEveryShapeOfScreenTheOkStandsClearOfTheStandAndTheBoard) {
   for (const auto& [width, height, island] :
        {Case{1024, 768, "Ice"}, Case{1280, 720, "Jungle"}, Case{1680, 720, "Desert"}}) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));
-    Play({.game = {.width = width, .height = height}, .scene = island}, [island](Player& player) {
+    Play({.game = {.width = width, .height = height}, .scene = island}, [island, height](Player& player) {
       WaitUntilFree(player);
       OpenWardrobe(player);
       const std::string okButton = fmt::format("{}Ok/Ok", island);
@@ -196,6 +197,13 @@ TEST(Wardrobe, OnEveryShapeOfScreenTheOkStandsClearOfTheStandAndTheBoard) {
         const std::optional<Rect> rect = ScreenRectOf(*FindObject(other));
         ASSERT_TRUE(rect) << other;
         EXPECT_FALSE(ok->Overlaps(*rect)) << other;
+      }
+      player.Wait(1);
+      const float fingerWidth = 200.0f / 1536 * static_cast<float>(height);
+      for (const char* target : {"@DressUpCategory", "@DressUpMixedCategoryRemoval"}) {
+        const std::optional<Rect> rect = ScreenRectOf(*FindObject(target));
+        ASSERT_TRUE(rect) << target;
+        EXPECT_GE(std::min(rect->Width(), rect->Height()), fingerWidth) << target;
       }
       CloseWardrobe(player, okButton);
     });

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/screen.h"
@@ -17,6 +19,7 @@ bool IsInUse(const Ref<Camera>& camera) { return camera && camera->IsEnabled() &
 void Camera::Describe(Fields<Camera>& fields) {
   fields.Optional("isOrthographic", &Camera::isOrthographic);
   fields.Optional("orthographicSize", &Camera::orthographicSize);
+  fields.Optional("minimumWidth", &Camera::minimumWidth);
   fields.Optional("fieldOfView", &Camera::fieldOfView);
   fields.Optional("nearClip", &Camera::nearClip);
   fields.Optional("farClip", &Camera::farClip);
@@ -46,13 +49,18 @@ void Camera::Destroyed() { std::erase(s_cameras, Ref(this)); }
 
 float Camera::Aspect() const { return Screen::Aspect(); }
 
+float Camera::OrthographicHalfHeight(float aspect) const {
+  return aspect > 0 ? std::max(orthographicSize, minimumWidth / 2 / aspect) : orthographicSize;
+}
+
 Vec2 Camera::ViewSizeAt(float distance) const {
-  const float half = isOrthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
+  const float half =
+      isOrthographic ? OrthographicHalfHeight(Aspect()) : distance * std::tan(glm::radians(fieldOfView) / 2);
   return Vec2(Aspect(), 1) * half * 2.0f;
 }
 
 Mat4 Camera::WorldToClip(float aspect) const {
-  const Vec2 half = Vec2(aspect, 1) * orthographicSize;
+  const Vec2 half = Vec2(aspect, 1) * OrthographicHalfHeight(aspect);
   const Mat4 projection = isOrthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
                                          : glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
   // Its object's scale is left out: a camera may ride on something that shrinks to nothing.

@@ -25,6 +25,9 @@ class Camera final : public Component {
   bool isOrthographic = false;
   /// Half the height of an orthographic view.
   float orthographicSize = 5;
+  /// Above 0, the fewest world units across an orthographic view: a narrower screen sees more above and below rather
+  /// than lose the sides.
+  float minimumWidth = 0;
   /// Vertical, in degrees.
   float fieldOfView = 35;
   float nearClip = 0.3f;
@@ -52,6 +55,9 @@ class Camera final : public Component {
   Ray ScreenToRay(Vec2 pixel) const;
 
  private:
+  /// Half the height of the orthographic view on a screen of this aspect.
+  float OrthographicHalfHeight(float aspect) const;
+
   void Created() override;
   void Destroyed() override;
 };

@@ -7,7 +7,7 @@ namespace presentation {
 
 void FullScreenSprite::Enabled() {
   const Camera& camera = *Camera::Main();
-  const Vec2 view = Vec2(camera.Aspect(), 1) * 2.0f * camera.orthographicSize;
+  const Vec2 view = camera.ViewSizeAt(0);
   const Vec2 needed = view / GetComponent<Sprite>()->picture.Size();
   const float scale = std::max(needed.x, needed.y);
   Owner().SetLocalScale({scale, scale, 1});

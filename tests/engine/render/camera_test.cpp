@@ -30,6 +30,20 @@ TEST_F(CameraTest, ConversionsRaysAndTheDrawnProjectionAgree) {
   }
 }
 
+TEST_F(CameraTest, AnOrthographicViewKeepsItsLeastWidthOnANarrowScreenAndItsHeightOnAWideOne) {
+  const Ref<Camera> camera =
+      test::Spawn("{name: C, Camera: {isOrthographic: true, orthographicSize: 5, minimumWidth: 12}}")
+          .GetComponent<Camera>();
+  EXPECT_EQ(camera->ViewSizeAt(1), Vec2(20, 10)) << "2:1 is wide enough";
+  Screen::SetSize(100, 200);
+  EXPECT_EQ(camera->ViewSizeAt(1), Vec2(12, 24));
+  const Vec3 corner = camera->ScreenToWorld({100, 200, 1});
+  EXPECT_NEAR(corner.x, 6, 1e-4f);
+  EXPECT_NEAR(corner.y, 12, 1e-4f);
+  const Vec4 clip = camera->WorldToClip(camera->Aspect()) * Vec4(6, 12, 1, 1);
+  EXPECT_NEAR(clip.x / clip.w, 1, 1e-4f) << "what is drawn agrees";
+}
+
 TEST_F(CameraTest, TheMainCameraIsTheActiveOne) {
   Object& first = test::Spawn("{name: First, Camera: {}}");
   test::Spawn("{name: Side, Camera: {isMain: false}}");

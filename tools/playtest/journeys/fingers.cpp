@@ -1,5 +1,6 @@
 #include "playtest/journeys/fingers.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "engine/render/screen.h"
@@ -13,7 +14,8 @@ Vec2 SlipOf(int tap, float pixels) {
   static constexpr Vec2 WAYS[] = {{1, 0},        {0, 1},        {-1, 0},      {0, -1},
                                   {0.7f, -0.7f}, {-0.7f, 0.7f}, {0.7f, 0.7f}, {-0.7f, -0.7f}};
   static_assert(std::size(WAYS) == SLIP_WAYS);
-  const float scale = static_cast<float>(Screen::Height()) / REFERENCE_HEIGHT;
+  // A finger misses by as much on a screen held either way: the reference is the short side.
+  const float scale = static_cast<float>(std::min(Screen::Width(), Screen::Height())) / REFERENCE_HEIGHT;
   return WAYS[static_cast<std::size_t>(tap) % std::size(WAYS)] * pixels * scale;
 }
 

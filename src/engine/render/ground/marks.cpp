@@ -9,6 +9,8 @@ constexpr float BLOTCH_SPACING = 9;
 constexpr float SMALLEST_BLOTCH = 1.4f, LARGEST_BLOTCH = 3.4f;
 constexpr float TUFT_SPACING = 4.4f;
 constexpr float TUFT_RADIUS = 1.3f;
+/// A drift and its shadow reach further than a tuft.
+constexpr float DRIFT_RADIUS = 2.4f;
 /// Upright marks lean back to face the usual camera.
 constexpr Vec3 UPRIGHT{0, 0.866f, 0.5f};
 
@@ -53,6 +55,14 @@ void AddPebbles(Shapes& shapes, Vec2 point, float size, Color color, Random& ran
 void AddSparkle(Shapes& shapes, Vec3 center, float size, Color color) {
   shapes.AddEllipse(center, RIGHT * 0.22f * size, UPRIGHT * 0.045f * size, color);
   shapes.AddEllipse(center, RIGHT * 0.045f * size, UPRIGHT * 0.27f * size, color);
+}
+
+/// A low mound of snow: its shadow on the lower right, and a sunlit top a little up and to the left.
+void AddDrift(Shapes& shapes, Vec2 point, float size, Color color, Random& random) {
+  const float width = random.Range(1.1f, 1.7f) * size;
+  AddFlatEllipse(shapes, point + Vec2(0.16f, -0.12f) * width, Vec2(1, 0.42f) * width, Sunlit(color, 0.2f));
+  AddFlatEllipse(shapes, point, Vec2(0.92f, 0.36f) * width, Sunlit(color, 0.85f));
+  AddFlatEllipse(shapes, point + Vec2(-0.28f, 0.1f) * width, Vec2(0.4f, 0.14f) * width, Sunlit(color, 1));
 }
 
 /// An upright arc between two points `width` apart, whose middle is `rise` above them.
@@ -123,15 +133,18 @@ void Marks::StrewTufts(const Polygon& area, Tufts kind, Color color, float densi
 }
 
 void Marks::AddTuft(Vec2 point, Tufts kind, Color color, Random& random) {
-  constexpr float FLOWER_SHARE = 0.22f, PEBBLE_SHARE = 0.35f;
+  constexpr float FLOWER_SHARE = 0.22f, PEBBLE_SHARE = 0.35f, DRIFT_SHARE = 0.5f;
   const float size = random.Range(0.8f, 1.25f);
-  Shapes& shapes = m_marks.emplace_back(Mark{OnGround(point), TUFT_RADIUS}).shapes;
+  Shapes& shapes =
+      m_marks.emplace_back(Mark{OnGround(point), kind == Tufts::Drifts ? DRIFT_RADIUS : TUFT_RADIUS}).shapes;
   if (kind == Tufts::Flowers && random.Chance(FLOWER_SHARE)) {
     AddFlower(shapes, OnGround(point), size, random);
   } else if (kind == Tufts::Grass || kind == Tufts::Flowers) {
     AddGrass(shapes, OnGround(point), size, color, random);
   } else if (kind == Tufts::Pebbles || random.Chance(PEBBLE_SHARE)) {
     AddPebbles(shapes, point, kind == Tufts::Pebbles ? size : size * 0.7f, color, random);
+  } else if (kind == Tufts::Drifts && random.Chance(DRIFT_SHARE)) {
+    AddDrift(shapes, point, size, color, random);
   } else if (kind == Tufts::Ripples) {
     AddArc(shapes, OnGround(point), 1.2f * size, 0.16f * size, color);
     AddArc(shapes, OnGround(point + Vec2(0.55f, -0.55f) * size), 0.7f * size, 0.1f * size, color);

@@ -9,7 +9,8 @@
 namespace engine {
 
 /// The little marks that tell what ground is made of.
-enum class Tufts { None, Grass, Flowers, Ripples, Pebbles, Sparkles };
+/// Drifts are snow's: low mounds, each with its shadow, among sparkles.
+enum class Tufts { None, Grass, Flowers, Ripples, Pebbles, Sparkles, Drifts };
 
 /// Many small drawings strewn over the ground, of which only those in view cost anything.
 class Marks {
