@@ -21,9 +21,9 @@ int s_uploadedCount = 0;
 constexpr std::size_t BAND_BYTES = 1 << 20;
 /// How much a frame drawn while a level is on its way does of it, which costs a few milliseconds.
 constexpr std::size_t FRAME_BYTES = 2 << 20;
-/// A second: a texture drawn only coarser than the card holds for this many frames in a row gives up its finer
-/// levels. The camera passes most close-ups in less, and coming back costs a few frames' bands.
-constexpr int IDLE_FRAMES = 60;
+/// Half a second: a texture drawn only coarser than the card holds for this many frames in a row gives up its finer
+/// levels. Coming back costs a few frames' bands.
+constexpr int IDLE_FRAMES = 30;
 
 int LevelsOf(int width, int height) {
   return std::clamp<int>(std::bit_width(static_cast<unsigned>(std::max(width, height))), 1, Texture::MIP_LEVELS);
@@ -68,9 +68,12 @@ struct Texture::LevelUpload {
     if (handle) {
       glBindTexture(GL_TEXTURE_2D, handle);
     } else {
-      // What the heap keeps free goes back to the system before the card's memory for the levels is taken.
-      Memory::ReturnFreePages();
+      // What the heap keeps free goes back to the system before the card's memory for large levels is taken.
+      const std::size_t bytes = texture.LevelBytes(firstLevel);
+      if (bytes > BAND_BYTES) Memory::ReturnFreePages();
       handle = texture.Allocate(firstLevel, levels - firstLevel, GL_RGBA8);
+      // Taking the card's memory costs about as much as filling it.
+      budget -= std::min(budget, bytes);
     }
     const std::size_t rowBytes = static_cast<std::size_t>(width) * Bitmap::CHANNELS;
     // A multiple of four rows halves twice into whole rows.
@@ -150,29 +153,55 @@ void Texture::NeedLevel(int level) const {
 }
 
 void Texture::Bind() const {
-  if (!m_handle || (!s_isDrawingScreen && m_firstLevel > m_neededLevel)) return Upload();
-  glBindTexture(GL_TEXTURE_2D, m_handle);
+  if (m_handle && (s_isDrawingScreen || m_firstLevel <= m_neededLevel)) return glBindTexture(GL_TEXTURE_2D, m_handle);
+  // On the screen a large texture first goes up at its smallest level, and finer over the next frames.
+  const bool isLarge = LevelBytes(0) > FRAME_BYTES;
+  UploadNow(!m_handle && s_isDrawingScreen && isLarge ? MIP_LEVELS - 1 : m_neededLevel);
 }
 
 void Texture::Upload() const {
   if (m_handle && m_firstLevel <= m_neededLevel) return glBindTexture(GL_TEXTURE_2D, m_handle);
-  if (!m_upload || m_upload->firstLevel > m_neededLevel) m_upload = std::make_unique<LevelUpload>(*this, m_neededLevel);
+  UploadNow(m_neededLevel);
+}
+
+void Texture::UploadNow(int level) const {
+  if (!m_upload || m_upload->firstLevel > level) m_upload = std::make_unique<LevelUpload>(*this, level);
   std::size_t budget = std::numeric_limits<std::size_t>::max();
   m_upload->Continue(budget);
   TakeUpload();
 }
 
+std::size_t Texture::LevelBytes(int firstLevel) const {
+  std::size_t bytes = 0;
+  for (int level = firstLevel; level < LevelsOf(m_width, m_height); ++level) {
+    bytes +=
+        static_cast<std::size_t>(std::max(m_width >> level, 1)) * std::max(m_height >> level, 1) * Bitmap::CHANNELS;
+  }
+  return bytes;
+}
+
 int Texture::UploadedCount() { return s_uploadedCount; }
 
 void Texture::KeepLevelsInUse() {
+  const std::vector<const Texture*>& textures = LevelledTextures();
+  for (const Texture* texture : textures) texture->CountIdleFrames();
+  // Before the card takes memory for a finer level, what this frame did not draw at its finest gives that up.
+  const auto isTaking = [](const Texture* texture) {
+    return texture->WantedLevel() < texture->m_firstLevel && !(texture->m_upload && texture->m_upload->handle);
+  };
+  if (std::any_of(textures.begin(), textures.end(), isTaking)) {
+    for (const Texture* texture : textures) {
+      if (texture->m_idleFrames > 0) texture->GiveUpIdleLevels();
+    }
+  }
   std::size_t budget = FRAME_BYTES;
-  for (const Texture* texture : LevelledTextures()) {
+  for (const Texture* texture : textures) {
     texture->LookAfterLevels();
     if (texture->m_upload && budget > 0 && texture->m_upload->Continue(budget)) texture->TakeUpload();
   }
 }
 
-void Texture::LookAfterLevels() const {
+void Texture::CountIdleFrames() const {
   if (m_frameLevel <= m_firstLevel) {
     m_idleFrames = 0;
     m_idleLevel = MIP_LEVELS;
@@ -181,13 +210,19 @@ void Texture::LookAfterLevels() const {
     m_idleLevel = std::min(m_idleLevel, m_frameLevel);
   }
   m_frameLevel = MIP_LEVELS;
-  if (m_idleFrames >= IDLE_FRAMES) {
-    m_neededLevel = std::min(m_idleLevel, MIP_LEVELS - 1);
-    m_idleFrames = 0;
-    m_idleLevel = MIP_LEVELS;
-  }
+  if (m_idleFrames >= IDLE_FRAMES) GiveUpIdleLevels();
+}
 
-  const int wanted = std::min(m_neededLevel, LevelsOf(m_width, m_height) - 1);
+void Texture::GiveUpIdleLevels() const {
+  m_neededLevel = std::min(m_idleLevel, MIP_LEVELS - 1);
+  m_idleFrames = 0;
+  m_idleLevel = MIP_LEVELS;
+}
+
+int Texture::WantedLevel() const { return std::min(m_neededLevel, LevelsOf(m_width, m_height) - 1); }
+
+void Texture::LookAfterLevels() const {
+  const int wanted = WantedLevel();
   if (wanted < m_firstLevel) {
     if (!m_upload || m_upload->firstLevel != wanted) m_upload = std::make_unique<LevelUpload>(*this, wanted);
     return;

@@ -83,12 +83,21 @@ class Texture {
   /// A new OpenGL texture, empty, holding `levels` levels from `firstLevel`, left bound.
   unsigned Allocate(int firstLevel, int levels, unsigned format) const;
   void Unload() const;
+  /// Uploads the levels from `level` on, all at once.
+  void UploadNow(int level) const;
+  /// What the levels from `firstLevel` on take on the card.
+  std::size_t LevelBytes(int firstLevel) const;
   RowReader OpenRows() const;
   /// A new OpenGL texture holding the levels from `firstLevel` on, copied from this one's on the card.
   unsigned CopyOfLevels(int firstLevel) const;
   /// Draws from the finished upload from now on.
   void TakeUpload() const;
-  /// Gives up the finer levels that have gone undrawn for a while, and starts the upload of a finer level wanted.
+  /// After a frame: how long the card's finest level has gone undrawn, and giving it up after a while.
+  void CountIdleFrames() const;
+  /// From now on wants only the finest level drawn since the card's finest was.
+  void GiveUpIdleLevels() const;
+  int WantedLevel() const;
+  /// Starts the upload of a finer level wanted, or leaves the coarser one wanted on the card alone.
   void LookAfterLevels() const;
 
   static inline int s_lastSerial = 0;

@@ -56,10 +56,12 @@ TEST_F(TextureTest, EachLevelGoesUpInBandsAsHalvingTheWholePictureWouldMakeIt) {
   }
 }
 
-TEST_F(TextureTest, FinerLevelsLeaveTheCardAWhileAfterTheyAreLastDrawnAndComeBackOverFrames) {
+TEST_F(TextureTest, FinerLevelsComeOverFramesAndLeaveTheCardAWhileAfterTheyAreLastDrawn) {
   // Larger than one frame's share of uploading.
   const auto texture = std::make_shared<Texture>(Pattern(1024, 1024));
   DrawFrames(texture, Vec2(1024), 1);
+  EXPECT_EQ(texture->FirstLevel(), 2) << "first on the screen, at its smallest";
+  DrawFrames(texture, Vec2(1024), 4);
   ASSERT_EQ(texture->FirstLevel(), 0);
   const Bitmap small = DrawnAt(texture, {256, 256});
 
