@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -16,6 +17,8 @@ namespace engine {
 namespace {
 
 int s_uploadedCount = 0;
+/// Bytes uploaded all at once since the last frame was drawn.
+std::size_t s_frameBytes = 0;
 
 /// How much of the full-size pixels is read, halved and uploaded at a time.
 constexpr std::size_t BAND_BYTES = 1 << 20;
@@ -169,6 +172,8 @@ void Texture::UploadNow(int level) const {
   std::size_t budget = std::numeric_limits<std::size_t>::max();
   m_upload->Continue(budget);
   TakeUpload();
+  // What the frame did at once, KeepLevelsInUse does not do on top.
+  s_frameBytes += LevelBytes(0);
 }
 
 std::size_t Texture::LevelBytes(int firstLevel) const {
@@ -194,7 +199,7 @@ void Texture::KeepLevelsInUse() {
       if (texture->m_idleFrames > 0) texture->GiveUpIdleLevels();
     }
   }
-  std::size_t budget = FRAME_BYTES;
+  std::size_t budget = FRAME_BYTES - std::min(FRAME_BYTES, std::exchange(s_frameBytes, 0));
   for (const Texture* texture : textures) {
     texture->LookAfterLevels();
     if (texture->m_upload && budget > 0 && texture->m_upload->Continue(budget)) texture->TakeUpload();
