@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/atlas.h"
+#include "engine/assets/atlas_page_reader.h"
 #include "engine/render/gl/shared_sheet.h"
 #include "engine/render/texture.h"
 
@@ -19,8 +20,11 @@ std::shared_ptr<Texture> TextureOf(const AtlasPage& page) {
   std::weak_ptr<Texture>& known = PageTextures()[&page];
   std::shared_ptr<Texture> texture = known.lock();
   if (texture) return texture;
-  const auto load = [&page] { return Bitmap(page.width, page.height, DecodeAtlasPage(page, Assets::Read(page.path))); };
-  texture = std::make_shared<Texture>(page.width, page.height, load,
+  const auto open = [&page] {
+    auto reader = std::make_shared<AtlasPageReader>(Assets::Read(page.path));
+    return Texture::RowReader([reader](std::span<std::uint8_t> rows) { reader->Read(rows); });
+  };
+  texture = std::make_shared<Texture>(page.width, page.height, open,
                                       page.repeats ? Texture::Wrap::Repeat : Texture::Wrap::ClearBorder);
   known = texture;
   return texture;
@@ -64,13 +68,6 @@ void Picture::UploadHeldPages() {
     const std::shared_ptr<Texture> texture = known.lock();
     // A small page is copied onto the shared sheet when drawn, which costs little.
     if (texture && !SharedSheet::CanHold(*texture)) texture->Upload();
-  }
-}
-
-void Picture::PrepareHeldPages() {
-  for (const auto& [page, known] : PageTextures()) {
-    const std::shared_ptr<Texture> texture = known.lock();
-    if (texture && !SharedSheet::CanHold(*texture)) texture->PrepareEveryLevel();
   }
 }
 

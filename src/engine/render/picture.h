@@ -28,9 +28,6 @@ class Picture {
   /// Puts every large atlas page that some picture holds on the graphics card, at the level that it was last drawn at
   /// (or its smallest), so that none is decoded in the frame that first shows it. Needs the graphics context.
   static void UploadHeldPages();
-  /// Starts making the large atlas pages that some picture holds ready for the card on worker threads, as many as is
-  /// safe for memory, so that UploadHeldPages finds them made.
-  static void PrepareHeldPages();
 
   explicit operator bool() const { return m_texture != nullptr; }
   bool operator==(const Picture& other) const { return m_place == other.m_place; }

@@ -11,6 +11,7 @@
 #include "engine/render/render_group.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 
 namespace engine {
@@ -101,6 +102,7 @@ void DrawScreen() {
   const bool isSceneNew = std::exchange(s_isSceneNew, false);
   if (isSceneNew) {
     // What the old scene alone drew leaves the card first, so that the two scenes' pictures are not held together.
+    // The driver frees it only at the next draw call, which is why the pages out of view go up after the drawing.
     RunDeletions();
     SharedSheet::Instance().Empty();
   } else {
@@ -114,10 +116,13 @@ void DrawScreen() {
   for (const Ref<Camera>& camera : Camera::InUse()) Rendering::AddView(*camera, *list);
   list->SetCamera(nullptr);
   Rendering::OnOverlay.Raise(*list);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Texture::SetDrawingScreen(true);
+  s_drawCalls = list->Submit();
+  Texture::SetDrawingScreen(false);
   // Once the list has asked for the levels that it draws at.
   if (isSceneNew) Picture::UploadHeldPages();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  s_drawCalls = list->Submit();
+  Texture::KeepLevelsInUse();
 }
 
 }  // namespace
@@ -137,13 +142,7 @@ Bitmap Rendering::Screenshot() {
 
 int Rendering::DrawCalls() { return s_drawCalls; }
 
-void Rendering::PrepareNextFrame() {
-  s_isSceneNew = true;
-  // The old scene's pictures leave the card now, so that the new one's large pages can be decoded meanwhile without
-  // the two being held together.
-  RunDeletions();
-  Picture::PrepareHeldPages();
-}
+void Rendering::PrepareNextFrame() { s_isSceneNew = true; }
 
 void Rendering::AddView(const Camera& camera, DrawList& list) {
   if (camera.clear == ClearMode::Color) list.Fill(camera.background);

@@ -18,8 +18,7 @@ class Rendering {
 
   /// Has the next frame start the shared sheet afresh and upload every large atlas page that a picture holds, not only
   /// those in view: called when a scene has replaced the others, so that this happens behind the cover that hid the
-  /// load (the splash, the loading overlay or a fader) rather than as each page first comes into view. The pages start
-  /// to be decoded at once, on worker threads.
+  /// load (the splash, the loading overlay or a fader) rather than as each page first comes into view.
   static void PrepareNextFrame();
 
   /// Adds what one camera sees to a list.

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <future>
+#include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/render/bitmap.h"
 
@@ -20,10 +21,16 @@ class Texture {
   /// The full size and two halvings: as many as an atlas's padding allows.
   static constexpr int MIP_LEVELS = 3;
 
+  /// Fills the span, a whole number of rows, with the texture's next rows of premultiplied pixels, from the bottom.
+  using RowReader = std::function<void(std::span<std::uint8_t>)>;
+
   /// Keeps the pixels, so that they can be read again.
   explicit Texture(Bitmap pixels, Wrap wrap = Wrap::Clamp);
   /// Asks for the pixels, with premultiplied alpha, whenever they are needed, and keeps no copy of them.
   Texture(int width, int height, std::function<Bitmap()> loadPremultiplied, Wrap wrap = Wrap::Clamp);
+  /// The same, read a band of rows at a time from a reader that starts at the bottom row each time it is opened: a
+  /// large texture then never lies in memory whole on its way to the graphics card.
+  Texture(int width, int height, std::function<RowReader()> openRows, Wrap wrap = Wrap::Clamp);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   virtual ~Texture();
@@ -45,65 +52,72 @@ class Texture {
   void SetPixels(Bitmap pixels);
 
   /// Only the mip levels that have been asked for go to the graphics card: art that is baked large for close-ups takes
-  /// a sixteenth of its memory until the camera closes in. Pixels that are loaded when needed start to be made ready
-  /// for the card on a worker thread as soon as a level is asked for that the card does not hold.
+  /// a sixteenth of its memory until the camera closes in, and again a while after it has moved away.
   void NeedLevel(int level) const;
   /// The level that OpenGL knows as the texture's first, once it is bound.
   int FirstLevel() const { return m_firstLevel; }
 
-  /// Makes this the texture that OpenGL draws with, uploading it if it is not on the card. A texture that is on the
-  /// card at a coarser level than asked for is drawn from that until its finer levels are ready, so that no frame
-  /// waits for a picture to be decoded that it can already show.
+  /// Makes this the texture that OpenGL draws with, uploading it if need be. On the screen, which is drawn again at
+  /// once, a finer level than the card holds is drawn from the coarser one until KeepLevelsInUse has put it there.
   virtual void Bind() const;
-  /// Uploads it now if it is not on the card at the level asked for, leaving it bound.
+  /// Uploads it now at the finest level asked for, if the card lacks that, leaving it bound.
   void Upload() const;
-  /// Starts making every level on a worker thread, for a texture that is about to be drawn at a level not yet known.
-  void PrepareEveryLevel() const {
-    if (!m_handle) Prepare(0);
-  }
   /// How many textures are on the graphics card.
   static int UploadedCount();
+  /// Called once after each frame drawn to the screen: goes on putting finer levels on the card, a few bands of rows a
+  /// frame, and takes the finer levels of a texture off once it has been drawn only coarser for a while.
+  static void KeepLevelsInUse();
+  /// Whether what is being drawn is the screen.
+  static void SetDrawingScreen(bool isScreen) { s_isDrawingScreen = isScreen; }
 
  protected:
-  Texture(int width, int height) : m_width(width), m_height(height) {}
+  Texture(int width, int height);
 
   /// Binds the OpenGL texture, which the first call creates, empty and with one level.
   void BindOrAllocate(unsigned format) const;
   unsigned Handle() const { return m_handle; }
 
  private:
-  class Preparations;
+  struct LevelUpload;
 
-  /// The levels to send to the card: the first of them, and the pixels of it and of each smaller one.
-  struct Levels {
-    int first = 0;
-    std::vector<Bitmap> pixels;
-  };
-
-  bool IsOnCard() const { return m_handle && m_firstLevel <= m_neededLevel; }
-  int LevelCount() const;
-  /// Starts making the levels that the card lacks on a worker thread, if the pixels are loaded when needed and few
-  /// other textures are being made ready.
-  void Prepare(int first) const;
-  void Prepare() const { Prepare(m_neededLevel); }
-  /// The levels made ready on the worker thread, once they are, or made here.
-  Levels TakeLevels() const;
-  void DropPreparation() const;
-  void Allocate(int levels, unsigned format) const;
+  /// A new OpenGL texture, empty, holding `levels` levels from `firstLevel`, left bound.
+  unsigned Allocate(int firstLevel, int levels, unsigned format) const;
   void Unload() const;
+  /// Uploads the levels from `level` on, all at once.
+  void UploadNow(int level) const;
+  /// What the levels from `firstLevel` on take on the card.
+  std::size_t LevelBytes(int firstLevel) const;
+  RowReader OpenRows() const;
+  /// A new OpenGL texture holding the levels from `firstLevel` on, copied from this one's on the card.
+  unsigned CopyOfLevels(int firstLevel) const;
+  /// Draws from the finished upload from now on.
+  void TakeUpload() const;
+  /// After a frame: how long the card's finest level has gone undrawn, and giving it up after a while.
+  void CountIdleFrames() const;
+  /// From now on wants only the finest level drawn since the card's finest was.
+  void GiveUpIdleLevels() const;
+  int WantedLevel() const;
+  /// Starts the upload of a finer level wanted, or leaves the coarser one wanted on the card alone.
+  void LookAfterLevels() const;
 
   static inline int s_lastSerial = 0;
+  static inline bool s_isDrawingScreen = false;
 
   int m_serial = ++s_lastSerial;
   int m_width = 0;
   int m_height = 0;
   Bitmap m_pixels;
-  std::function<Bitmap()> m_loadPremultiplied;
+  std::function<RowReader()> m_openRows;
   Wrap m_wrap = Wrap::Clamp;
   mutable unsigned m_handle = 0;
   mutable int m_neededLevel = MIP_LEVELS - 1;
   mutable int m_firstLevel = 0;
-  mutable std::future<Levels> m_preparing;
+  /// The finest level drawn in this frame, and since the card's finest was last drawn; MIP_LEVELS for none.
+  mutable int m_frameLevel = MIP_LEVELS;
+  mutable int m_idleLevel = MIP_LEVELS;
+  /// Frames in a row drawn without the card's finest level.
+  mutable int m_idleFrames = 0;
+  mutable std::unique_ptr<LevelUpload> m_upload;
 };
 
 }  // namespace engine

@@ -1,6 +1,3 @@
-#include <future>
-#include <thread>
-
 #include "engine/assets/assets.h"
 #include "engine/assets/atlas.h"
 #include "engine/base/random.h"
@@ -233,39 +230,6 @@ TEST_F(DrawingTest, ANewScenesPagesGoToTheCardInItsFirstFrameEvenOutOfView) {
   Rendering::DrawFrame();
   EXPECT_EQ(Texture::UploadedCount(), before + 1);
   EXPECT_EQ(Get<Sprite>("Far").picture.GetTexture()->FirstLevel(), Texture::MIP_LEVELS - 1);
-}
-
-TEST_F(DrawingTest, APageSeenCloserIsDrawnFromItsCoarserLevelUntilAWorkerHasMadeTheFinerOnes) {
-  std::promise<void> release;
-  const std::shared_future<void> released = release.get_future().share();
-  auto loads = std::make_shared<std::atomic<int>>(0);
-  const auto page = std::make_shared<Texture>(64, 64, [released, loads] {
-    // Bounded, so that drawing that waits for it fails rather than hangs.
-    if (++*loads > 1) released.wait_for(std::chrono::seconds(2));
-    return Bitmap(64, 64, GREEN);
-  });
-  const Picture picture(page);
-  RenderTexture target(64, 64);
-  const auto drawAt = [&](float side) {
-    target.Draw([&](DrawList& list) {
-      list.AddPicture(picture, Rect::FromSize(Vec2(0), Vec2(side)), {Vec2(0), Vec2(1)}, WHITE);
-    });
-  };
-  drawAt(10);
-  EXPECT_EQ(page->FirstLevel(), 2);
-
-  // The finer levels are being made, and the frame shows the coarser one at the new size meanwhile.
-  drawAt(64);
-  EXPECT_EQ(page->FirstLevel(), 2);
-  EXPECT_THAT(target.ReadPixels().Pixel(50, 50), IsColor(GREEN));
-
-  release.set_value();
-  for (int frame = 0; frame < 500 && page->FirstLevel() > 0; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    drawAt(64);
-  }
-  EXPECT_EQ(page->FirstLevel(), 0);
-  EXPECT_EQ(loads->load(), 2);
 }
 
 TEST_F(DrawingTest, LinesAndMaskedRenderersCoverWhatTheyShould) {
