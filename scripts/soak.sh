@@ -142,7 +142,7 @@ run_case() {
       after "$name" "$folder" 0 "as kept"
       ;;
     kill)  # kill K PLAYS-ON
-      after "$name" "$folder" "$2"
+      after "$name" "$folder" "$3"
       ;;
     moment)  # moment K SECONDS PLAYS-ON: killed from outside that long after the start
       resume_script "$folder" | timeout -s KILL "$3" "$release" --data "$folder" ${now:+--now "$now"} --log-writes \
