@@ -54,12 +54,15 @@ moving_files='^(CharacterData|HomeIslandData|[A-Za-z]+_IslandData)_saved\.json$'
 pass() { echo "pass $*" >>"$work/results"; }
 fail() { echo "FAIL $*" >>"$work/results"; }
 
-# play FOLDER LOG [PLAYTEST OPTION...] < script: the game's exit status
+# play FOLDER LOG [PLAYTEST OPTION...] < script: the game's exit status. The wall clock starts at $now, if it is set.
 play() {
   local folder=$1 log=$2
   shift 2
-  "$release" --data "$folder" "$@" >"$log" 2>&1
+  "$release" --data "$folder" ${now:+--now "$now"} "$@" >"$log" 2>&1
 }
+
+# clock LOG [N]: the wall clock as write N, or else the last write, of that run began
+clock() { grep "^write ${2:-[0-9]*}: " "$1" | tail -n 1 | cut -d' ' -f4- || :; }
 
 # census NAME FOLDER [FILE]: whether every file reads and every creature is somewhere, on a copy so that nothing is
 # written; without that file, if it is named
@@ -108,7 +111,7 @@ same() {
   done
 }
 
-# faulty NAME FOLDER LOG OPTION N: plays on from the folder with that fault at write N of this run, killed some writes
+# faulty NAME FOLDER OPTION N: plays on from the folder with that fault at write N of this run, killed some writes
 # later; the file whose write failed is its note
 faulty() {
   local name=$1 folder=$2 status
@@ -119,16 +122,15 @@ faulty() {
 }
 
 # One case, in a process of its own so that cases can run side by side. A case that names a kept write K begins from
-# the data folder as it lay before that write, 0 from empty.
+# the data folder as it lay before that write, and from the wall clock then; 0 from empty.
 run_case() {
-  local kind=$1 name folder status note
+  local kind=$1 name folder status note now=
   name=$(IFS=-; echo "$*" | tr '/ ' '__')
   folder="$work/$name"
   [ "$kind" != same ] || folder=$work/$(printf 'same%04d' "$2")
   rm -rf "$folder" && mkdir -p "$folder"
-  case $kind in
-    same | fail | failfrom | moment) [ "$2" = 0 ] || [ "$kind" = same ] || cp -r "$work/kept/$2/." "$folder" ;;
-    kill) cp -r "$work/kept/$2/." "$folder" ;;
+  case $kind in kill | moment | fail | failfrom)
+    [ "$2" = 0 ] || { cp -r "$work/kept/$2/." "$folder" && now=$(clock "$work/writes" "$2"); } ;;
   esac
   case $kind in
     same)  # same N: a real kill before write N from empty, compared with its kept copy
@@ -136,18 +138,23 @@ run_case() {
       status=$?
       [ "$status" = 137 ] || { fail "$name: ended with $status before the write"; return 1; }
       same "$folder" "$2" || { fail "$name: the files differ from those kept before write $2"; return 1; }
+      now=$(clock "$work/writes" "$2")
       after "$name" "$folder" 0 "as kept"
       ;;
     kill)  # kill K PLAYS-ON
-      after "$name" "$folder" "$2"
+      after "$name" "$folder" "$3"
       ;;
     moment)  # moment K SECONDS PLAYS-ON: killed from outside that long after the start
-      resume_script "$folder" | timeout -s KILL "$3" "$release" --data "$folder" >"$work/$name.log" 2>&1
+      resume_script "$folder" | timeout -s KILL "$3" "$release" --data "$folder" ${now:+--now "$now"} --log-writes \
+        >"$work/$name.log" 2>&1
+      [ -z "$(clock "$work/$name.log")" ] || now=$(clock "$work/$name.log")
       after "$name" "$folder" "$4"
       ;;
     fail | failfrom)  # fail K N PLAYS-ON: write N of this run fails; failfrom: it and every later one
-      note=$(faulty "$name" "$folder" "$([ "$kind" = fail ] && echo --fail-write || echo --fail-writes-from)" "$3") &&
-        after "$name" "$folder" "$4" "$note"
+      note=$(faulty "$name" "$folder" "$([ "$kind" = fail ] && echo --fail-write || echo --fail-writes-from)" "$3") ||
+        return 1
+      [ -z "$(clock "$work/$name.log")" ] || now=$(clock "$work/$name.log")
+      after "$name" "$folder" "$4" "$note"
       ;;
     damage)  # damage FILE HOW
       damage "$name" "$folder" "$2" "$3"

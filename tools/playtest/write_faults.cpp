@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/wall_clock.h"
 #include "engine/storage/safe_file.h"
 
 namespace playtest {
@@ -15,7 +16,8 @@ void WriteFaults::Inject(const std::filesystem::path& dataFolder) const {
       [faults = *this, dataFolder, count = 0](const std::filesystem::path& file, engine::SafeFile::Step step) mutable {
         if (step != engine::SafeFile::Step::Opened) return;
         ++count;
-        if (faults.isLogged) fmt::print("write {}: {}\n", count, file.filename().string());
+        if (faults.isLogged)
+          fmt::print("write {}: {} {}\n", count, file.filename().string(), engine::WallClock::Now().ToString());
         if (!faults.keepFolder.empty()) {
           // The write's pending file is opened already, empty, as a kill now would leave it.
           const auto copy = faults.keepFolder / std::to_string(count);

@@ -7,7 +7,7 @@ namespace playtest {
 /// What goes wrong with the game's file writes, for checking that saves survive it. Writes are counted from 1, in the
 /// order they begin; a write of bytes that the file holds already is no write.
 struct WriteFaults {
-  /// Prints each write's number and file as it begins.
+  /// Prints each write's number, file and wall clock as it begins.
   bool isLogged = false;
   /// The process is killed as this write begins, before any of its bytes are on disk.
   int killBefore = 0;
