@@ -89,6 +89,7 @@ void CameraController::StepZoom() {
 
 void CameraController::FocusOnTarget(Ref<Object> target, bool lockMovement) {
   if (lockMovement && Character::Instance()) Character::Instance()->LockMovement();
+  ++m_focusNumber;
   m_followTarget = target;
   m_currentState = CameraFollowState::Focusing_Target;
 }
@@ -129,7 +130,7 @@ void CameraController::TryStopFocusing(bool unlockMovement) {
   if (!IsFocusingOnTarget()) return;
   if (m_focusTargets.empty()) {
     ResetFocusValues();
-    if (unlockMovement) Routine::StartDetached(UnlockWhenSettled(this));
+    if (unlockMovement) Routine::StartDetached(UnlockWhenSettled(this, m_focusNumber));
     return;
   }
   m_followTarget = m_focusTargets.front();
@@ -141,10 +142,12 @@ void CameraController::TryStopFocusing(Ref<Object> target, bool unlockMovement) 
   if (m_followTarget == target) TryStopFocusing(unlockMovement);
 }
 
-// Detached, since a minigame's result may end a focus while the island's camera is still switched off.
-Routine CameraController::UnlockWhenSettled(Ref<CameraController> camera) {
+// Detached, since a minigame's result may end a focus while the island's camera is still switched off. A view that
+// keeps moving can outlast the focus: the creature may by then be held by an activity that the next focus frames,
+// and freeing it would let the finger that works that activity walk it away.
+Routine CameraController::UnlockWhenSettled(Ref<CameraController> camera, int focusNumber) {
   co_await Until([camera] { return !camera || SquaredLength(camera->m_velocity) <= SETTLED_SQUARED_SPEED; });
-  if (camera && Character::Instance()) Character::Instance()->UnlockMovement();
+  if (camera && camera->m_focusNumber == focusNumber && Character::Instance()) Character::Instance()->UnlockMovement();
 }
 
 void CameraController::ResetFocusValues() {

@@ -41,7 +41,8 @@ class CameraController final : public Singleton<CameraController> {
   /// A cut, with no glide.
   void FocusInstantly(Ref<Object> target, float fovMultiplier);
 
-  /// Goes on to the next queued target, or else back to the creature, which it frees once the camera has settled.
+  /// Goes on to the next queued target, or else back to the creature, which it frees once the camera has settled,
+  /// unless a new focus has begun by then: that focus's own ending frees it.
   void TryStopFocusing(bool unlockMovement);
   /// Only if it is looking at that target.
   void TryStopFocusing(Ref<Object> target, bool unlockMovement);
@@ -71,7 +72,7 @@ class CameraController final : public Singleton<CameraController> {
   Vec3 ClearingShift() const;
   void StepFocus();
   void StepZoom();
-  static Routine UnlockWhenSettled(Ref<CameraController> camera);
+  static Routine UnlockWhenSettled(Ref<CameraController> camera, int focusNumber);
 
   Ref<Object> m_followTarget;
   Ref<Camera> m_mainCamera;
@@ -86,6 +87,8 @@ class CameraController final : public Singleton<CameraController> {
   float m_targetFov = 0;
   float m_zoomVelocity = 0;
   float m_clearBelow = 0;
+  /// Counts the focuses begun, so that a wait to free the creature knows when a later one has taken it over.
+  int m_focusNumber = 0;
   bool m_releaseOnClickFocus = false;
   bool m_isIdle = false;
 };

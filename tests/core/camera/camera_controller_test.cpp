@@ -69,5 +69,21 @@ TEST_F(Focus, OutlivesItsTargetAndCanEndWithoutUnlocking) {
   EXPECT_TRUE(creature->IsLocked());
 }
 
+// An activity that begins while the view still glides back from an earlier focus holds the creature itself; the
+// earlier focus's end must not free it once the view comes to rest, or the finger that works the activity walks it off.
+TEST_F(Focus, AnEndedFocusDoesNotFreeTheCreatureThatALaterFocusHolds) {
+  camera->FocusOnTarget(far, false, ENDLESS, ZoomFactors::Far, true);
+  test::StepSeconds(0.3f);
+  camera->TryStopFocusing(true);
+  test::StepFrames(2);
+  creature->GoToPosition(creature->Position() + Vec3(0.5f, 0, 0));
+  camera->FocusOnTarget(near, false, ENDLESS, ZoomFactors::Close, false);
+  test::StepSeconds(4);
+  EXPECT_TRUE(creature->IsInputLocked());
+
+  camera->TryStopFocusing(near, true);
+  EXPECT_TRUE(test::StepUntil([&] { return !creature->IsInputLocked(); }, 3));
+}
+
 }  // namespace
 }  // namespace core
