@@ -94,7 +94,12 @@ TEST(Rescue, AGuardShovesAnIdleCreatureAndTheFightCanStillBeWonAfterLeavingIt) {
   Play({.scene = "Jungle"}, [](Player& player) {
     EggBailout& rescue = Named<EggBailout>("Main/Rescue");
     const auto wasShoved = [&] { return player.CountEvents("sound EnemyHitCharacter") > 0; };
-    WalkTo(player, rescue.Owner().Position() + Vec3(-5, 0, -5), {.until = wasShoved});
+    // Into its sphere beside the raccoon, so that no tap on the way lands on it, and no further than needed.
+    WaitUntilFree(player);
+    const Ref<Object> guard = FindObject("Main/Rescue/Guard");
+    const float side = FindObject("Main/Rescue/Raccoon")->Position().x < guard->Position().x ? 1 : -1;
+    const auto isInside = [&] { return glm::distance(CreaturePosition(), guard->Position()) < 3; };
+    WalkTo(player, guard->Position() + RIGHT * side * 2.0f, {.until = [&] { return wasShoved() || isInside(); }});
     player.WaitUntil("a shove", wasShoved);
     WalkTo(player, {-20, 0, 0});
     EXPECT_TRUE(rescue.IsActivityWaiting());
