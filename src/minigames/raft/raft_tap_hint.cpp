@@ -1,5 +1,7 @@
 #include "minigames/raft/raft_tap_hint.h"
 
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "minigames/raft/raft_game_controller.h"
@@ -18,6 +20,8 @@ constexpr float HINT_WAIT = 0.6f;
 constexpr int TAPS_PER_HINT = 2;
 /// What has come nearer than this to the raft is too late to point at.
 constexpr float AHEAD_OF_RAFT = 2.5f;
+/// Within this of the raft's height, what drifts on would knock it: that is shown first.
+constexpr float ON_COURSE = 2.4f;
 /// Only what the hand can reach well inside the screen, as a share of its width and height.
 constexpr float SCREEN_MARGIN = 0.08f;
 
@@ -54,20 +58,25 @@ bool RaftTapHint::HasAnyBeenTapped() const {
 
 Ref<RigidObstacle> RaftTapHint::ChooseTarget() const {
   const Ref<Camera> camera = Camera::Main();
-  const float raft = RaftGameController::GetInstance()->Player()->Owner().Position().x;
+  const Vec3 raft = RaftGameController::GetInstance()->Player()->Owner().Position();
   // Keep pointing at the same one while it is still worth a tap, so that the hand does not jump about.
   const auto isWorthATap = [&](const RigidObstacle& obstacle) {
     const Vec3 place = obstacle.Owner().Position();
     if (!camera || !IsWellInView(*camera, place)) return false;
     if (obstacle.Effect() == Effect::AddDiamond) return !obstacle.IsMoving();
-    return obstacle.Effect() == Effect::None && place.x > raft + AHEAD_OF_RAFT;
+    return obstacle.Effect() == Effect::None && place.x > raft.x + AHEAD_OF_RAFT;
   };
   if (m_target && isWorthATap(*m_target)) return m_target;
+  // The nearest of what would knock the raft, or else the nearest of all.
+  const auto distance = [&](const RigidObstacle& obstacle) {
+    const Vec3 place = obstacle.Owner().Position();
+    return std::pair(std::abs(place.y - raft.y) >= ON_COURSE, place.x);
+  };
   Ref<RigidObstacle> nearest;
   for (const Ref<Object>& root : Owner().GetScene()->Roots()) {
     const Ref<RigidObstacle> obstacle = root->GetComponent<RigidObstacle>();
     if (!obstacle || !isWorthATap(*obstacle)) continue;
-    if (!nearest || obstacle->Owner().Position().x < nearest->Owner().Position().x) nearest = obstacle;
+    if (!nearest || distance(*obstacle) < distance(*nearest)) nearest = obstacle;
   }
   return nearest;
 }
