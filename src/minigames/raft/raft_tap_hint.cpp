@@ -59,13 +59,13 @@ bool RaftTapHint::HasAnyBeenTapped() const {
 Ref<RigidObstacle> RaftTapHint::ChooseTarget() const {
   const Ref<Camera> camera = Camera::Main();
   const Vec3 raft = RaftGameController::GetInstance()->Player()->Owner().Position();
-  // Keep pointing at the same one while it is still worth a tap, so that the hand does not jump about.
   const auto isWorthATap = [&](const RigidObstacle& obstacle) {
     const Vec3 place = obstacle.Owner().Position();
     if (!camera || !IsWellInView(*camera, place)) return false;
     if (obstacle.Effect() == Effect::AddDiamond) return !obstacle.IsMoving();
     return obstacle.Effect() == Effect::None && place.x > raft.x + AHEAD_OF_RAFT;
   };
+  // The same one while it is still worth a tap, so that the hand does not jump about.
   if (m_target && isWorthATap(*m_target)) return m_target;
   // The nearest of what would knock the raft, or else the nearest of all.
   const auto distance = [&](const RigidObstacle& obstacle) {
