@@ -4,6 +4,7 @@
 #include "core/saves/game_data.h"
 #include "core/wallet/wallet.h"
 #include "engine/render/ground/clearing.h"
+#include "engine/render/sprite.h"
 #include "play.h"
 #include "playtest/journeys/fighting.h"
 #include "playtest/journeys/gardening.h"
@@ -13,6 +14,7 @@
 #include "world/activities/island_zone.h"
 #include "world/areas/active_area_v2.h"
 #include "world/eggs/island_egg.h"
+#include "world/fights/defendable.h"
 #include "world/fights/egg_bailout.h"
 #include "world/rewards/diamond_chest_spawner.h"
 #include "world/side_activities/side_activity.h"
@@ -38,6 +40,17 @@ T& Named(std::string_view path) {
   return *FindObject(path)->GetComponent<T>();
 }
 
+/// Whether a guard that strolls anywhere within its sphere stays out of the place behind its cage, where the cage and
+/// the egg hide it from the child who must tap it. The view looks along +z.
+bool StrollsInSight(const world::Defendable& guard, Vec3 cage) {
+  // Half the cage's width and half a guard's, side by side.
+  constexpr float HIDDEN_HALF_WIDTH = 2.5f;
+  const Vec3 centre = guard.Owner().Position() - cage;
+  const float across = std::max(0.0f, std::abs(centre.x) - HIDDEN_HALF_WIDTH);
+  const float radius = guard.Radius();
+  return across >= radius || centre.z + std::sqrt(radius * radius - across * across) < 0;
+}
+
 TEST(Rescue, AKillDuringTheEscapeKeepsTheEggAndPlainFightsFollow) {
   Play({.scene = "Jungle"}, [](Player& player) {
     WaitUntilFree(player);
@@ -51,6 +64,7 @@ TEST(Rescue, AKillDuringTheEscapeKeepsTheEggAndPlainFightsFollow) {
   Play({.scene = "Jungle"}, [](Player& player) {
     WaitUntilFree(player);
     EXPECT_FALSE(FindObject("Main/Rescue/Raccoon"));
+    EXPECT_FALSE(IsShown("Main/Rescue/Floor"));
     EXPECT_EQ(FindObject("Item1")->GetComponentInChildren<world::IslandEgg>()->Skin(), "Zebra");
     RescueEgg(player, Named<EggBailout>("Sub1/Rescue"));
     SailTo(player, "Home");
@@ -80,12 +94,24 @@ TEST(Rescue, AGuardShovesAnIdleCreatureAndTheFightCanStillBeWonAfterLeavingIt) {
   Play({.scene = "Jungle"}, [](Player& player) {
     EggBailout& rescue = Named<EggBailout>("Main/Rescue");
     const auto wasShoved = [&] { return player.CountEvents("sound EnemyHitCharacter") > 0; };
-    WalkTo(player, rescue.Owner().Position() + Vec3(-5, 0, -5), {.until = wasShoved});
+    // Into its sphere beside the raccoon, so that no tap on the way lands on it, and no further than needed.
+    WaitUntilFree(player);
+    const Ref<Object> guard = FindObject("Main/Rescue/Guard");
+    const float side = FindObject("Main/Rescue/Raccoon")->Position().x < guard->Position().x ? 1 : -1;
+    const auto isInside = [&] { return glm::distance(CreaturePosition(), guard->Position()) < 3; };
+    WalkTo(player, guard->Position() + RIGHT * side * 2.0f, {.until = [&] { return wasShoved() || isInside(); }});
     player.WaitUntil("a shove", wasShoved);
     WalkTo(player, {-20, 0, 0});
     EXPECT_TRUE(rescue.IsActivityWaiting());
     RescueEgg(player, rescue);
     EXPECT_EQ(GameData::GetCarryingItemsData()->totalItems, 1);
+    // The whole cage goes with the egg, its floor as well as its bars.
+    player.WaitUntil("the cage to go", [] {
+      const auto isClear = [](std::string_view part) {
+        return FindObject(part)->GetComponent<Sprite>()->color.a < 0.01f;
+      };
+      return isClear("Main/Rescue/Bars") && isClear("Main/Rescue/Floor");
+    });
   });
 }
 
@@ -124,6 +150,9 @@ TEST_P(Islands, EachZoneHasOneGuardedEggAndSlotsThatKeepComingRound) {
         ++rescues;
         EXPECT_FALSE(activity.As<EggBailout>()->Enemies().empty());
         caged.push_back(activity->Owner().GetComponentInChildren<world::IslandEgg>()->Skin());
+        for (const Ref<world::Defendable>& guard : activity->Owner().GetComponentsInChildren<world::Defendable>()) {
+          EXPECT_TRUE(StrollsInSight(*guard, activity->Owner().Position())) << guard->Owner().Path();
+        }
       }
       EXPECT_EQ(rescues, 1);
       EXPECT_GE(zone->Visits().size(), 2u);

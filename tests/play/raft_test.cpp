@@ -1,6 +1,9 @@
 #include "core/wallet/wallet.h"
 #include "engine/scene/scenes.h"
 #include "minigames/raft/raft_game_controller.h"
+#include "minigames/raft/raft_player.h"
+#include "minigames/raft/raft_tap_hint.h"
+#include "minigames/raft/rigid_obstacle.h"
 #include "play.h"
 #include "playtest/journeys/fingers.h"
 #include "playtest/journeys/rafting.h"
@@ -28,6 +31,34 @@ TEST(Raft, AChildClearsTheRiverAndTheDiamondSailsOnToHome) {
     EXPECT_EQ(Diamonds(), before + 1);
     EXPECT_TRUE(IsShown("DiamondBar"));
     EXPECT_FALSE(minigames::MinigameBase::Instance());
+  });
+}
+
+/// A child who does not yet know what to do is shown a hand tapping on what comes down at the raft. It steps aside for
+/// the pause popup, and goes for good at the child's first tap.
+TEST(Raft, AHandShowsWhatToTapUntilTheFirstTap) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    BoardRaft(player);
+    const Ref<minigames::RaftTapHint> hint = FindObject("@RaftTapHint")->GetComponent<minigames::RaftTapHint>();
+    const auto isPointing = [&] { return hint->Target() && IsShown("UIHint/Finger/HintHand"); };
+    player.WaitUntil("the hand on something coming down", isPointing);
+    const Ref<minigames::RigidObstacle> target = hint->Target();
+    EXPECT_EQ(target->Effect(), minigames::RigidObstacle::ObstacleClickEffect::None);
+    EXPECT_GT(target->Owner().Position().x,
+              minigames::RaftGameController::GetInstance()->Player()->Owner().Position().x);
+    EXPECT_LT(glm::distance(PixelOf(*FindObject("UIHint/Finger")), PixelOf(target->Owner())), 30);
+
+    player.Tap(*FindObject("RaftPause"));
+    player.WaitUntilShown("PopupPause/StayButton");
+    EXPECT_FALSE(IsShown("UIHint/Finger/HintHand"));
+    Choose(player, "PopupPause/StayButton");
+    player.WaitUntil("the hand back", isPointing);
+
+    player.Tap(PixelOf(hint->Target()->Owner()));
+    player.WaitUntil("the hand to go", [] { return !FindObject("UIHint"); });
+    player.Wait(10);
+    EXPECT_FALSE(FindObject("UIHint"));
+    EXPECT_TRUE(hint->IsDone());
   });
 }
 
