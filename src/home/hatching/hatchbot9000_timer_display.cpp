@@ -64,18 +64,21 @@ void Hatchbot9000TimerDisplay::KeepOnScreen() {
   const Ref<Camera> camera = Camera::Main();
   const Ref<Sprite> sprite = plate ? plate->GetComponent<Sprite>() : nullptr;
   if (!camera || !sprite) return;
-  // The plate slides along the robot's top, by up to half its width, rather than be cut by a side of a close view.
+  // While the robot's middle is in view, the plate slides along its top, by up to half its width, rather than be cut by
+  // a side of a close view. A robot out of view keeps its plate over it.
   const float halfWidth = sprite->picture.Size().x / 2 * plate->WorldScale().x;
   if (halfWidth <= 0) return;
   const Vec3 middle = Owner().Position();
+  const float seen = camera->WorldToViewport(middle).x;
   const float left = camera->WorldToViewport(middle - Vec3(halfWidth, 0, 0)).x;
   const float right = camera->WorldToViewport(middle + Vec3(halfWidth, 0, 0)).x;
   const float width = right - left;
-  if (width <= 0) return;
   float shift = 0;
-  if (left < SCREEN_MARGIN) shift = SCREEN_MARGIN - left;
-  if (right > 1 - SCREEN_MARGIN) shift = 1 - SCREEN_MARGIN - right;
-  const float offset = std::clamp(shift / width, -0.5f, 0.5f) * 2 * halfWidth / std::max(Owner().WorldScale().x, 0.01f);
+  if (width > 0 && seen >= 0 && seen <= 1) {
+    if (left < SCREEN_MARGIN) shift = (SCREEN_MARGIN - left) / width;
+    if (right > 1 - SCREEN_MARGIN) shift = (1 - SCREEN_MARGIN - right) / width;
+  }
+  const float offset = std::clamp(shift, -0.5f, 0.5f) * 2 * halfWidth / std::max(Owner().WorldScale().x, 0.01f);
   plate->SetLocalPosition({offset, plate->LocalPosition().y, plate->LocalPosition().z});
 }
 
