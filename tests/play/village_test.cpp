@@ -26,6 +26,7 @@
 #include "presentation/hints/hint.h"
 #include "world/character/character.h"
 #include "world/character/obstacle_slider.h"
+#include "world/character/open_place.h"
 
 namespace playtest {
 namespace {
@@ -216,6 +217,19 @@ TEST(Village, AFullVillageStandingStillWritesNothing) {
     });
     player.Wait(30);
     SafeFile::Watch([](const std::filesystem::path&, SafeFile::Step) {});
+  });
+}
+
+TEST(Village, ACreatureBesideOrBehindAHouseIsDrawnOverIt) {
+  SeedFullVillage();
+  Play({.scene = "Home"}, [](Player& player) {
+    WaitUntilFree(player);
+    // Behind the zebra's house, at its side, and behind the koala's from the road.
+    for (const Vec3 spot : {Vec3(37, 0, -10.5), Vec3(40, 0, -15), Vec3(31, 0, -31)}) {
+      WalkTo(player, spot);
+      player.Wait(1);
+      EXPECT_FALSE(world::OpenPlace::IsHidden(*world::Character::Instance())) << spot.x << ", " << spot.z;
+    }
   });
 }
 
