@@ -36,6 +36,21 @@ TEST(Travel, TheFirstArrivalHappensOnce) {
   });
 }
 
+TEST(Travel, TheFirstArrivalHasTheJettyToItselfUntilItsOwnShipSailsBackIn) {
+  Play({.scene = "Home"}, [](Player& player) {
+    player.Step();
+    const Ref<world::Ship> own = EntrancesController::GetEntranceShipObject("Jungle");
+    const Vec3 berth = own->Owner().Position();
+    player.WaitUntil("the jump ashore", [&] { return player.CountEvents("sound CharacterJump") > 0; });
+    EXPECT_LT(glm::distance(FindObject("ArrivalShip")->Position(), berth), 0.01f);
+    EXPECT_FALSE(own->Owner().IsActive());
+    player.WaitUntil("the jetty's own ship",
+                     [&] { return own->Owner().IsActive() && glm::distance(own->Owner().Position(), berth) < 0.01f; });
+    EXPECT_GT(glm::distance(FindObject("ArrivalShip")->Position(), berth), 30);
+    SailTo(player, "Jungle");
+  });
+}
+
 TEST(Travel, AGameClosedInTheFirstJumpStartsAshore) {
   Play({.scene = "Home"}, [](Player& player) {
     player.WaitUntil("the jump", [&] { return player.CountEvents("sound CharacterJump") > 0; });

@@ -6,13 +6,18 @@
 #include "core/scene_flow/scene_data_manager.h"
 #include "core/wallet/wallet.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/safe_file.h"
+#include "engine/ui/ui_rect.h"
 #include "home/babies/baby_wuffet.h"
+#include "home/food/ui_food_item.h"
 #include "home/hatching/hatchbot9000.h"
 #include "home/hatching/popup_speed_up_hatch.h"
 #include "home/houses/home.h"
+#include "home/houses/home_area.h"
 #include "home/houses/home_caretaker.h"
 #include "home/houses/home_config.h"
 #include "play.h"
@@ -21,6 +26,7 @@
 #include "presentation/hints/hint.h"
 #include "world/character/character.h"
 #include "world/character/obstacle_slider.h"
+#include "world/character/open_place.h"
 
 namespace playtest {
 namespace {
@@ -185,7 +191,8 @@ TEST(Village, SeveralRobotsFetchAtOnceAndOneReadyRobotAtATimeShowsTheHand) {
   });
 }
 
-TEST(Village, AFullVillageStandingStillWritesNothing) {
+/// Every house built and its resident grown, with every area of the village open.
+void SeedFullVillage() {
   std::string houses;
   for (const auto& row : home::HomeConfig::Assignments) {
     houses += fmt::format(R"({}{{"houseID": {}, "currentTier": 1, "residentData": {{"skin": "{}", "status": 4,
@@ -194,6 +201,12 @@ TEST(Village, AFullVillageStandingStillWritesNothing) {
   }
   SeedBasket({});
   WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "housesData": [{}]}})", houses));
+  WriteSave("AchievementData_saved.json", R"({"tutorialCompleted": true, "homeDesertIceAreaAccessState": 2,
+      "homeDesertAreaAccessState": 2, "homeIceAreaAccessState": 2, "homeFairytaleAreaAccessState": 2})");
+}
+
+TEST(Village, AFullVillageStandingStillWritesNothing) {
+  SeedFullVillage();
   Play({.scene = "Home"}, [](Player& player) {
     WaitUntilFree(player);
     EXPECT_EQ(Scenes::FindComponents<home::BabyWuffet>().size(), 30u);
@@ -204,6 +217,19 @@ TEST(Village, AFullVillageStandingStillWritesNothing) {
     });
     player.Wait(30);
     SafeFile::Watch([](const std::filesystem::path&, SafeFile::Step) {});
+  });
+}
+
+TEST(Village, ACreatureBesideOrBehindAHouseIsDrawnOverIt) {
+  SeedFullVillage();
+  Play({.scene = "Home"}, [](Player& player) {
+    WaitUntilFree(player);
+    // Behind the zebra's house, at its side, and behind the koala's from the road.
+    for (const Vec3 spot : {Vec3(37, 0, -10.5), Vec3(40, 0, -15), Vec3(31, 0, -31)}) {
+      WalkTo(player, spot);
+      player.Wait(1);
+      EXPECT_FALSE(world::OpenPlace::IsHidden(*world::Character::Instance())) << spot.x << ", " << spot.z;
+    }
   });
 }
 
@@ -335,6 +361,52 @@ TEST_P(KilledHatching, StrandsNothingWithTheClockYearsAheadAndThenSetBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterWrite, KilledHatching, testing::Range(1, 7));
+
+/// The top of the food bar, in pixels from the bottom of the screen.
+float FoodBarTop() {
+  float top = 0;
+  for (const Ref<home::UIFoodItem>& food : Scenes::FindComponents<home::UIFoodItem>()) {
+    const Ref<UiRect> place = food->Owner().Parent()->GetComponent<UiRect>();
+    if (const auto rect = place ? place->ScreenRect() : std::nullopt) top = std::max(top, rect->max.y);
+  }
+  return top;
+}
+
+class FoodBar : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(FoodBar, LeavesEveryResidentOfTheQuarterAndTheCreatureInSightFromEitherRow) {
+  SeedFullVillage();
+  PlayOptions options{.scene = "Home"};
+  std::tie(options.game.width, options.game.height) = GetParam();
+  Play(options, [](Player& player) {
+    WaitUntilFree(player);
+    // Before the top row and the bottom row of each quarter.
+    for (const Vec3 spot :
+         {Vec3(40, 0, -20), Vec3(40, 0, -41), Vec3(-35, 0, -20), Vec3(-35, 0, 31), Vec3(30, 0, 31), Vec3(30, 0, 10)}) {
+      WalkTo(player, spot);
+      player.Wait(3);
+      const Ref<Camera> camera = Camera::Main();
+      const float barTop = FoodBarTop();
+      ASSERT_GT(barTop, 0) << spot.x << ", " << spot.z;
+      const Vec3 creature = camera->WorldToScreen(CreaturePosition());
+      EXPECT_GT(creature.y, barTop) << spot.x << ", " << spot.z;
+      // Its head stays below the strip at the top.
+      EXPECT_LT(camera->WorldToScreen(CreaturePosition() + Vec3(0, 4, 0)).y, Screen::Size().y * 0.9f);
+      const home::HomeType area = home::HomeCaretaker::Instance()->CurrentType();
+      for (const Ref<home::HomeArea>& quarter : Scenes::FindComponents<home::HomeArea>()) {
+        if (quarter->type != area) continue;
+        const Bounds bounds = quarter->GetComponent<Collider>()->WorldBounds();
+        for (const Ref<home::BabyWuffet>& baby : Scenes::FindComponents<home::BabyWuffet>()) {
+          const Vec3 at = baby->Owner().Position();
+          if (!bounds.Contains(at)) continue;
+          EXPECT_GT(camera->WorldToScreen(at).y, barTop) << "the resident at " << at.x << ", " << at.z;
+        }
+      }
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(All, FoodBar, EACH_SCREEN, ScreenName);
 
 }  // namespace
 }  // namespace playtest

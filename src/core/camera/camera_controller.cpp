@@ -1,5 +1,6 @@
 #include "core/camera/camera_controller.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/input/input_manager.h"
@@ -21,6 +22,11 @@ constexpr float ZOOM_TOLERANCE = 0.001f;
 constexpr float SETTLED_SQUARED_SPEED = 0.5f;
 /// With a bar over the bottom of the screen, the view widens by this much, so that as much of the ground stays clear.
 constexpr float BAR_WIDENING = 1.15f;
+/// Ground beyond a point to keep clear above a bar, so that what stands there shows whole.
+constexpr float CLEAR_MARGIN = 1;
+/// The share of the screen's height, from the bottom, above which standing back for a point to keep clear would take
+/// what the camera follows.
+constexpr float HIGHEST_FOLLOWED = 0.7f;
 
 }  // namespace
 
@@ -60,14 +66,24 @@ void CameraController::Follow() {
 
 Vec3 CameraController::ClearingShift() const {
   if (m_clearBelow <= 0 || !m_followTarget) return Vec3(0);
-  const float ground = m_followTarget->Position().y;
+  const Vec3 followed = m_followTarget->Position();
+  // Where the rows of the view would meet the ground with the camera at its place behind what it follows.
+  const Vec3 aside = Owner().Position() - (followed + m_targetOffset);
   const auto onGround = [&](float pixelsUp) -> std::optional<Vec3> {
     const Ray ray = m_mainCamera->ScreenToRay({Screen::Size().x / 2, pixelsUp});
     if (ray.direction.y >= 0) return std::nullopt;
-    return ray.PointAt((ground - ray.origin.y) / ray.direction.y);
+    return ray.PointAt((followed.y - ray.origin.y) / ray.direction.y) - aside;
   };
   const std::optional<Vec3> bottom = onGround(0), top = onGround(m_clearBelow);
-  return bottom && top ? *bottom - *top : Vec3(0);
+  const std::optional<Vec3> highest = onGround(Screen::Size().y * HIGHEST_FOLLOWED);
+  if (!bottom || !top || !highest || NearlyEqual(*top, *bottom)) return Vec3(0);
+  // Backwards along the ground is negative.
+  const Vec3 ahead = Normalized(*top - *bottom);
+  const auto along = [&](Vec3 point) { return glm::dot(Vec3(point.x, followed.y, point.z) - *top, ahead); };
+  float back = 0;
+  for (const Vec3& point : m_alsoClear) back = std::min(back, along(point) - CLEAR_MARGIN);
+  back = std::max(back, along(followed) + glm::dot(*top - *highest, ahead));
+  return ahead * std::min(back, along(*bottom));
 }
 
 void CameraController::StepFocus() {

@@ -52,8 +52,12 @@ class CameraController final : public Singleton<CameraController> {
   /// Whether the creature stands still.
   void SetCameraState(bool idle) { m_isIdle = idle; }
   /// Frames what it follows as if the screen ended this many pixels above its bottom, where a bar covers it; 0 for
-  /// the whole screen.
-  void KeepClearBelow(float pixels) { m_clearBelow = pixels; }
+  /// the whole screen. It also stands back far enough for these points on the ground to show above the bar, as long
+  /// as what it follows stays well in view.
+  void KeepClearBelow(float pixels, std::vector<Vec3> alsoClear = {}) {
+    m_clearBelow = pixels;
+    m_alsoClear = std::move(alsoClear);
+  }
 
   bool IsFocusingOnTarget() const { return m_currentState == CameraFollowState::Focusing_Target; }
   Ref<Object> CurrentFocusTarget() const { return m_followTarget; }
@@ -68,7 +72,8 @@ class CameraController final : public Singleton<CameraController> {
   void Update() override;
 
   void Follow();
-  /// Along the ground, so that what would stand at the bottom of the screen stands above the covered part.
+  /// Along the ground, so that what would stand at the bottom of the screen, and each point to keep clear, stands above
+  /// the covered part.
   Vec3 ClearingShift() const;
   void StepFocus();
   void StepZoom();
@@ -87,6 +92,7 @@ class CameraController final : public Singleton<CameraController> {
   float m_targetFov = 0;
   float m_zoomVelocity = 0;
   float m_clearBelow = 0;
+  std::vector<Vec3> m_alsoClear;
   /// Counts the focuses begun, so that a wait to free the creature knows when a later one has taken it over.
   int m_focusNumber = 0;
   bool m_releaseOnClickFocus = false;

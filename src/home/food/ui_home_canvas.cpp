@@ -7,6 +7,7 @@
 #include "core/scene_flow/loading_canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "home/food/ui_food_item.h"
+#include "home/houses/home_caretaker.h"
 
 namespace home {
 namespace {
@@ -34,7 +35,8 @@ void UIHomeCanvas::LateUpdate() {
     const Ref<UiRect> place = food->Owner().Parent()->GetComponent<UiRect>();
     if (const std::optional<Rect> rect = place ? place->ScreenRect() : std::nullopt) top = std::max(top, rect->max.y);
   }
-  camera->KeepClearBelow(top);
+  const Ref<HomeCaretaker> caretaker = HomeCaretaker::Instance();
+  camera->KeepClearBelow(top, top > 0 && caretaker ? caretaker->ResidentYardFronts() : std::vector<Vec3>{});
 }
 
 void UIHomeCanvas::ShowFoodByHomeType(HomeType type) {

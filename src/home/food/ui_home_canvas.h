@@ -27,7 +27,7 @@ class UIHomeCanvas final : public core::Singleton<UIHomeCanvas> {
 
  private:
   void Started() override;
-  /// Keeps the camera from framing anything under the foods that are shown.
+  /// Keeps the camera from framing anything under the foods that are shown, and the yards that they feed above them.
   void LateUpdate() override;
 
   std::vector<Ref<UIFoodItem>> m_foodItems;

@@ -1,5 +1,7 @@
 #include "home/houses/home.h"
 
+#include <algorithm>
+
 #include "core/contacts/collider_events.h"
 #include "core/saves/game_data.h"
 #include "core/saves/progress/achievements_tracker.h"
@@ -109,6 +111,12 @@ Vec3 Home::GetRandomPositionInsideYard() const {
   const Vec3 topLeft = Owner().Position() + m_topLeftCoordinate;
   const Vec3 bottomRight = Owner().Position() + m_bottomRightCoordinate;
   return {Random::Game().Range(topLeft.x, bottomRight.x), 0, Random::Game().Range(bottomRight.z, topLeft.z)};
+}
+
+Vec3 Home::YardFront() const {
+  const Vec3 topLeft = Owner().Position() + m_topLeftCoordinate;
+  const Vec3 bottomRight = Owner().Position() + m_bottomRightCoordinate;
+  return {(topLeft.x + bottomRight.x) / 2, 0, std::min(topLeft.z, bottomRight.z)};
 }
 
 void Home::CharacterEntered() {

@@ -56,6 +56,8 @@ class Home : public Component, public PressHandler, public ReleaseHandler, publi
   bool HouseIsAccessible() const;
   bool IsAvailableForUpgrade() const { return m_canClick && m_isPriceTagPresent; }
   Vec3 GetRandomPositionInsideYard() const;
+  /// The middle of the yard's edge on the side of the road, the nearest that its resident comes to the view.
+  Vec3 YardFront() const;
 
   void Initialize(Template<BabyWuffet> babyPrefab) { m_babyPrefab = std::move(babyPrefab); }
   void LoadData();

@@ -106,6 +106,14 @@ bool HomeCaretaker::IsAnyBabyPresent(HomeType type) const {
                              [type](Ref<Home> home) { return home->homeType == type && home->IsResidentPresent(); });
 }
 
+std::vector<Vec3> HomeCaretaker::ResidentYardFronts() const {
+  std::vector<Vec3> fronts;
+  for (const Ref<Home>& home : m_availableHomes) {
+    if (home->homeType == m_currentType && home->IsResidentPresent()) fronts.push_back(home->YardFront());
+  }
+  return fronts;
+}
+
 void HomeCaretaker::DisableAndHideHomeHints() {
   for (const Ref<Home>& home : m_availableHomes) {
     home->DisablePointerEvents();

@@ -41,6 +41,8 @@ class HomeCaretaker final : public core::Singleton<HomeCaretaker> {
   static bool IsBabyFound(const std::string& name);
 
   HomeType CurrentType() const { return m_currentType; }
+  /// The fronts of the yards in the creature's area where a resident lives: what the food bar feeds.
+  std::vector<Vec3> ResidentYardFronts() const;
   /// Begins incubating that resident's egg at its plot. `onSuccess` gets the plot's dock.
   void SpawnResident(const std::string& skinName, const std::function<void(Ref<Object>)>& onSuccess = {});
   /// None when no plot is that creature's.

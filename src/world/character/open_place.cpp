@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/ground/scatter.h"
+#include "engine/render/render_group.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "world/character/character.h"
@@ -31,6 +32,11 @@ constexpr float ARRIVED = 0.1f;
 using DrawRank = std::tuple<int, int, float>;
 
 DrawRank RankOf(const Renderer& renderer, Vec3 position, Vec3 depthAxis) {
+  // One in a group takes the group's place among the others.
+  if (const RenderGroup* group = RenderGroup::Of(renderer.Owner())) {
+    return {group->sortingLayer.index, group->sortingOrder,
+            -(glm::dot(group->Owner().Position(), depthAxis) + group->depthBias)};
+  }
   return {renderer.sortingLayer.index, renderer.sortingOrder, -(glm::dot(position, depthAxis) + renderer.depthBias)};
 }
 
