@@ -113,6 +113,7 @@ TEST(Packer, EveryVisiblePixelIsInsideTheOutlineAndWhereTheIndexSays) {
   const engine::Atlas atlas = engine::DecodeAtlas(files.at(engine::AtlasPath("a")));
   ASSERT_EQ(atlas.pages.size(), 1U);
   const engine::AtlasPage& page = atlas.pages[0];
+  EXPECT_TRUE(page.smallestPath.empty()) << "a small page is decoded quickly enough";
   const std::vector<std::uint8_t> rgba = engine::DecodeAtlasPage(page, files.at(page.path));
 
   for (const auto& [layout, image, repeats] : pictures) {
@@ -132,6 +133,19 @@ TEST(Packer, EveryVisiblePixelIsInsideTheOutlineAndWhereTheIndexSays) {
   }
   const std::string& index = files.at(engine::AtlasPath("a"));
   for (std::size_t size = 0; size < index.size(); ++size) EXPECT_ANY_THROW(engine::DecodeAtlas(index.substr(0, size)));
+}
+
+TEST(Packer, ALargePageHasItsSmallestLevelBesideIt) {
+  const Files files = PackAtlas("a", Paint({{"art/a.svg", R"(<svg>
+      <rect part="wall" width="1200" height="600" fill="#f80"/>
+      <circle part="dot" r="20" fill="#08f"/></svg>)"}}));
+  const engine::Atlas atlas = engine::DecodeAtlas(files.at(engine::AtlasPath("a")));
+  ASSERT_EQ(atlas.pages.size(), 1U);
+  const engine::AtlasPage& page = atlas.pages[0];
+  ASSERT_FALSE(page.smallestPath.empty());
+  const engine::AtlasPage smallest{.width = page.width / 4, .height = page.height / 4};
+  EXPECT_EQ(engine::DecodeAtlasPage(smallest, files.at(page.smallestPath)),
+            engine::SmallestLevelOf(page, engine::DecodeAtlasPage(page, files.at(page.path))));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view SIGNATURE = "atlas1\n";
+constexpr std::string_view SIGNATURE = "atlas2\n";
 constexpr int MAX_PAGE_SIZE = 4096;
 
 /// The index is the fields in this order, numbers as they lie in memory, each list after its length.
@@ -23,6 +23,7 @@ void Transfer(Stream& stream, AnyAtlas& atlas) {
   for (auto& page : stream.List(atlas.pages)) {
     for (auto& letter : stream.List(page.path)) stream.Values(letter);
     stream.Values(page.width, page.height, page.repeats);
+    for (auto& letter : stream.List(page.smallestPath)) stream.Values(letter);
   }
   for (auto& picture : stream.List(atlas.pictures)) {
     for (auto& letter : stream.List(picture.name)) stream.Values(letter);
@@ -138,6 +139,45 @@ std::string EncodeAtlasPage(std::span<const std::byte> pixels) {
   if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
   bytes.resize(size);
   return bytes;
+}
+
+std::vector<std::uint8_t> HalvedPixels(std::span<const std::uint8_t> pixels, int width, int height) {
+  // Two channels are averaged at a time, each in its own half of a word: pages are halved while the child waits.
+  constexpr std::size_t CHANNELS = 4;
+  constexpr std::uint32_t EVEN_BYTES = 0x00ff00ff;
+  constexpr std::uint32_t ROUNDING = 0x00020002;
+  const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+  auto half = LargeBuffer<std::vector<std::uint8_t>>(CHANNELS * halfWidth * halfHeight);
+  if (pixels.empty()) return half;
+  const std::size_t rowBytes = CHANNELS * width;
+  const std::size_t right = width > 1 ? CHANNELS : 0;
+  const std::size_t up = height > 1 ? rowBytes : 0;
+  for (int y = 0; y < halfHeight; ++y) {
+    const std::uint8_t* from = &pixels[2 * y * rowBytes];
+    std::uint8_t* to = &half[CHANNELS * halfWidth * y];
+    for (int x = halfWidth; x > 0; --x, from += 2 * CHANNELS, to += CHANNELS) {
+      std::uint32_t even = ROUNDING, odd = ROUNDING, pixel;
+      for (const std::size_t step : {std::size_t{0}, right, up, up + right}) {
+        std::memcpy(&pixel, from + step, CHANNELS);
+        even += pixel & EVEN_BYTES;
+        odd += pixel >> 8 & EVEN_BYTES;
+      }
+      pixel = (even >> 2 & EVEN_BYTES) | (odd >> 2 & EVEN_BYTES) << 8;
+      std::memcpy(to, &pixel, CHANNELS);
+    }
+  }
+  return half;
+}
+
+std::vector<std::uint8_t> SmallestLevelOf(const AtlasPage& page, std::span<const std::uint8_t> pixels) {
+  std::vector<std::uint8_t> level(pixels.begin(), pixels.end());
+  int width = page.width, height = page.height;
+  for (int made = 1; made < ATLAS_PAGE_LEVELS && std::max(width, height) > 1; ++made) {
+    level = HalvedPixels(level, width, height);
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+  }
+  return level;
 }
 
 std::vector<std::uint8_t> DecodeAtlasPage(const AtlasPage& page, std::string_view bytes) {

@@ -11,6 +11,10 @@
 
 namespace engine {
 
+/// The mip levels that an atlas page is drawn at: the full size and two halvings, as far as the padding of its
+/// pictures allows.
+inline constexpr int ATLAS_PAGE_LEVELS = 3;
+
 /// One texture of an atlas.
 struct AtlasPage {
   /// The packaged file that holds its pixels, for DecodeAtlasPage.
@@ -19,6 +23,9 @@ struct AtlasPage {
   int height = 0;
   /// Holds one picture from edge to edge, to be sampled with wrap-around.
   bool repeats = false;
+  /// A large page's smallest mip level, as SmallestLevelOf makes it, in a file of its own in the same form: the page
+  /// can be drawn from it before the whole has been decoded. Empty for a small page.
+  std::string smallestPath;
 };
 
 /// Where one picture lies in its atlas. Positions are in units (world or canvas) from the pivot, with y up.
@@ -75,6 +82,12 @@ std::string EncodeAtlas(const Atlas& atlas);
 Atlas DecodeAtlas(std::string_view bytes);
 
 std::string EncodeAtlasPage(std::span<const std::byte> pixels);
+/// The next mip level of RGBA pixels, row 0 at the bottom: half as wide and high, each pixel the rounded mean of four.
+/// An odd last row or column is left out, unless it is the only one.
+std::vector<std::uint8_t> HalvedPixels(std::span<const std::uint8_t> pixels, int width, int height);
+/// The page's smallest level: its pixels halved until ATLAS_PAGE_LEVELS levels are made, or it is a pixel high and
+/// wide.
+std::vector<std::uint8_t> SmallestLevelOf(const AtlasPage& page, std::span<const std::uint8_t> pixels);
 /// Gives the page's RGBA bytes, with premultiplied alpha and the bottom row first, from the bytes of its file.
 /// Throws std::runtime_error on damaged bytes.
 std::vector<std::uint8_t> DecodeAtlasPage(const AtlasPage& page, std::string_view bytes);

@@ -129,28 +129,7 @@ void Bitmap::Unpremultiply() {
 }
 
 Bitmap Bitmap::Halved() const {
-  // Two channels are averaged at a time, each in its own half of a word: atlases are halved while the child waits.
-  constexpr std::uint32_t EVEN_BYTES = 0x00ff00ff;
-  constexpr std::uint32_t ROUNDING = 0x00020002;
-  Bitmap half(std::max(m_width / 2, 1), std::max(m_height / 2, 1));
-  if (m_bytes.empty()) return half;
-  const std::size_t right = m_width > 1 ? Offset(1, 0) : 0;
-  const std::size_t up = m_height > 1 ? Offset(0, 1) : 0;
-  for (int y = 0; y < half.m_height; ++y) {
-    const std::uint8_t* from = &m_bytes[Offset(0, y * 2)];
-    std::uint8_t* to = &half.m_bytes[half.Offset(0, y)];
-    for (int x = half.m_width; x > 0; --x, from += 2 * CHANNELS, to += CHANNELS) {
-      std::uint32_t even = ROUNDING, odd = ROUNDING, pixel;
-      for (const std::size_t step : {std::size_t{0}, right, up, up + right}) {
-        std::memcpy(&pixel, from + step, CHANNELS);
-        even += pixel & EVEN_BYTES;
-        odd += pixel >> 8 & EVEN_BYTES;
-      }
-      pixel = (even >> 2 & EVEN_BYTES) | (odd >> 2 & EVEN_BYTES) << 8;
-      std::memcpy(to, &pixel, CHANNELS);
-    }
-  }
-  return half;
+  return {std::max(m_width / 2, 1), std::max(m_height / 2, 1), HalvedPixels(m_bytes, m_width, m_height)};
 }
 
 }  // namespace engine

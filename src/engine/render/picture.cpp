@@ -20,12 +20,16 @@ std::shared_ptr<Texture> TextureOf(const AtlasPage& page) {
   std::weak_ptr<Texture>& known = PageTextures()[&page];
   std::shared_ptr<Texture> texture = known.lock();
   if (texture) return texture;
-  const auto open = [&page] {
-    auto reader = std::make_shared<AtlasPageReader>(Assets::Read(page.path));
-    return Texture::RowReader([reader](std::span<std::uint8_t> rows) { reader->Read(rows); });
+  const auto opener = [](const std::string& path) -> std::function<Texture::RowReader()> {
+    if (path.empty()) return nullptr;
+    return [&path] {
+      auto reader = std::make_shared<AtlasPageReader>(Assets::Read(path));
+      return Texture::RowReader([reader](std::span<std::uint8_t> rows) { reader->Read(rows); });
+    };
   };
-  texture = std::make_shared<Texture>(page.width, page.height, open,
-                                      page.repeats ? Texture::Wrap::Repeat : Texture::Wrap::ClearBorder);
+  texture = std::make_shared<Texture>(page.width, page.height, opener(page.path),
+                                      page.repeats ? Texture::Wrap::Repeat : Texture::Wrap::ClearBorder,
+                                      opener(page.smallestPath));
   known = texture;
   return texture;
 }

@@ -96,10 +96,15 @@ void DrawEntry(const Entry& entry, const Mat4& matrix, DrawList& list) {
 }
 
 bool s_isSceneNew = false;
+/// The run's first scene replaced none, and nothing on the screen hid its load: its first frame is shown at once, and
+/// the pages that it holds go up before the next is drawn, behind that first picture, the start's own loading screen.
+bool s_isFirstScene = false;
+bool s_hasHeldPagesToUpload = false;
 
 void DrawScreen() {
   Window::PrepareToDraw();
   const bool isSceneNew = std::exchange(s_isSceneNew, false);
+  if (std::exchange(s_hasHeldPagesToUpload, false) && !isSceneNew) Picture::UploadHeldPages();
   if (isSceneNew) {
     // What the old scene alone drew leaves the card first, so that the two scenes' pictures are not held together.
     // The driver frees it only at the next draw call, which is why the pages out of view go up after the drawing.
@@ -120,8 +125,9 @@ void DrawScreen() {
   Texture::SetDrawingScreen(true);
   s_drawCalls = list->Submit();
   Texture::SetDrawingScreen(false);
-  // Once the list has asked for the levels that it draws at.
-  if (isSceneNew) Picture::UploadHeldPages();
+  // Once the list has asked for the levels that it draws at; for the first scene, once this frame is on the screen.
+  s_hasHeldPagesToUpload = isSceneNew && s_isFirstScene;
+  if (isSceneNew && !s_isFirstScene) Picture::UploadHeldPages();
   Texture::KeepLevelsInUse();
 }
 
@@ -142,7 +148,11 @@ Bitmap Rendering::Screenshot() {
 
 int Rendering::DrawCalls() { return s_drawCalls; }
 
-void Rendering::PrepareNextFrame() { s_isSceneNew = true; }
+void Rendering::PrepareNextFrame() {
+  static bool hasPrepared = false;
+  s_isSceneNew = true;
+  s_isFirstScene = !std::exchange(hasPrepared, true);
+}
 
 void Rendering::AddView(const Camera& camera, DrawList& list) {
   if (camera.clear == ClearMode::Color) list.Fill(camera.background);

@@ -18,7 +18,8 @@ class Rendering {
 
   /// Has the next frame start the shared sheet afresh and upload every large atlas page that a picture holds, not only
   /// those in view: called when a scene has replaced the others, so that this happens behind the cover that hid the
-  /// load (the splash, the loading overlay or a fader) rather than as each page first comes into view.
+  /// load (the splash, the loading overlay or a fader) rather than as each page first comes into view. The run's first
+  /// scene replaces none and had no cover: its first frame is shown as soon as it is drawn, and the pages go up after.
   static void PrepareNextFrame();
 
   /// Adds what one camera sees to a list.

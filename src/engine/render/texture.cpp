@@ -50,10 +50,13 @@ Texture::RowReader RowsOf(Bitmap pixels) {
 }  // namespace
 
 /// Levels on their way to the card: bands of full-size rows are read, halved for each smaller level, and uploaded, so
-/// that only a band of the pixels is in memory at a time and the work can be spread over frames.
+/// that only a band of the pixels is in memory at a time and the work can be spread over frames. The smallest level
+/// alone is read from its own reader where the texture has one.
 struct Texture::LevelUpload {
   LevelUpload(const Texture& texture, int firstLevel)
-      : texture(texture), firstLevel(std::min(firstLevel, LevelsOf(texture.m_width, texture.m_height) - 1)) {}
+      : texture(texture),
+        firstLevel(std::min(firstLevel, LevelsOf(texture.m_width, texture.m_height) - 1)),
+        readLevel(this->firstLevel == MIP_LEVELS - 1 && texture.m_openSmallestLevel ? this->firstLevel : 0) {}
   LevelUpload(const LevelUpload&) = delete;
   LevelUpload& operator=(const LevelUpload&) = delete;
   ~LevelUpload() {
@@ -64,10 +67,10 @@ struct Texture::LevelUpload {
 
   /// Does a band or more, until the budget of full-size bytes is spent; true once every level is on the card.
   bool Continue(std::size_t& budget) {
-    const int width = texture.m_width, height = texture.m_height;
-    const int levels = LevelsOf(width, height);
+    const int levels = LevelsOf(texture.m_width, texture.m_height);
+    const int width = std::max(texture.m_width >> readLevel, 1), height = std::max(texture.m_height >> readLevel, 1);
     // Opened only now, since a reader holds a window of what it has decoded.
-    if (!read) read = texture.OpenRows();
+    if (!read) read = readLevel > 0 ? texture.m_openSmallestLevel() : texture.OpenRows();
     if (handle) {
       glBindTexture(GL_TEXTURE_2D, handle);
     } else {
@@ -88,8 +91,8 @@ struct Texture::LevelUpload {
       budget -= std::min(budget, band.Bytes().size());
       int levelHeight = height;
       // A software driver takes ten times as long to make the smaller levels as we do.
-      for (int level = 0; level < levels; ++level) {
-        if (level > 0) {
+      for (int level = readLevel; level < levels; ++level) {
+        if (level > readLevel) {
           // Rows halve in pairs, and an odd row at the top of a level is dropped, unless it is the level's only row.
           if (band.Height() == 1 && levelHeight > 1) break;
           band = band.Halved();
@@ -106,8 +109,11 @@ struct Texture::LevelUpload {
 
   const Texture& texture;
   const int firstLevel;
+  /// The level that the reader gives, and the smaller ones are halved from.
+  const int readLevel;
   RowReader read;
   unsigned handle = 0;
+  /// Of the level read.
   int rowsRead = 0;
   std::array<int, MIP_LEVELS> rowsUploaded{};
 };
@@ -118,8 +124,13 @@ Texture::Texture(int width, int height, std::function<Bitmap()> loadPremultiplie
     : Texture(
           width, height, [load = std::move(loadPremultiplied)] { return RowsOf(load()); }, wrap) {}
 
-Texture::Texture(int width, int height, std::function<RowReader()> openRows, Wrap wrap)
-    : m_width(width), m_height(height), m_openRows(std::move(openRows)), m_wrap(wrap) {}
+Texture::Texture(int width, int height, std::function<RowReader()> openRows, Wrap wrap,
+                 std::function<RowReader()> openSmallestLevel)
+    : m_width(width),
+      m_height(height),
+      m_openRows(std::move(openRows)),
+      m_openSmallestLevel(std::move(openSmallestLevel)),
+      m_wrap(wrap) {}
 
 Texture::Texture(int width, int height) : m_width(width), m_height(height) {}
 
@@ -148,6 +159,7 @@ void Texture::SetPixels(Bitmap pixels) {
   m_height = pixels.Height();
   m_pixels = std::move(pixels);
   m_openRows = nullptr;
+  m_openSmallestLevel = nullptr;
 }
 
 void Texture::NeedLevel(int level) const {

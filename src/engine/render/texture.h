@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "engine/assets/atlas.h"
 #include "engine/render/bitmap.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class Texture {
   enum class Wrap { Clamp, Repeat, ClearBorder };
 
   /// The full size and two halvings: as many as an atlas's padding allows.
-  static constexpr int MIP_LEVELS = 3;
+  static constexpr int MIP_LEVELS = ATLAS_PAGE_LEVELS;
 
   /// Fills the span, a whole number of rows, with the texture's next rows of premultiplied pixels, from the bottom.
   using RowReader = std::function<void(std::span<std::uint8_t>)>;
@@ -29,8 +30,10 @@ class Texture {
   /// Asks for the pixels, with premultiplied alpha, whenever they are needed, and keeps no copy of them.
   Texture(int width, int height, std::function<Bitmap()> loadPremultiplied, Wrap wrap = Wrap::Clamp);
   /// The same, read a band of rows at a time from a reader that starts at the bottom row each time it is opened: a
-  /// large texture then never lies in memory whole on its way to the graphics card.
-  Texture(int width, int height, std::function<RowReader()> openRows, Wrap wrap = Wrap::Clamp);
+  /// large texture then never lies in memory whole on its way to the graphics card. The second reader, if any, gives
+  /// the smallest level alone, and is read in place of the whole when only that level goes to the card.
+  Texture(int width, int height, std::function<RowReader()> openRows, Wrap wrap = Wrap::Clamp,
+          std::function<RowReader()> openSmallestLevel = nullptr);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   virtual ~Texture();
@@ -108,6 +111,7 @@ class Texture {
   int m_height = 0;
   Bitmap m_pixels;
   std::function<RowReader()> m_openRows;
+  std::function<RowReader()> m_openSmallestLevel;
   Wrap m_wrap = Wrap::Clamp;
   mutable unsigned m_handle = 0;
   mutable int m_neededLevel = MIP_LEVELS - 1;

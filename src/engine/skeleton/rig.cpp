@@ -7,6 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/atlas.h"
+#include "engine/skeleton/format/rig_file.h"
 #include "engine/skeleton/format/rig_reader.h"
 
 namespace engine {
@@ -30,6 +31,14 @@ const Rig& Rig::Load(std::string_view name) {
   static auto& rigs = *new std::map<std::string, Rig, std::less<>>();
   if (const auto known = rigs.find(name); known != rigs.end()) return known->second;
 
+  // The bake keeps each packaged rig as it read it; one that is added while the game runs is read from its text.
+  if (const std::string baked = RigFilePath(name); Assets::Exists(baked)) {
+    try {
+      return rigs.emplace(name, DecodeRig(Assets::Read(baked))).first->second;
+    } catch (const std::runtime_error& error) {
+      throw LoadError(baked, 0, error.what());
+    }
+  }
   const std::string path = fmt::format("rigs/{}.yaml", name);
   const auto hasPicture = [](const std::string& picture) { return static_cast<bool>(FindAtlasEntry(picture)); };
   return rigs.emplace(name, ReadRig(std::string(name), Node::Parse(Assets::Read(path), path), hasPicture))

@@ -223,10 +223,18 @@ TEST_F(DrawingTest, APictureIsFoundInAnAtlasThatASourceMountedAfterItWasMissedBr
   EXPECT_FALSE(Picture::Find("late/other"));
 }
 
-TEST_F(DrawingTest, ANewScenesPagesGoToTheCardInItsFirstFrameEvenOutOfView) {
+TEST_F(DrawingTest, ANewScenesPagesGoToTheCardInItsFirstFrameEvenOutOfViewOrInTheNextForTheFirstScene) {
   // A repeating page is too large for the shared sheet, as the scenery's are.
-  LoadFlatScene("- {name: Far, position: [5000, 0, 0], Sprite: {picture: samples/grass}}");
+  const std::string far = "- {name: Far, position: [5000, 0, 0], Sprite: {picture: samples/grass}}";
+  LoadFlatScene(far);
   const int before = Texture::UploadedCount();
+  Rendering::DrawFrame();
+  EXPECT_EQ(Texture::UploadedCount(), before)
+      << "nothing hid the first scene's load, so its first frame waits for none";
+  Rendering::DrawFrame();
+  EXPECT_EQ(Texture::UploadedCount(), before + 1);
+
+  LoadFlatScene(far);
   Rendering::DrawFrame();
   EXPECT_EQ(Texture::UploadedCount(), before + 1);
   EXPECT_EQ(Get<Sprite>("Far").picture.GetTexture()->FirstLevel(), Texture::MIP_LEVELS - 1);

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/assets/atlas.h"
@@ -76,6 +77,37 @@ TEST_F(TextureTest, FinerLevelsComeOverFramesAndLeaveTheCardAWhileAfterTheyAreLa
   EXPECT_EQ(texture->FirstLevel(), 2);
   DrawFrames(texture, Vec2(1024), 4);
   EXPECT_EQ(texture->FirstLevel(), 0);
+}
+
+TEST_F(TextureTest, ALargeTextureIsFirstDrawnFromItsSmallestLevelAloneAndThenFromTheWhole) {
+  const Bitmap whole = Pattern(1024, 1024);
+  // Unlike what halving the whole gives, so that it shows where the card's level came from.
+  const Bitmap smallest = Pattern(256, 256).UpsideDown();
+  int wholeReads = 0;
+  const auto rowsOf = [](const Bitmap& pixels, int* reads) {
+    return [pixels, reads] {
+      if (reads) ++*reads;
+      return Texture::RowReader([pixels, readTo = std::size_t{0}](std::span<std::uint8_t> rows) mutable {
+        std::memcpy(rows.data(), pixels.Bytes().data() + readTo, rows.size());
+        readTo += rows.size();
+      });
+    };
+  };
+  const auto texture = std::make_shared<Texture>(1024, 1024, rowsOf(whole, &wholeReads), Texture::Wrap::Clamp,
+                                                 rowsOf(smallest, nullptr));
+  Rendering::OnOverlay.Add([texture](DrawList& list) {
+    list.AddPicture(Picture(texture), {Vec2(0), Vec2(256)}, {Vec2(0), Vec2(1)}, WHITE);
+  });
+  const Bitmap first = Rendering::Screenshot();
+  Rendering::OnOverlay.Clear();
+  EXPECT_EQ(texture->FirstLevel(), 2);
+  EXPECT_EQ(wholeReads, 0);
+  EXPECT_TRUE(std::ranges::equal(first.Bytes(), smallest.Cropped(0, 0, first.Width(), first.Height()).Bytes()));
+
+  DrawFrames(texture, Vec2(1024), 4);
+  ASSERT_EQ(texture->FirstLevel(), 0);
+  EXPECT_EQ(wholeReads, 1);
+  EXPECT_TRUE(std::ranges::equal(DrawnAt(texture, {256, 256}).Bytes(), whole.Halved().Halved().Bytes()));
 }
 
 TEST(AtlasPageReader, ReadsAPageInPiecesAndRefusesOneCutShortOrDamaged) {

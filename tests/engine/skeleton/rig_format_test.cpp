@@ -1,3 +1,9 @@
+#include <stdexcept>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/atlas.h"
+#include "engine/skeleton/format/rig_file.h"
+#include "engine/skeleton/format/rig_reader.h"
 #include "support/engine_test.h"
 #include "toy_rig.h"
 
@@ -95,6 +101,28 @@ TEST(RigFormat, APartThatNoDrawingHasIsAFault) {
   const Node file = Node::Parse("art: toy\nslots:\n  head: root\n  tial: root", "toy.yaml");
   EXPECT_THAT([&] { ReadRig("toy", file, [](const std::string& picture) { return picture == "toy/head"; }); },
               ::testing::ThrowsMessage<LoadError>(HasSubstr("toy.yaml:4")));
+}
+
+TEST(RigFile, EachPackagedRigIsKeptAsTheGameWouldReadItsText) {
+  const std::vector<std::string> names = Assets::Names("rigs", ".yaml");
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    const std::string path = "rigs/" + name + ".yaml";
+    const Rig read = ReadRig(name, Node::Parse(Assets::Read(path), path),
+                             [](const std::string& picture) { return static_cast<bool>(FindAtlasEntry(picture)); });
+    ASSERT_TRUE(Assets::Exists(RigFilePath(name))) << name;
+    EXPECT_EQ(EncodeRig(DecodeRig(Assets::Read(RigFilePath(name)))), EncodeRig(read)) << name;
+  }
+}
+
+TEST(RigFile, RefusesBytesCutShortOrOfSomethingElse) {
+  const std::string bytes = Assets::Read(RigFilePath("creature"));
+  EXPECT_EQ(DecodeRig(bytes).Animation("RunRight").name, "RunRight");
+  for (std::size_t size = 0; size < bytes.size(); size += 997) {
+    EXPECT_THROW(DecodeRig(bytes.substr(0, size)), std::runtime_error) << size;
+  }
+  EXPECT_THROW(DecodeRig(bytes + "x"), std::runtime_error);
+  EXPECT_THROW(DecodeRig("atlas2\n" + bytes), std::runtime_error);
 }
 
 }  // namespace

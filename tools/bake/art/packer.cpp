@@ -12,6 +12,9 @@ namespace {
 /// Packing is done in blocks of this many pixels, with one block of padding round each picture.
 constexpr int BLOCK = 4;
 constexpr int PAGE_BLOCKS = 2048 / BLOCK;
+/// A page of this many pixels (2 MiB) or more has its smallest level beside it, since the game first draws a large
+/// page at that level, and decoding the whole page to make it takes several milliseconds.
+constexpr int SMALLEST_LEVEL_FROM = 1024 * 512;
 
 /// Rectangles in blocks; `id` is the picture's index.
 using Rects = std::vector<stbrp_rect>;
@@ -105,7 +108,16 @@ class AtlasWriter {
     layout.uvMax = glm::vec2(corner.x + image.width, corner.y + image.height) / pageSize;
   }
 
-  void EndPage() { m_files[m_atlas.pages.back().path] = engine::EncodeAtlasPage(std::as_bytes(std::span(m_page))); }
+  void EndPage() {
+    engine::AtlasPage& page = m_atlas.pages.back();
+    m_files[page.path] = engine::EncodeAtlasPage(std::as_bytes(std::span(m_page)));
+    if (page.width * page.height < SMALLEST_LEVEL_FROM) return;
+    // So that the game can draw the page before it has decoded the whole of it.
+    page.smallestPath = page.path + ".smallest";
+    const std::vector<std::uint8_t> smallest = engine::SmallestLevelOf(
+        page, {reinterpret_cast<const std::uint8_t*>(m_page.data()), m_page.size() * sizeof(glm::u8vec4)});
+    m_files[page.smallestPath] = engine::EncodeAtlasPage(std::as_bytes(std::span(smallest)));
+  }
 
   std::string_view m_name;
   std::vector<PaintedPicture> m_pictures;

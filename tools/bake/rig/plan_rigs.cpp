@@ -1,6 +1,7 @@
 #include "bake/rig/plan_rigs.h"
 
 #include "bake/rig/rig_library.h"
+#include "engine/skeleton/format/rig_file.h"
 
 namespace bake {
 
@@ -9,15 +10,14 @@ void PlanRigs(Plan& plan) {
   constexpr std::string_view ENDING = ".yaml";
   const Sources& assets = plan.Assets();
 
-  // A check paints nothing and is quick, so any change to a drawing may redo them all.
+  // Reading paints nothing and is quick, so any change to a drawing may redo them all.
   Digest shared = plan.CodeDigest("src/engine/skeleton/format");
   for (const Source* drawing : assets.Under("art", ".svg")) shared.Add(drawing->path).Add(drawing->text);
 
   for (const Source* source : assets.Under("rigs", ENDING)) {
     const std::string name = source->path.substr(FOLDER.size(), source->path.size() - FOLDER.size() - ENDING.size());
-    plan.Add({"check " + source->path, Digest(shared).Add(source->text), [&assets, name](const std::vector<Files>&) {
-                RigLibrary(assets).Read(name);
-                return Files();
+    plan.Add({"read " + source->path, Digest(shared).Add(source->text), [&assets, name](const std::vector<Files>&) {
+                return Files{{engine::RigFilePath(name), engine::EncodeRig(RigLibrary(assets).Read(name))}};
               }});
   }
 }
