@@ -1,6 +1,9 @@
 #include "engine/render/gl/batch.h"
 
+#include <bit>
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -43,12 +46,25 @@ void Clear(std::optional<Color> fill, bool needsStencil) {
   glClear((fill ? GL_COLOR_BUFFER_BIT : 0) | (needsStencil ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
+/// Writes a frame's worth into the buffer bound there, which keeps its size from frame to frame and only grows. Given a
+/// new size, a software driver makes the buffer anew, zeroed, wherever the heap has room: every frame, as the count of
+/// vertices changes, it did so in another part of the heap's free memory, and the process held more and more of it.
+void Fill(GLenum target, GLsizeiptr& capacity, std::span<const std::byte> bytes) {
+  const auto size = static_cast<GLsizeiptr>(bytes.size());
+  if (size > capacity) {
+    capacity = static_cast<GLsizeiptr>(std::bit_ceil(bytes.size()));
+    glBufferData(target, capacity, nullptr, GL_STREAM_DRAW);
+  }
+  if (size > 0) glBufferSubData(target, 0, size, bytes.data());
+}
+
 void Upload(std::span<const ClipVertex> vertices, std::span<const Batch> batches) {
   static std::vector<std::uint32_t> indices;
+  static GLsizeiptr vertexCapacity = 0, indexCapacity = 0;
   indices.clear();
   for (const Batch& batch : batches) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
-  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
+  Fill(GL_ARRAY_BUFFER, vertexCapacity, std::as_bytes(vertices));
+  Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, std::as_bytes(std::span(indices)));
 }
 
 void Apply(const StencilUse& stencil) {
