@@ -285,5 +285,21 @@ TEST_F(DrawingTest, AnOpaqueBackdropOverTheWholeScreenIsAFillAndAnyOtherIsDrawn)
   }
 }
 
+TEST_F(DrawingTest, AnEvenGradientIsDrawnByItsColoursAsItsPixelsWouldBe) {
+  // Stretched past the top of the screen, as a sky is, and beside it the same picture drawn from its pixels.
+  LoadFlatScene(R"(
+- {name: Colours, position: [-5, 4, 0], scale: [4, 7, 1], Sprite: {picture: samples/dusk}}
+- {name: Pixels, position: [5, 4, 0], scale: [4, 7, 1], Sprite: {picture: samples/dusk, material: {shader: Sprites/Default}}})");
+  ASSERT_EQ(Get<Sprite>("Colours").picture.Gradient().size(), 2U);
+  // A page first drawn goes up at its smallest level, and finer in the frames after.
+  for (int frame = 0; frame < Texture::MIP_LEVELS; ++frame) Rendering::DrawFrame();
+  const Bitmap shot = Rendering::Screenshot();
+  // Its lowest row is at pixel 20 from the bottom of the screen.
+  EXPECT_THAT(shot.Pixel(50, 18), IsColor(BLACK));
+  EXPECT_GT(shot.Pixel(50, 22).b, shot.Pixel(50, 98).b + 0.2f) << "blue at the bottom";
+  EXPECT_GT(shot.Pixel(50, 98).r, shot.Pixel(50, 22).r + 0.2f) << "red towards the top";
+  for (int y = 21; y < 100; y += 4) EXPECT_THAT(shot.Pixel(50, y), IsColor(shot.Pixel(150, y))) << y;
+}
+
 }  // namespace
 }  // namespace engine
