@@ -115,6 +115,18 @@ TEST(Painter, APictureOfEvenRowsKeepsItsLowestAndHighestRowsColours) {
     EXPECT_LT(glm::distance(low.color, straight(image.At(0, image.height - 1))), 1e-5f);
     EXPECT_LT(glm::distance(high.color, straight(image.At(0, 0))), 1e-5f);
   }
+
+  // A nine-slice picture keeps the colour of its middle, if that is one colour as far as sampling reaches.
+  for (const auto& [middle, isPlain] : std::vector<std::pair<std::string, bool>>{
+           {"", true}, {R"(<circle r="3" fill="#00f" paint="flat" line="0"/>)", false}}) {
+    const auto sliced = Paint({{"art/a.svg", fmt::format(R"(<svg viewBox="-20 -20 40 40" slice="12">
+        <rect x="-18" y="-18" width="36" height="36" rx="8" fill="#f80" paint="flat" line="0"/>{}</svg>)",
+                                                         middle)}});
+    ASSERT_EQ(sliced.size(), 1U);
+    const std::vector<engine::AtlasStop>& kept = sliced[0].layout.gradient;
+    ASSERT_EQ(kept.size(), isPlain ? 2U : 0U) << middle;
+    if (isPlain) EXPECT_LT(glm::distance(kept[0].color, glm::vec4(1, 0x88 / 255.0f, 0, 1)), 1e-5f);
+  }
 }
 
 TEST(Painter, ABadSourceGivesFileLineAndReason) {

@@ -49,7 +49,9 @@ struct AtlasPicture {
   std::vector<glm::vec2> outline;
   /// For a picture whose every row is of one colour, and whose rows change evenly from the lowest to the highest: those
   /// two rows. Such a picture is drawn with the colours alone, which looks the same and costs far less; below
-  /// its lowest row and above its highest the texture's edge is repeated, as in sampling. Empty for any other.
+  /// its lowest row and above its highest the texture's edge is repeated, as in sampling. For a nine-slice picture
+  /// whose middle is of one colour, as far as sampling reaches, that colour twice, at no height: the middle is drawn
+  /// with it. Empty for any other.
   std::vector<AtlasStop> gradient;
 
   glm::vec2 UvAt(glm::vec2 position) const {

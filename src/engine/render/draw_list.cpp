@@ -88,7 +88,7 @@ void DrawList::AddPicture(const Picture& picture, const Mat4& placement, Color t
   const std::size_t count = std::min(outline.size(), Picture::MAX_OUTLINE);
   if (count < 3) return;
   // A shader of its own may do anything with the pixels.
-  if (!picture.Gradient().empty() && (!material || !*material || !(*material)->shader)) {
+  if (!picture.Gradient().empty() && !picture.IsSliced() && (!material || !*material || !(*material)->shader)) {
     return AddGradient(picture, placement, tint, material);
   }
   if (!IsWorthCutting(picture, m_toClip * placement, m_targetSize)) {
@@ -161,11 +161,18 @@ void DrawList::AddSlicedPicture(const Picture& picture, const Rect& target, floa
   const auto ys = SliceLines(target.min.y, target.max.y, drawn[1], drawn[3]);
   const auto us = SliceLines(frame.min.x, frame.max.x, own[0], own[2]);
   const auto vs = SliceLines(frame.min.y, frame.max.y, own[1], own[3]);
+  // A middle of one colour needs no sampling, unless a shader of its own does something with the pixels.
+  const bool isMiddlePlain = !picture.Gradient().empty() && (!material || !*material || !(*material)->shader);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
+      const Rect area{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+      if (row == 1 && column == 1 && isMiddlePlain) {
+        const Vec4 middle = picture.Gradient().front().color;
+        AddQuads(RectangleQuad(area, {}, tint * Color{middle.r, middle.g, middle.b, middle.a}), {.material = material});
+        continue;
+      }
       const Rect uv{picture.UvAt({us[column], vs[row]}), picture.UvAt({us[column + 1], vs[row + 1]})};
-      AddQuads(RectangleQuad({{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}}, uv, tint),
-               {picture.GetTexture().get(), material});
+      AddQuads(RectangleQuad(area, uv, tint), {picture.GetTexture().get(), material});
     }
   }
 }

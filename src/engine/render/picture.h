@@ -51,7 +51,7 @@ class Picture {
   static constexpr std::size_t MAX_OUTLINE = 8;
   Vec2 UvAt(Vec2 position) const;
   /// The lowest and the highest row of a picture that is an even gradient from one to the other, which is drawn
-  /// without its pixels; none for any other.
+  /// without its pixels; for a nine-slice picture, the colour of its middle, if it is one colour. None for any other.
   std::span<const AtlasStop> Gradient() const;
   const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
 

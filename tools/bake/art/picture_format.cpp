@@ -91,6 +91,15 @@ PaintedPicture PictureFormat::Paint(const Figure& figure, const std::optional<st
     const float halfRow = (layout.trimMax.y - layout.trimMin.y) / static_cast<float>(picture.image.height) / 2;
     layout.gradient = {{layout.trimMin.y + halfRow, Straight(rows->second)},
                        {layout.trimMax.y - halfRow, Straight(rows->first)}};
+  } else if (m_borders != glm::vec4(0) && !m_repeats) {
+    // The middle of a nine-slice picture, with the pixel all round it that sampling reaches.
+    const Point perUnit = size / window.Size();
+    const Point low = glm::max(glm::floor(Point(m_borders.x, m_borders.w) * perUnit) - 1.0f, Point(0));
+    const Point high = glm::min(glm::ceil(size - Point(m_borders.z, m_borders.y) * perUnit) + 1.0f, size);
+    const auto middle = low.x < high.x && low.y < high.y ? EvenRows(Cropped(picture.image, {low, high})) : std::nullopt;
+    if (middle && glm::distance(Straight(middle->first), Straight(middle->second)) < 1.5f / 255) {
+      layout.gradient = {{0, Straight(middle->first)}, {0, Straight(middle->first)}};
+    }
   }
   return picture;
 }
