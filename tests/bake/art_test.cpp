@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -85,6 +86,47 @@ TEST(Painter, AFinishedDrawingIsPlacedWholeAndInItsOwnColours) {
                             {"art/a.svg", R"(<svg><colors fur="#0f0"/><use part="rider" href="cat"/></svg>)"}});
   ASSERT_EQ(parts.size(), 1U);
   EXPECT_EQ(PixelAt(parts[0], 0, 0), RED);
+}
+
+TEST(Painter, APictureOfEvenRowsKeepsItsLowestAndHighestRowsColours) {
+  constexpr std::string_view BAND = R"(<rect x="-5" y="-5" width="20" height="50" paint="flat" line="0" )";
+  const std::vector<std::pair<std::string, bool>> cases{
+      {fmt::format(R"({}fill="#f00 #00f"/>)", BAND), true},
+      {fmt::format(R"({}fill="#0f0" opacity="0.5"/>)", BAND), true},
+      {fmt::format(R"({}fill="#f00 #00f"/><circle cx="5" cy="20" r="2" fill="#fff"/>)", BAND), false},
+      {R"(<circle cx="5" cy="20" r="4" fill="#0f0" paint="flat" line="0"/>)", false}};
+  for (const auto& [inside, isEven] : cases) {
+    const auto pictures = Paint({{"art/a.svg", fmt::format(R"(<svg viewBox="0 0 10 40">{}</svg>)", inside)}});
+    ASSERT_EQ(pictures.size(), 1U);
+    const auto& [layout, image, repeats] = pictures[0];
+    if (!isEven) {
+      EXPECT_TRUE(layout.gradient.empty()) << inside;
+      continue;
+    }
+    ASSERT_EQ(layout.gradient.size(), 2U) << inside;
+    const engine::AtlasStop &low = layout.gradient[0], &high = layout.gradient[1];
+    EXPECT_FLOAT_EQ(low.height, layout.trimMin.y + 0.5f);
+    EXPECT_FLOAT_EQ(high.height, layout.trimMax.y - 0.5f);
+    // Straight alpha, from the bottom row and the top one.
+    const auto straight = [](std::uint32_t pixel) {
+      const float alpha = static_cast<float>(pixel >> 24) / 255;
+      return glm::vec4(glm::vec3(pixel >> 16 & 0xff, pixel >> 8 & 0xff, pixel & 0xff) / 255.0f / alpha, alpha);
+    };
+    EXPECT_LT(glm::distance(low.color, straight(image.At(0, image.height - 1))), 1e-5f);
+    EXPECT_LT(glm::distance(high.color, straight(image.At(0, 0))), 1e-5f);
+  }
+
+  // A nine-slice picture keeps the colour of its middle, if that is one colour as far as sampling reaches.
+  for (const auto& [middle, isPlain] : std::vector<std::pair<std::string, bool>>{
+           {"", true}, {R"(<circle r="3" fill="#00f" paint="flat" line="0"/>)", false}}) {
+    const auto sliced = Paint({{"art/a.svg", fmt::format(R"(<svg viewBox="-20 -20 40 40" slice="12">
+        <rect x="-18" y="-18" width="36" height="36" rx="8" fill="#f80" paint="flat" line="0"/>{}</svg>)",
+                                                         middle)}});
+    ASSERT_EQ(sliced.size(), 1U);
+    const std::vector<engine::AtlasStop>& kept = sliced[0].layout.gradient;
+    ASSERT_EQ(kept.size(), isPlain ? 2U : 0U) << middle;
+    if (isPlain) EXPECT_LT(glm::distance(kept[0].color, glm::vec4(1, 0x88 / 255.0f, 0, 1)), 1e-5f);
+  }
 }
 
 TEST(Painter, ABadSourceGivesFileLineAndReason) {

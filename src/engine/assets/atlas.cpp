@@ -30,6 +30,7 @@ void Transfer(Stream& stream, AnyAtlas& atlas) {
     stream.Values(picture.page, picture.pixelsPerUnit, picture.frameMin, picture.frameMax, picture.trimMin,
                   picture.trimMax, picture.uvMin, picture.uvMax, picture.borders);
     for (auto& point : stream.List(picture.outline)) stream.Values(point);
+    for (auto& stop : stream.List(picture.gradient)) stream.Values(stop.height, stop.color);
   }
 }
 

@@ -28,6 +28,13 @@ struct AtlasPage {
   std::string smallestPath;
 };
 
+/// A row of a picture and its colour (straight alpha), for a picture drawn without its pixels.
+struct AtlasStop {
+  /// In units from the pivot, y up: the middle of the row.
+  float height = 0;
+  glm::vec4 color{};
+};
+
 /// Where one picture lies in its atlas. Positions are in units (world or canvas) from the pivot, with y up.
 /// Pictures lie 8 pixels apart in cells aligned to 4, so mipmap levels up to 2 do not bleed.
 struct AtlasPicture {
@@ -47,6 +54,12 @@ struct AtlasPicture {
   glm::vec4 borders{};
   /// A convex, counter-clockwise outline of 3 to 8 points round every visible pixel, inside the trimmed rectangle.
   std::vector<glm::vec2> outline;
+  /// For a picture whose every row is of one colour, and whose rows change evenly from the lowest to the highest: those
+  /// two rows. Such a picture is drawn with the colours alone, which looks the same and costs far less; below
+  /// its lowest row and above its highest the texture's edge is repeated, as in sampling. For a nine-slice picture
+  /// whose middle is of one colour, as far as sampling reaches, that colour twice, at no height: the middle is drawn
+  /// with it. Empty for any other.
+  std::vector<AtlasStop> gradient;
 
   glm::vec2 UvAt(glm::vec2 position) const {
     return uvMin + (position - trimMin) / (trimMax - trimMin) * (uvMax - uvMin);

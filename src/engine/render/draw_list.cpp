@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/assets/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/batcher.h"
 #include "engine/render/picture.h"
@@ -86,6 +87,10 @@ void DrawList::AddPicture(const Picture& picture, const Mat4& placement, Color t
   const std::span<const Vec2> outline = picture.Outline();
   const std::size_t count = std::min(outline.size(), Picture::MAX_OUTLINE);
   if (count < 3) return;
+  // A shader of its own may do anything with the pixels.
+  if (!picture.Gradient().empty() && !picture.IsSliced() && (!material || !*material || !(*material)->shader)) {
+    return AddGradient(picture, placement, tint, material);
+  }
   if (!IsWorthCutting(picture, m_toClip * placement, m_targetSize)) {
     const Rect trimmed = picture.Trimmed();
     auto quad = RectangleQuad(trimmed, {picture.UvAt(trimmed.min), picture.UvAt(trimmed.max)}, tint);
@@ -98,6 +103,27 @@ void DrawList::AddPicture(const Picture& picture, const Mat4& placement, Color t
   }
   AddTriangles(std::span(vertices).first(count), std::span(FAN_INDICES).first(3 * (count - 2)),
                {picture.GetTexture().get(), material});
+}
+
+void DrawList::AddGradient(const Picture& picture, const Mat4& placement, Color tint, const Material* material) {
+  // Sampling holds the lowest and the highest row's colours out to the edges, and blends between their middles.
+  const AtlasStop &low = picture.Gradient().front(), &high = picture.Gradient().back();
+  const Rect trimmed = picture.Trimmed();
+  const std::array<std::pair<float, float>, 3> bands{
+      {{trimmed.min.y, low.height}, {low.height, high.height}, {high.height, trimmed.max.y}}};
+  const auto colorAt = [&](float height) {
+    const Vec4 color = glm::mix(low.color, high.color, InverseLerp(low.height, high.height, height));
+    return tint * Color{color.r, color.g, color.b, color.a};
+  };
+  std::array<Vertex, 3 * QUAD_CORNERS> vertices;
+  auto corner = vertices.begin();
+  for (const auto& [bottom, top] : bands) {
+    for (const Vec2 at : {Vec2(trimmed.min.x, bottom), Vec2(trimmed.min.x, top), Vec2(trimmed.max.x, top),
+                          Vec2(trimmed.max.x, bottom)}) {
+      *corner++ = {Vec3(placement * Vec4(at, 0, 1)), Vec2(0), colorAt(at.y)};
+    }
+  }
+  AddQuads(vertices, {.material = material});
 }
 
 void DrawList::AddPicture(const Picture& picture, const Rect& target, const Rect& source, Color tint,
@@ -135,11 +161,18 @@ void DrawList::AddSlicedPicture(const Picture& picture, const Rect& target, floa
   const auto ys = SliceLines(target.min.y, target.max.y, drawn[1], drawn[3]);
   const auto us = SliceLines(frame.min.x, frame.max.x, own[0], own[2]);
   const auto vs = SliceLines(frame.min.y, frame.max.y, own[1], own[3]);
+  // A middle of one colour needs no sampling, unless a shader of its own does something with the pixels.
+  const bool isMiddlePlain = !picture.Gradient().empty() && (!material || !*material || !(*material)->shader);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
+      const Rect area{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+      if (row == 1 && column == 1 && isMiddlePlain) {
+        const Vec4 middle = picture.Gradient().front().color;
+        AddQuads(RectangleQuad(area, {}, tint * Color{middle.r, middle.g, middle.b, middle.a}), {.material = material});
+        continue;
+      }
       const Rect uv{picture.UvAt({us[column], vs[row]}), picture.UvAt({us[column + 1], vs[row + 1]})};
-      AddQuads(RectangleQuad({{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}}, uv, tint),
-               {picture.GetTexture().get(), material});
+      AddQuads(RectangleQuad(area, uv, tint), {picture.GetTexture().get(), material});
     }
   }
 }

@@ -78,6 +78,8 @@ class DrawList {
   int Submit();
 
  private:
+  /// A picture that is an even gradient, by its colours alone.
+  void AddGradient(const Picture& picture, const Mat4& placement, Color tint, const Material* material);
   /// Whether this rectangle, under the current transform, covers all of the target, with no clip or mask in the way.
   bool Covers(const Rect& area) const;
 

@@ -94,6 +94,7 @@ Vec4 Picture::Borders() const { return Place().borders; }
 Rect Picture::Trimmed() const { return {Place().trimMin, Place().trimMax}; }
 std::span<const Vec2> Picture::Outline() const { return Place().outline; }
 Vec2 Picture::UvAt(Vec2 position) const { return Place().UvAt(position); }
+std::span<const AtlasStop> Picture::Gradient() const { return Place().gradient; }
 
 Vec2 Picture::Pivot() const {
   const Vec2 size = Size();

@@ -11,6 +11,7 @@
 namespace engine {
 
 struct AtlasPicture;
+struct AtlasStop;
 class Texture;
 
 /// A baked picture, such as "houses/zebra", or a whole texture: a small value, written in scenes as its name. Its
@@ -49,6 +50,9 @@ class Picture {
   std::span<const Vec2> Outline() const;
   static constexpr std::size_t MAX_OUTLINE = 8;
   Vec2 UvAt(Vec2 position) const;
+  /// The lowest and the highest row of a picture that is an even gradient from one to the other, which is drawn
+  /// without its pixels; for a nine-slice picture, the colour of its middle, if it is one colour. None for any other.
+  std::span<const AtlasStop> Gradient() const;
   const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
 
   /// The same picture on a repeating texture of its own, whose coordinates 0 to 1 span the frame. Keep the result.

@@ -293,5 +293,36 @@ TEST_F(DrawingTest, AnOpaqueBackdropOverTheWholeScreenIsAFillAndAnyOtherIsDrawn)
   }
 }
 
+TEST_F(DrawingTest, AnEvenGradientAndAPlainMiddleAreDrawnByTheirColoursAsTheirPixelsWouldBe) {
+  // Stretched past the top of the screen, as a sky is, and beside it the same picture drawn from its pixels.
+  LoadFlatScene(R"(
+- {name: Colours, position: [-5, 4, 0], scale: [4, 7, 1], Sprite: {picture: samples/dusk}}
+- {name: Pixels, position: [5, 4, 0], scale: [4, 7, 1], Sprite: {picture: samples/dusk, material: {shader: Sprites/Default}}})");
+  ASSERT_EQ(Get<Sprite>("Colours").picture.Gradient().size(), 2U);
+  // A page first drawn goes up at its smallest level, and finer in the frames after.
+  for (int frame = 0; frame < Texture::MIP_LEVELS; ++frame) Rendering::DrawFrame();
+  const Bitmap shot = Rendering::Screenshot();
+  // Its lowest row is at pixel 20 from the bottom of the screen.
+  EXPECT_THAT(shot.Pixel(50, 18), IsColor(BLACK));
+  EXPECT_GT(shot.Pixel(50, 22).b, shot.Pixel(50, 98).b + 0.2f) << "blue at the bottom";
+  EXPECT_GT(shot.Pixel(50, 98).r, shot.Pixel(50, 22).r + 0.2f) << "red towards the top";
+  for (int y = 21; y < 100; y += 4) EXPECT_THAT(shot.Pixel(50, y), IsColor(shot.Pixel(150, y))) << y;
+
+  // A nine-slice picture whose middle is of one colour, stretched well past its own size.
+  const Picture panel = Picture::Find("ui_samples/panel");
+  ASSERT_EQ(panel.Gradient().size(), 2U);
+  const Material fromPixels = Material::WithShader();
+  LoadFlatScene("");
+  Rendering::OnOverlay.Add([&](DrawList& list) {
+    list.AddSlicedPicture(panel, {{10, 10}, {90, 90}}, 0.3f, WHITE);
+    list.AddSlicedPicture(panel, {{110, 10}, {190, 90}}, 0.3f, WHITE, &fromPixels);
+  });
+  for (int frame = 0; frame < Texture::MIP_LEVELS; ++frame) Rendering::DrawFrame();
+  const Bitmap panels = Rendering::Screenshot();
+  EXPECT_GT(panels.Pixel(50, 50).r, 0.9f);
+  for (int x = 12; x < 90; x += 3) EXPECT_THAT(panels.Pixel(x, 50), IsColor(panels.Pixel(x + 100, 50))) << x;
+  for (int y = 12; y < 90; y += 3) EXPECT_THAT(panels.Pixel(50, y), IsColor(panels.Pixel(150, y))) << y;
+}
+
 }  // namespace
 }  // namespace engine

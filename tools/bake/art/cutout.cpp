@@ -1,6 +1,7 @@
 #include "bake/art/cutout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bake {
 namespace {
@@ -75,6 +76,26 @@ std::vector<Point> TightOutline(const Image& image) {
     if (SignedArea(outline) - SignedArea(best) < worthwhile) return outline;
     outline = std::move(best);
   }
+}
+
+std::optional<std::pair<std::uint32_t, std::uint32_t>> EvenRows(const Image& image) {
+  constexpr int STEP = 1;
+  if (image.width == 0 || image.height == 0) return std::nullopt;
+  const auto channel = [](std::uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xff); };
+  const std::uint32_t top = image.At(0, 0), bottom = image.At(0, image.height - 1);
+  // A blank picture is drawn as nothing anyway.
+  if ((top | bottom) >> 24 == 0) return std::nullopt;
+  for (int y = 0; y < image.height; ++y) {
+    const float along = image.height > 1 ? static_cast<float>(y) / static_cast<float>(image.height - 1) : 0;
+    for (int x = 0; x < image.width; ++x) {
+      for (const int shift : {0, 8, 16, 24}) {
+        const float even =
+            std::lerp(static_cast<float>(channel(top, shift)), static_cast<float>(channel(bottom, shift)), along);
+        if (std::abs(static_cast<float>(channel(image.At(x, y), shift)) - even) > STEP + 0.5f) return std::nullopt;
+      }
+    }
+  }
+  return std::pair(top, bottom);
 }
 
 }  // namespace bake

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "bake/art/geometry.h"
 #include "bake/art/image.h"
 
@@ -12,5 +15,9 @@ Image Cropped(const Image& image, const Box& pixels);
 
 /// A convex polygon of at most eight points, in pixels, that holds all that shows and as little else as it can.
 std::vector<Point> TightOutline(const Image& image);
+
+/// For a picture whose every row is of one colour, and whose rows change evenly from the top one to the bottom one,
+/// to within a step of each channel: those two rows' colours. None for any other.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> EvenRows(const Image& image);
 
 }  // namespace bake

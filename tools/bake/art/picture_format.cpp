@@ -15,6 +15,13 @@ constexpr float DEFAULT_PIXELS_PER_UNIT = 64;
 constexpr int MAX_PIXELS = 4000;
 constexpr float SPARE_PIXELS = 2;
 
+/// From a pixel with premultiplied alpha to a colour with straight alpha, from 0 to 1.
+glm::vec4 Straight(std::uint32_t pixel) {
+  const glm::vec4 premultiplied =
+      glm::vec4(pixel >> 16 & 0xff, pixel >> 8 & 0xff, pixel & 0xff, pixel >> 24 & 0xff) / 255.0f;
+  return premultiplied.a > 0 ? glm::vec4(glm::vec3(premultiplied) / premultiplied.a, premultiplied.a) : glm::vec4(0);
+}
+
 }  // namespace
 
 PictureFormat::PictureFormat(const Element& root)
@@ -80,6 +87,20 @@ PaintedPicture PictureFormat::Paint(const Figure& figure, const std::optional<st
   layout.borders = m_borders / m_unit;
   for (const Point& pixel : TightOutline(picture.image))
     layout.outline.insert(layout.outline.begin(), unitsAt(kept.min + pixel));
+  if (const auto rows = keepsFrame ? std::nullopt : EvenRows(picture.image)) {
+    const float halfRow = (layout.trimMax.y - layout.trimMin.y) / static_cast<float>(picture.image.height) / 2;
+    layout.gradient = {{layout.trimMin.y + halfRow, Straight(rows->second)},
+                       {layout.trimMax.y - halfRow, Straight(rows->first)}};
+  } else if (m_borders != glm::vec4(0) && !m_repeats) {
+    // The middle of a nine-slice picture, with the pixel all round it that sampling reaches.
+    const Point perUnit = size / window.Size();
+    const Point low = glm::max(glm::floor(Point(m_borders.x, m_borders.w) * perUnit) - 1.0f, Point(0));
+    const Point high = glm::min(glm::ceil(size - Point(m_borders.z, m_borders.y) * perUnit) + 1.0f, size);
+    const auto middle = low.x < high.x && low.y < high.y ? EvenRows(Cropped(picture.image, {low, high})) : std::nullopt;
+    if (middle && glm::distance(Straight(middle->first), Straight(middle->second)) < 1.5f / 255) {
+      layout.gradient = {{0, Straight(middle->first)}, {0, Straight(middle->first)}};
+    }
+  }
   return picture;
 }
 
