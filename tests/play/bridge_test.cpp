@@ -42,11 +42,12 @@ Vec2 PictureOf(const DragDropPart& part) {
   return PixelOf(part.GetComponent<engine::Sprite>()->WorldBounds().Center());
 }
 
-/// Picks the part up a little beside its middle, carries it to a point, lets go and watches it settle.
-void Carry(Player& player, const DragDropPart& part, Vec2 to, Vec2 slip) {
+/// Picks the part up a little beside its middle, carries it to a point, lets go and watches it settle. Both are aimed
+/// at after the look, as the view may still be gliding in.
+void Carry(Player& player, const DragDropPart& part, Vec3 to, Vec2 slip) {
   player.Wait(THINKING_TIME);
   player.Press(PictureOf(part) + slip);
-  player.MoveTo(to + slip, CARRY_TIME);
+  player.MoveTo(PixelOf(to) + slip, CARRY_TIME);
   player.Release();
   player.Wait(SNAP_TIME);
 }
@@ -57,20 +58,25 @@ void PlaceBatch(Player& player, const DragDropBatch& batch, Vec2 slip) {
   for (const Ref<DragDropPart>& part : batch.Parts()) {
     const auto place = std::ranges::find_if(part->Targets(), [](const auto& target) { return !target->IsOccupied(); });
     ASSERT_NE(place, part->Targets().end()) << part->Owner().Path();
-    Carry(player, *part, PixelOf((*place)->Position()), slip);
+    Carry(player, *part, (*place)->Position(), slip);
     EXPECT_TRUE(part->IsPartCompleted()) << part->Owner().Path() << " slipped by (" << slip.x << ", " << slip.y
                                          << ") is in state " << int(part->State());
   }
 }
 
-/// From the ring's bank, taps the far bank straight across, as a child tries the bridge out: how far across the
-/// stream the creature stands a few seconds later.
-float TryCrossing(Player& player, const DragDropActivity& bridge) {
+/// Which way along x the far bank lies from the ring's, while the ring is there.
+float Across(const DragDropActivity& bridge) {
+  return bridge.Owner().Position().x > bridge.Area()->Owner().Position().x ? 1.0f : -1.0f;
+}
+
+/// From where the creature stands on the ring's bank, taps the far bank straight across, as a child tries the bridge
+/// out: how far across the stream the creature stands a few seconds later.
+float TryCrossing(Player& player, const DragDropActivity& bridge, float across) {
   const Vec3 middle = bridge.Owner().Position();
   player.Wait(THINKING_TIME);
-  player.Tap(PixelOf(middle + Vec3(5, 0, 0)));
+  player.Tap(PixelOf(middle + RIGHT * (5 * across)));
   player.Wait(5);
-  return CreaturePosition().x - middle.x;
+  return (CreaturePosition().x - middle.x) * across;
 }
 
 bool IsAtHome(const DragDropPart& part) {
@@ -85,7 +91,7 @@ TEST(BridgeBuilding, AFarDropFliesHomeAndAQuitLeavesTheBridgeToBuildAgain) {
     const DragDropPart& post = *posts.Parts().front();
 
     // The middle of the stream in front of the bridge is out of every post's reach.
-    Carry(player, post, PixelOf(bridge.Owner().Position() - FORWARD * 8.0f), {0, 0});
+    Carry(player, post, bridge.Owner().Position() - FORWARD * 8.0f, {0, 0});
     EXPECT_TRUE(IsAtHome(post));
     EXPECT_TRUE(post.IsPartEnabled());
     EXPECT_EQ(player.CountEvents("sound BuildingBridgeJunglePartIncorrect"), 1);
@@ -94,7 +100,7 @@ TEST(BridgeBuilding, AFarDropFliesHomeAndAQuitLeavesTheBridgeToBuildAgain) {
     // Two posts in, and out through the exit button.
     for (int index = 0; index < 2; ++index) {
       const DragDropPart& part = *posts.Parts()[index];
-      Carry(player, part, PixelOf(part.Targets()[index]->Position()), SlipOf(index, SLIP));
+      Carry(player, part, part.Targets()[index]->Position(), SlipOf(index, SLIP));
       EXPECT_TRUE(part.IsPartCompleted());
     }
     EXPECT_EQ(posts.CompletedCount(), 2);
@@ -120,7 +126,7 @@ TEST(BridgeBuilding, AFarDropFliesHomeAndAQuitLeavesTheBridgeToBuildAgain) {
     // Nobody walks over a bridge that is still to be built.
     player.Tap("SafeArea/ExitButton");
     player.WaitUntil("the bridge to wait again", [&] { return bridge.IsActivityWaiting(); });
-    EXPECT_LT(TryCrossing(player, bridge), -2);
+    EXPECT_LT(TryCrossing(player, bridge, Across(bridge)), -2);
   });
 }
 
@@ -142,6 +148,7 @@ TEST_P(ASlowChild, BuildsEveryPartOfTheBridge) {
   Play({.scene = island.name}, [&](Player& player) {
     BeginBridge(player);
     DragDropActivity& bridge = Bridge();
+    const float across = Across(bridge);
     const Vec2 slip = SlipOf(way, SLIP);
     for (const Ref<DragDropBatch>& batch : bridge.Batches()) {
       ASSERT_EQ(bridge.CurrentBatch(), batch);
@@ -155,8 +162,14 @@ TEST_P(ASlowChild, BuildsEveryPartOfTheBridge) {
     player.WaitUntil("the diamonds to be collected", [] { return !Scenes::FindComponent<world::Gem>(); });
     EXPECT_EQ(player.CountEvents("sound DiamondCollect"), 3);
     WaitUntilFree(player);
-    // The built bridge takes the creature over the stream.
-    EXPECT_GT(TryCrossing(player, bridge), 3);
+    // The built bridge takes the creature over the stream, and back again from behind its posts.
+    EXPECT_GT(TryCrossing(player, bridge, across), 3);
+    const Vec3 middle = bridge.Owner().Position();
+    WalkTo(player, middle + Vec3(4 * across, 0, 5));
+    player.Tap(PixelOf(middle - RIGHT * (6 * across)));
+    player.Wait(5);
+    EXPECT_LT((CreaturePosition().x - middle.x) * across, -3)
+        << "stuck at " << CreaturePosition().x - middle.x << ", " << CreaturePosition().z - middle.z;
   });
   const std::string record = fmt::format(R"("identifier":"{}_{}_Bridge","completed":true)", island.name, island.zone);
   EXPECT_THAT(ReadSave(std::string(island.name) + "_IslandData_saved.json"), testing::HasSubstr(record));
@@ -167,6 +180,25 @@ INSTANTIATE_TEST_SUITE_P(BridgeBuilding, ASlowChild,
                          [](const auto& info) {
                            return fmt::format("{}_Slip{}", std::get<0>(info.param).name, std::get<1>(info.param));
                          });
+
+/// The ring lies on the bank that faces the island's middle, where the child comes from: one tap on it from a little
+/// way off on that bank begins the bridge.
+TEST(BridgeBuilding, OneTapOnTheRingFromTheLandBeginsIt) {
+  for (const Island& island : ISLANDS) {
+    SCOPED_TRACE(island.name);
+    Play({.scene = island.name}, [](Player& player) {
+      WaitUntilFree(player);
+      const DragDropActivity& bridge = Bridge();
+      const Vec3 middle = bridge.Owner().Position();
+      const float landward = middle.x > 0 ? -1.0f : 1.0f;
+      WalkTo(player, middle + Vec3(17 * landward, 0, -4.5f));
+      player.Wait(THINKING_TIME);
+      player.Tap(PixelOf(bridge.Area()->Owner().Position()));
+      player.Wait(6);
+      EXPECT_TRUE(bridge.IsActivityInProgress()) << "the creature stopped at " << CreaturePosition().x - middle.x;
+    });
+  }
+}
 
 /// The bridges at an island's tip are framed from the land's side: on a square or a wide screen every loose part and
 /// every place stays in view, and little lies beyond the far bank.
