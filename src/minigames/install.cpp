@@ -21,6 +21,7 @@
 #include "minigames/raft/raft_obstacle_spawner.h"
 #include "minigames/raft/raft_player.h"
 #include "minigames/raft/raft_tap_hint.h"
+#include "minigames/raft/raft_view.h"
 #include "minigames/raft/spawn_point_distributor.h"
 #include "minigames/spot/platforms_distributor.h"
 #include "minigames/spot/spot_correct.h"
@@ -59,8 +60,8 @@ void InstallMinigames() {
   RegisterComponents<JumperRescueObject, JumperUIDiamondsCollector, JumperUIDiamond, JumperWinParticlesController>();
   RegisterComponents<JumperProgressController, JumperProgressContainer, JumperProgressFill, JumperProgressIcon>();
   RegisterComponents<Matching, Matchable>();
-  RegisterComponents<RaftGameController, RaftObstacleSpawner, SpawnPointDistributor, RaftPlayer, RigidObstacle>();
-  RegisterComponents<RaftTapHint>();
+  RegisterComponents<RaftGameController, RaftObstacleSpawner, SpawnPointDistributor, RaftPlayer, RaftView,
+                     RigidObstacle, RaftTapHint>();
   RegisterComponents<DragDropActivity, DragDropWaiting, DragDropCompleted, DragDropBatches, DragDropBatch>();
   RegisterComponents<DragDropPart, DragDropTarget, DragDropPartReward, DragDropBatchReward, DraggableObject>();
   RegisterComponents<DressUpController, DressUpCategory, DressUpItemsContainer, DressUpScroller, DressUpAdLock>();

@@ -1,4 +1,5 @@
 #include "core/wallet/wallet.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "minigames/raft/raft_game_controller.h"
 #include "minigames/raft/raft_player.h"
@@ -16,9 +17,8 @@ namespace {
 
 /// A five-year-old: slow to choose, and not quite on target at 1280x720.
 constexpr Rider CHILD{.thinkingTime = 1.5f, .missPixels = 40};
-/// A phone held upright, which shows the river smaller, and an older child, nearer the mark.
+/// A phone held upright, which shows the river a little smaller than 1280x720 does.
 constexpr int WIDTH = 720, HEIGHT = 1280;
-constexpr Rider OLDER_CHILD{.thinkingTime = 1, .missPixels = 20};
 
 int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }
 
@@ -62,12 +62,17 @@ TEST(Raft, AHandShowsWhatToTapUntilTheFirstTap) {
   });
 }
 
-/// On a phone held upright the ride shows the raft and the river ahead of it, the pause button is still a finger's
-/// width across (200 of 1536 units of the screen's short side), and what is pulled away goes out of sight.
+/// On a phone held upright the ride shows the raft and the river ahead of it, not much smaller than a wide screen does
+/// (there the river takes three quarters of the 720 lines), the pause button is still a finger's width across (200 of
+/// 1536 units of the screen's short side), and what is pulled away goes out of sight.
 TEST(Raft, OnATallScreenTheRaftRidesInViewAndCanBeWon) {
   Play({.game = {.width = WIDTH, .height = HEIGHT}, .scene = "Jungle"}, [](Player& player) {
     BoardRaft(player);
     player.Wait(2);
+    const Ref<Camera> camera = Camera::Main();
+    const float river = camera->WorldToScreen(FindObject("FarWall")->Position()).y -
+                        camera->WorldToScreen(FindObject("NearWall")->Position()).y;
+    EXPECT_GE(river, 0.65f * 720);
     const std::optional<Rect> deck = ScreenRectOf(*FindObject("Raft/Deck"));
     ASSERT_TRUE(deck);
     EXPECT_GE(deck->min.x, 0);
@@ -78,7 +83,7 @@ TEST(Raft, OnATallScreenTheRaftRidesInViewAndCanBeWon) {
     EXPECT_GE(pause->Width(), 200.0f / 1536 * WIDTH);
     EXPECT_FALSE(pause->Overlaps(*ScreenRectOf(*FindObject("Controls/SafeArea/Hearts"))));
     const int before = Diamonds();
-    WinRaft(player, OLDER_CHILD);
+    WinRaft(player, CHILD);
     EXPECT_EQ(Scenes::Active().Name(), "Home");
     EXPECT_EQ(Diamonds(), before + 1);
   });
