@@ -12,10 +12,10 @@ void Shapes::AddPair(const Vertex& left, const Vertex& right, bool isJoined) {
   for (const int corner : {0, 1, 2, 2, 1, 3}) m_indices.push_back(static_cast<std::uint16_t>(first + corner));
 }
 
-void Shapes::AddEllipse(Vec3 center, Vec3 firstAxis, Vec3 secondAxis, Color color) {
+void Shapes::AddEllipse(Vec3 center, Vec3 firstAxis, Vec3 secondAxis, Color color, float from) {
   for (const float along : {-1.0f, 1.0f}) {
     const Vec3 middle = center + secondAxis * along;
-    AddPair({middle - firstAxis, {-1, along}, color}, {middle + firstAxis, {1, along}, color}, along > 0);
+    AddPair({middle + firstAxis * from, {from, along}, color}, {middle + firstAxis, {1, along}, color}, along > 0);
   }
 }
 

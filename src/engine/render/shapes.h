@@ -20,8 +20,9 @@ class Shapes {
     Color color;
   };
 
-  /// The two axes run from the centre to the rim.
-  void AddEllipse(Vec3 center, Vec3 firstAxis, Vec3 secondAxis, Color color);
+  /// The two axes run from the centre to the rim. Only what lies beyond `from` along the first axis is drawn, from -1
+  /// for all of it.
+  void AddEllipse(Vec3 center, Vec3 firstAxis, Vec3 secondAxis, Color color, float from = -1);
   /// Smooth on both sides. An open stroke may have round ends.
   void AddStroke(std::span<const Section> sections, bool hasRoundEnds);
   /// A closed band on the ground between two rings of equally many points, smooth on its outer side only.

@@ -1,7 +1,9 @@
 #include "engine/render/camera.h"
+#include "engine/render/ground/marks.h"
 #include "engine/render/ground/scatter.h"
 #include "engine/render/ground/trail.h"
 #include "engine/render/outline.h"
+#include "engine/render/render_texture.h"
 #include "render_fixture.h"
 
 namespace engine {
@@ -25,6 +27,57 @@ TEST_F(GroundTest, ACurlingOutlinePassesThroughItsPointsAndIsFilledExactly) {
     area += std::abs(Turn(curve[triangles[i]], curve[triangles[i + 1]], curve[triangles[i + 2]])) / 2;
   }
   EXPECT_NEAR(area, SignedArea(curve), 0.05f);
+}
+
+TEST_F(GroundTest, ABlotchWithItsHiddenPartsLeftOutLooksAsItDidWhole) {
+  // The lobes of blotches as they are strewn: as far out and as small, and as near and as large, as they come, and
+  // squashed across the view.
+  struct Blotch {
+    float offset, size, squash;
+  };
+  constexpr float RADIUS = 2, PIXELS_PER_UNIT = 12;
+  constexpr int LOBES = 6;
+  std::vector<std::function<void(DrawList&, bool)>> blotches;
+  int trimmedLobes = 0;
+  for (const auto& [offset, size, squash] :
+       std::vector<Blotch>{{0.68f, 0.36f, 0.8f}, {0.55f, 0.47f, 0.8f}, {0.62f, 0.41f, 0.8f}, {0.6f, 0.4f, 1}}) {
+    std::array<Lobe, LOBES> lobes;
+    for (int i = 0; i < LOBES; ++i) {
+      const float angle = 0.3f + 2 * PI * static_cast<float>(i) / LOBES;
+      const Vec2 at = Vec2(std::cos(angle), std::sin(angle) * squash) * offset * RADIUS;
+      const Vec2 radii = Vec2(1, 0.85f) * (i % 2 == 0 ? size : size * 1.1f) * RADIUS;
+      lobes[i] = {at, radii, Normalized(at / radii)};
+    }
+    const Lobe middle{Vec2(0), Vec2(0.56f, 0.45f) * RADIUS};
+    std::array<Lobe, LOBES> trimmed = lobes;
+    TrimLobes(trimmed, middle);
+    trimmedLobes += static_cast<int>(std::ranges::count_if(trimmed, [](const Lobe& lobe) { return lobe.from > -1; }));
+    const Vec2 place(25.0f + 50.0f * static_cast<float>(blotches.size()), 50);
+    blotches.push_back([=](DrawList& list, bool isTrimmed) {
+      Mat4 toPixels(0);
+      toPixels[0][0] = toPixels[2][1] = PIXELS_PER_UNIT;
+      toPixels[3] = Vec4(place, 0, 1);
+      list.SetTransform(toPixels);
+      Shapes shapes;
+      for (const Lobe& lobe : isTrimmed ? trimmed : lobes) AddLobe(shapes, lobe, GREEN);
+      AddLobe(shapes, middle, GREEN);
+      shapes.Draw(list);
+    });
+  }
+  RenderTexture whole(200, 100), trimmed(200, 100);
+  whole.Draw([&](DrawList& list) {
+    for (const auto& blotch : blotches) blotch(list, false);
+  });
+  trimmed.Draw([&](DrawList& list) {
+    for (const auto& blotch : blotches) blotch(list, true);
+  });
+  const Bitmap before = whole.ReadPixels(), after = trimmed.ReadPixels();
+  int differing = 0;
+  for (std::size_t i = 0; i < before.Bytes().size(); ++i)
+    differing += std::abs(before.Bytes()[i] - after.Bytes()[i]) > 3;
+  EXPECT_EQ(differing, 0);
+  EXPECT_THAT(after.Pixel(25, 50), IsColor(GREEN));
+  EXPECT_GE(trimmedLobes, LOBES);
 }
 
 TEST_F(GroundTest, AJettyOpensTheRimWhereItLeavesTheIsland) {

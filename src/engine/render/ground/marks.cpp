@@ -18,6 +18,27 @@ void AddFlatEllipse(Shapes& shapes, Vec2 center, Vec2 radii, Color color) {
   shapes.AddEllipse(OnGround(center), RIGHT * radii.x, FORWARD * radii.y, color);
 }
 
+/// Whether what lies before `from` along the lobe's `outwards` lies well inside one of the others, as far as points
+/// along its edge and half way in tell.
+bool IsCovered(const Lobe& lobe, float from, std::span<const Lobe* const> others) {
+  constexpr float MARGIN = 0.1f;
+  constexpr int STEPS = 12;
+  const auto isHeld = [&](Vec2 inCircle) {
+    const Vec2 point = lobe.At(inCircle);
+    return std::ranges::any_of(others, [&](const Lobe* other) { return other->Holds(point, MARGIN); });
+  };
+  const float chord = std::sqrt(1 - from * from);
+  for (int step = 0; step <= STEPS; ++step) {
+    const float share = static_cast<float>(step) / STEPS;
+    // The arc of the rim before the cut, the cut itself, and a line half way between.
+    const float angle = std::acos(from) + (2 * PI - 2 * std::acos(from)) * share;
+    const Vec2 onCut{from, chord * (2 * share - 1)};
+    if (!isHeld({std::cos(angle), std::sin(angle)}) || !isHeld(onCut)) return false;
+    if (!isHeld(glm::mix(onCut, Vec2(-1, 0), 0.5f))) return false;
+  }
+  return true;
+}
+
 /// A thin leaf that stands on `root`, leaning `degrees` to the right.
 void AddBlade(Shapes& shapes, Vec3 root, float degrees, float length, float width, Color color) {
   const float sine = std::sin(glm::radians(degrees)), cosine = std::cos(glm::radians(degrees));
@@ -81,6 +102,24 @@ void AddArc(Shapes& shapes, Vec3 center, float width, float rise, Color color) {
 
 }  // namespace
 
+void TrimLobes(std::span<Lobe> around, const Lobe& middle) {
+  constexpr std::array CUTS{0.2f, 0.0f, -0.2f, -0.4f, -0.6f};
+  for (std::size_t i = 0; i < around.size(); ++i) {
+    std::vector<const Lobe*> others{&middle};
+    if (i % 2 == 0 && around.size() % 2 == 0) {
+      others.push_back(&around[(i + 1) % around.size()]);
+      others.push_back(&around[(i + around.size() - 1) % around.size()]);
+    }
+    const auto cut = std::ranges::find_if(CUTS, [&](float from) { return IsCovered(around[i], from, others); });
+    if (cut != CUTS.end()) around[i].from = *cut;
+  }
+}
+
+void AddLobe(Shapes& shapes, const Lobe& lobe, Color color) {
+  const Vec2 along = Vec2(-lobe.outwards.y, lobe.outwards.x) * lobe.radii;
+  shapes.AddEllipse(OnGround(lobe.center), OnGround(lobe.outwards * lobe.radii), OnGround(along), color, lobe.from);
+}
+
 std::vector<Vec2> Sow(const Polygon& area, float spacing, float margin, Random& random) {
   // Keeping to the middle of its square keeps each point off its neighbours.
   constexpr float LOWEST = 0.12f, HIGHEST = 0.88f;
@@ -116,12 +155,17 @@ void Marks::StrewBlotches(const Polygon& area, Color ground, float density, Rand
     const Color color = random.Chance(0.55f) ? Sunlit(ground, LIGHT) : Deepened(ground, SHADE);
     Shapes& shapes = m_marks.emplace_back(Mark{OnGround(point), radius * REACH}).shapes;
     const float turn = random.Range(0.0f, 2 * PI);
+    std::array<Lobe, LOBES> lobes;
     for (int lobe = 0; lobe < LOBES; ++lobe) {
       const float angle = turn + 2 * PI * static_cast<float>(lobe) / LOBES;
       const Vec2 offset = Vec2(std::cos(angle), std::sin(angle) * 0.8f) * random.Range(0.55f, 0.68f);
-      AddFlatEllipse(shapes, point + offset * radius, Vec2(1, 0.85f) * random.Range(0.36f, 0.47f) * radius, color);
+      const Vec2 radii = Vec2(1, 0.85f) * random.Range(0.36f, 0.47f) * radius;
+      lobes[lobe] = {point + offset * radius, radii, Normalized(offset * radius / radii)};
     }
-    AddFlatEllipse(shapes, point, Vec2(0.56f, 0.45f) * radius, color);
+    const Lobe middle{point, Vec2(0.56f, 0.45f) * radius};
+    TrimLobes(lobes, middle);
+    for (const Lobe& lobe : lobes) AddLobe(shapes, lobe, color);
+    AddLobe(shapes, middle, color);
   }
 }
 

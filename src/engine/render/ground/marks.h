@@ -32,6 +32,32 @@ class Marks {
   std::vector<Mark> m_marks;
 };
 
+/// One of the overlapping ellipses of a blotch, whose axes run along x and z, and how much of it is drawn: what lies
+/// beyond `from` along `outwards`, a unit direction in its own circle (see Shapes::AddEllipse).
+struct Lobe {
+  Vec2 center;
+  Vec2 radii;
+  Vec2 outwards{1, 0};
+  float from = -1;
+
+  Vec2 At(Vec2 inCircle) const {
+    return center + radii * (outwards * inCircle.x + Vec2(-outwards.y, outwards.x) * inCircle.y);
+  }
+  /// Whether the whole ellipse holds the point `margin` inside its fading rim.
+  bool Holds(Vec2 point, float margin) const {
+    const Vec2 inner = (point - center) / glm::max(radii - margin, Vec2(1e-3f));
+    return glm::dot(inner, inner) <= 1;
+  }
+};
+
+/// Leaves out of the lobes round a blotch's middle what the others cover, inside their fading rims: drawn whole, most
+/// of a blotch's pixels lie under two lobes or more, and each costs about as much as a pixel of a picture. Every
+/// second lobe may count on its neighbours as well as on the middle, which is drawn whole, and the others on the middle
+/// alone, so that what is left out of a neighbour lies in the middle too.
+void TrimLobes(std::span<Lobe> around, const Lobe& middle);
+/// What is drawn of it, flat on the ground.
+void AddLobe(Shapes& shapes, const Lobe& lobe, Color color);
+
 /// One random point in each square of a grid, where that lies more than `margin` inside the polygon.
 std::vector<Vec2> Sow(const Polygon& area, float spacing, float margin, Random& random);
 
