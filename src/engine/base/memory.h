@@ -11,6 +11,9 @@ class Memory {
   /// Gives back the pages that freed blocks leave empty, which the allocator would keep for later. A scene torn down
   /// leaves many of them among the blocks still in use.
   static void ReturnFreePages();
+  /// The same, once, at the beginning of the next frame, however often it is asked for in this one: for pixels that
+  /// were read, halved and sent to the graphics card, which leave their pages among the heap's free memory.
+  static void ReturnFreePagesSoon();
 };
 
 }  // namespace engine
