@@ -5,8 +5,9 @@ namespace engine {
 /// How the process's memory goes back to the system.
 class Memory {
  public:
-  /// Large blocks, such as a picture on its way to the graphics card, go back as soon as they are freed. Left to
-  /// itself, the allocator raises that size each time one is freed, and then keeps every later picture's pages.
+  /// Large blocks, such as a picture on its way to the graphics card, go back as soon as they are freed, unless the
+  /// heap had room for them among its free memory. Left to itself, the allocator raises that size each time one is
+  /// freed, and then keeps every later picture's pages.
   static void ReturnLargeBlocksAtOnce();
   /// Gives back the pages that freed blocks leave empty, which the allocator would keep for later. A scene torn down
   /// leaves many of them among the blocks still in use.
