@@ -5,12 +5,16 @@ namespace engine {
 /// How the process's memory goes back to the system.
 class Memory {
  public:
-  /// Large blocks, such as a picture on its way to the graphics card, go back as soon as they are freed. Left to
-  /// itself, the allocator raises that size each time one is freed, and then keeps every later picture's pages.
+  /// Large blocks, such as a picture on its way to the graphics card, go back as soon as they are freed, unless the
+  /// heap had room for them among its free memory. Left to itself, the allocator raises that size each time one is
+  /// freed, and then keeps every later picture's pages.
   static void ReturnLargeBlocksAtOnce();
   /// Gives back the pages that freed blocks leave empty, which the allocator would keep for later. A scene torn down
   /// leaves many of them among the blocks still in use.
   static void ReturnFreePages();
+  /// The same, once, at the beginning of the next frame, however often it is asked for in this one: for pixels that
+  /// were read, halved and sent to the graphics card, which leave their pages among the heap's free memory.
+  static void ReturnFreePagesSoon();
 };
 
 }  // namespace engine

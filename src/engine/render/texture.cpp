@@ -284,6 +284,8 @@ void Texture::TakeUpload() const {
   m_handle = std::exchange(m_upload->handle, 0);
   m_firstLevel = m_upload->firstLevel;
   m_upload.reset();
+  // The bands, their halved copies and the reader's window came from the heap, which would go on holding their pages.
+  if (LevelBytes(m_firstLevel) > BAND_BYTES) Memory::ReturnFreePagesSoon();
   m_idleFrames = 0;
   m_idleLevel = MIP_LEVELS;
   glBindTexture(GL_TEXTURE_2D, m_handle);

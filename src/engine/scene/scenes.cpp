@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
-#include "engine/base/loop.h"
 #include "engine/base/memory.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/object_builder.h"
@@ -177,7 +176,7 @@ void Scenes::Close(Scene& scene) {
   std::erase_if(TheWorld().scenes, [&](const auto& loaded) { return loaded.get() == &scene; });
   OnUnloaded.Raise(name);
   // Next frame, once the pictures that the scene alone drew have left the graphics card as well.
-  Loop::Post(&Memory::ReturnFreePages);
+  Memory::ReturnFreePagesSoon();
 }
 
 void Scenes::CloseAll() {

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <stb_rect_pack.h>
 
+#include "engine/base/memory.h"
+
 namespace engine {
 namespace {
 
@@ -14,6 +16,8 @@ constexpr int LONGEST_PAGE_SIDE = SIDE - 16;
 constexpr float BUSY_SHARE = 0.4f;
 /// Making the sheet is slow, and saves nothing on a screen as simple as the splash.
 constexpr std::size_t FEW_PAGES = 4;
+/// A copy of a page this size or larger leaves enough of its pixels' pages in the heap to give back.
+constexpr std::size_t LARGE_COPY_BYTES = 256 << 10;
 
 }  // namespace
 
@@ -55,6 +59,7 @@ std::optional<Rect> SharedSheet::Add(const Texture& page, int level) {
     return {};
   }
   Bitmap pixels = page.PremultipliedPixels();
+  if (pixels.Bytes().size() >= LARGE_COPY_BYTES) Memory::ReturnFreePagesSoon();
   for (int halvings = 0; halvings < level; ++halvings) pixels = pixels.Halved();
   m_uploads.emplace_back(glm::ivec2(room.x, room.y), std::move(pixels));
   return Rect::FromSize(Vec2(room.x, room.y) / Size(), Vec2(room.w, room.h) / Size());
