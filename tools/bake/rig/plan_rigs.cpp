@@ -10,8 +10,9 @@ void PlanRigs(Plan& plan) {
   constexpr std::string_view ENDING = ".yaml";
   const Sources& assets = plan.Assets();
 
-  // Reading paints nothing and is quick, so any change to a drawing may redo them all.
-  Digest shared = plan.CodeDigest("src/engine/skeleton/format");
+  // Reading paints nothing and is quick, so any change to a drawing may redo them all. What is kept holds the rig's
+  // types as they lie in memory, and samples that the easings made.
+  Digest shared = plan.CodeDigest("src/engine/skeleton").Add(plan.CodeDigest("src/engine/base").Hex());
   for (const Source* drawing : assets.Under("art", ".svg")) shared.Add(drawing->path).Add(drawing->text);
 
   for (const Source* source : assets.Under("rigs", ENDING)) {
