@@ -324,5 +324,27 @@ TEST_F(DrawingTest, AnEvenGradientAndAPlainMiddleAreDrawnByTheirColoursAsTheirPi
   for (int y = 12; y < 90; y += 3) EXPECT_THAT(panels.Pixel(50, y), IsColor(panels.Pixel(150, y))) << y;
 }
 
+TEST_F(DrawingTest, WhatIsTooFaintToShowIsLeftOutAndAnythingStrongerOrReplacingIsDrawn) {
+  struct Case {
+    float tint, material;
+    Blend blend;
+    int drawCalls;
+  };
+  // A fade that stops a frame short of its end leaves a sixtieth.
+  for (const Case& box : {Case{1.0f / 60, 1, Blend::Alpha, 0}, Case{1, 1.0f / 60, Blend::Additive, 0},
+                          Case{0.2f, 0.2f, Blend::Alpha, 1}, Case{1.0f / 60, 1, Blend::Replace, 1}}) {
+    Material material = Material::WithShader();
+    material->color.a = box.material;
+    material->blend = box.blend;
+    Rendering::OnOverlay.Clear();
+    Rendering::OnOverlay.Add([&](DrawList& list) {
+      list.AddPicture(Picture(), {Vec2(0), Vec2(90)}, {Vec2(0), Vec2(1)}, WHITE.WithAlpha(box.tint), &material);
+    });
+    const Bitmap shot = Rendering::Screenshot();
+    EXPECT_EQ(Rendering::DrawCalls(), box.drawCalls) << box.tint << " " << box.material;
+    if (box.drawCalls == 0) EXPECT_THAT(shot.Pixel(40, 40), IsColor(BLACK));
+  }
+}
+
 }  // namespace
 }  // namespace engine

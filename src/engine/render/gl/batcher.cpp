@@ -16,6 +16,9 @@ constexpr Rect NOWHERE{Vec2(ENDLESS), Vec2(-ENDLESS)};
 /// A texture is drawn from its next smaller level once this many of its pixels fall on one of the target's. Choosing
 /// here is both sharper and, under software drawing, cheaper than leaving it to the sampler.
 constexpr float MOST_TEXELS_PER_PIXEL = 3;
+/// What is drawn at less than this strength moves no pixel by more than five steps of 255, which cannot be told from
+/// nothing, yet costs as much a pixel as at full strength: the last frame of a fade, which may stop a frame short.
+constexpr float FAINTEST_SHOWN = 0.02f;
 
 bool IsEmpty(const Rect& area) { return !(area.min.x < area.max.x && area.min.y < area.max.y); }
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
@@ -38,7 +41,7 @@ void Batcher::Add(std::span<const Vertex> vertices, std::span<const std::uint16_
                   const Paint& paint) {
   static const Material::Settings plain;
   const Material::Settings& material = paint.material && *paint.material ? *paint.material->operator->() : plain;
-  const auto isUnseen = [&](const Vertex& vertex) { return vertex.color.a * material.color.a <= 0; };
+  const auto isUnseen = [&](const Vertex& vertex) { return vertex.color.a * material.color.a < FAINTEST_SHOWN; };
   if (material.blend != Blend::Replace && std::all_of(vertices.begin(), vertices.end(), isUnseen)) return;
 
   Project(vertices, toClip);
