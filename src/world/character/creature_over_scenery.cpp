@@ -22,20 +22,6 @@ constexpr float HEIGHT = 2.8f;
 /// How far in front of the picture it is drawn, as if it stood there.
 constexpr float IN_FRONT = 0.1f;
 
-/// A box as the camera sees it; none when part of it is behind the camera.
-std::optional<Rect> OnScreen(const Camera& camera, const Bounds& box) {
-  Rect area{Vec2(ENDLESS), Vec2(-ENDLESS)};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                     corner & 4 ? box.max.z : box.min.z};
-    const Vec3 screen = camera.WorldToScreen(point);
-    if (screen.z <= 0) return std::nullopt;
-    area.min = glm::min(area.min, Vec2(screen));
-    area.max = glm::max(area.max, Vec2(screen));
-  }
-  return area;
-}
-
 }  // namespace
 
 void CreatureOverScenery::Describe(Fields<CreatureOverScenery>&) {}
@@ -51,14 +37,14 @@ void CreatureOverScenery::LateUpdate() {
   const Vec3 sight = camera->Owner().Forward();
   const Vec3 depthAxis = Normalized(Vec3(sight.x, 0, sight.z));
   const Vec3 feet = creature->Position();
-  const std::optional<Rect> figure =
-      OnScreen(*camera, Bounds{feet - Vec3(HALF_WIDTH, 0, HALF_WIDTH), feet + Vec3(HALF_WIDTH, HEIGHT, HALF_WIDTH)});
+  const std::optional<Rect> figure = camera->BoundsOnScreen(
+      Bounds{feet - Vec3(HALF_WIDTH, 0, HALF_WIDTH), feet + Vec3(HALF_WIDTH, HEIGHT, HALF_WIDTH)});
   if (!figure) return;
   float bias = 0;
   const auto consider = [&](Vec3 position, const Bounds& bounds) {
     const float behind = glm::dot(feet - position, depthAxis);
     if (behind < 0 || behind > REACH) return;
-    const std::optional<Rect> picture = OnScreen(*camera, bounds);
+    const std::optional<Rect> picture = camera->BoundsOnScreen(bounds);
     if (picture && picture->Overlaps(*figure)) bias = std::min(bias, -(behind + IN_FRONT));
   };
   for (const Ref<TallScenery>& scenery : m_scenery) {
