@@ -101,6 +101,9 @@ void QuestPointer::KeepOnScreen() {
   const std::optional<Rect> area = camera->BoundsOnScreen(arrow->WorldBounds());
   if (!area) return;
   const Vec2 size = Screen::Size();
+  // It goes with the creature when that leaves the view, as on the ship.
+  const Vec3 creature = camera->WorldToScreen(Character::Instance()->Position());
+  if (creature.z <= 0 || !Rect{Vec2(0), size}.Contains(Vec2(creature))) return;
   const Vec2 low = Vec2(SCREEN_MARGIN * size.y), high = size - low;
   const Vec2 shift = glm::max(low - area->min, Vec2(0)) + glm::min(high - area->max, Vec2(0));
   if (shift == Vec2(0)) return;
