@@ -1,7 +1,9 @@
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "play.h"
 #include "playtest/journeys/questing.h"
 #include "playtest/journeys/walking.h"
+#include "playtest/sight.h"
 #include "world/quests/floaty_pump_quest.h"
 #include "world/quests/quest_king.h"
 #include "world/quests/quest_pointer.h"
@@ -48,6 +50,25 @@ TEST(Quests, TheSenseiSendsTheCreatureToAPumpThatCountsOnlyWholeStrokes) {
     EXPECT_TRUE(pump.IsActivityCompleted());
     WaitUntilFree(player);
     EXPECT_EQ(pointer.Target()->name, "King");
+  });
+}
+
+/// A close-up frames its game, not the creature, which may stand near the screen's side.
+TEST(Quests, ThePointerStaysWhollyOnScreenInAClose_up) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    WaitUntilFree(player);
+    player.Tap(PixelOf(FindObject("Zones/Main/Flowers")->Position()));
+    player.Wait(5);
+    QuestPointer& pointer = *Scenes::FindComponent<QuestPointer>();
+    // The sensei waits far off beyond the creature's side of the close-up.
+    Scenes::FindComponent<QuestSensei>()->Owner().SetPosition(CreaturePosition() + Vec3(-40, 0, 0));
+    player.Wait(2);
+    ASSERT_EQ(pointer.State(), QuestPointerState::Pointing);
+    const auto arrow = ScreenRectOf(pointer.Owner());
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->min.x >= 0 && arrow->min.y >= 0 && arrow->max.x <= Screen::Size().x &&
+                arrow->max.y <= Screen::Size().y)
+        << arrow->min.x << ", " << arrow->min.y << " to " << arrow->max.x << ", " << arrow->max.y;
   });
 }
 

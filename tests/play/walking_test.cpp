@@ -2,6 +2,7 @@
 
 #include "core/wallet/wallet.h"
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/ground/scatter.h"
 #include "engine/render/outline.h"
 #include "engine/render/screen.h"
@@ -9,6 +10,7 @@
 #include "play.h"
 #include "playtest/sight.h"
 #include "world/character/character.h"
+#include "world/character/open_place.h"
 #include "world/flattened.h"
 
 namespace playtest {
@@ -126,6 +128,38 @@ TEST(Walking, HardLittlePlantsAreWalkedRoundNotThrough) {
       }
       // Stopped by it, as by a tree, it goes round when the next tap leads round.
       WalkTo(player, beyond, {.within = 1});
+    });
+  }
+}
+
+/// A tree's picture stands far wider and taller than its trunk; close behind or beside one, the creature still shows.
+TEST(Walking, TheCreatureCloseBehindATreeIsDrawnOverIt) {
+  for (const auto& [island, scenery] : {std::pair{"Jungle", "Island/Trees"}, std::pair{"Desert", "Island/Tall"},
+                                        std::pair{"Ice", "Island/Firs"}, std::pair{"Fairytale", "Island/Trees"}}) {
+    SCOPED_TRACE(island);
+    Play({.scene = island}, [&](Player& player) {
+      WaitUntilFree(player);
+      const Vec3 sight = Camera::Main()->Owner().Forward();
+      const Vec3 away = glm::normalize(Vec3(sight.x, 0, sight.z));
+      const Vec3 start = Flattened(CreaturePosition());
+      std::vector<Scatter::Item> trees = FindObject(scenery)->GetComponent<Scatter>()->Items();
+      std::ranges::sort(trees, {},
+                        [&](const Scatter::Item& item) { return glm::distance(Flattened(item.position), start); });
+      // The nearest few with open ground just behind them, and one a little to the side.
+      int tried = 0;
+      for (const Scatter::Item& tree : trees) {
+        const Vec3 across = glm::cross(away, Vec3(0, 1, 0));
+        for (const Vec3 spot :
+             {Flattened(tree.position) + away * 2.5f, Flattened(tree.position) + away * 3.0f + across}) {
+          if (!CanReach(spot, 0.5f)) continue;
+          WalkTo(player, spot, {.within = 0.5f});
+          player.Wait(0.5f);
+          EXPECT_FALSE(world::OpenPlace::IsHidden(*Character::Instance())) << spot.x << ", " << spot.z;
+          ++tried;
+        }
+        if (tried >= 4) break;
+      }
+      EXPECT_GE(tried, 4);
     });
   }
 }

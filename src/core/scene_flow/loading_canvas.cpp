@@ -31,6 +31,7 @@ Island PicturedIsland(Island target) {
 void LoadingCanvas::Describe(Fields<LoadingCanvas>& fields) {
   fields.Required("maskRect", &LoadingCanvas::m_maskRect);
   fields.Required("backgroundImage", &LoadingCanvas::m_backgroundImage);
+  fields.Optional("holeRim", &LoadingCanvas::m_holeRim);
   fields.Required("egg", &LoadingCanvas::m_egg);
   fields.Required("textGameobject", &LoadingCanvas::m_textGameobject);
   fields.Required("eggSkeleton", &LoadingCanvas::m_eggSkeleton);
@@ -54,7 +55,7 @@ void LoadingCanvas::EnableOverlay(Island targetIsland, Callback onOverlaySet) {
   const Ref<LoadingCanvas> overlay = Instance();
   if (!overlay || overlay->m_isOverlayPresent) return;
   overlay->SetPresent(true);
-  overlay->m_backgroundImage->Owner().SetActive(true);
+  overlay->ShowCard(true);
   overlay->ChooseBackground(targetIsland);
   overlay->OnOverlayEnabled.Add(std::move(onOverlaySet));
   overlay->Restart(overlay->Show());
@@ -70,6 +71,11 @@ void LoadingCanvas::SetPresent(bool isPresent) {
   m_isOverlayPresent = isPresent;
   m_raycaster->catchesPointer = isPresent;
   m_eggSkeleton->Owner().SetActive(isPresent);
+}
+
+void LoadingCanvas::ShowCard(bool isShown) {
+  m_backgroundImage->Owner().SetActive(isShown);
+  if (m_holeRim) m_holeRim->SetActive(isShown);
 }
 
 void LoadingCanvas::ChooseBackground(Island island) {
@@ -101,7 +107,7 @@ Routine LoadingCanvas::Hide() {
   Tween::Scale(m_egg, 0, EGG_SHRINK_TIME).Ease(Ease::OutQuad);
   Tween::Width(m_maskRect, OPEN_WIDTH, DISABLE_OVERLAY_TIME).Ease(Ease::OutQuad);
   co_await Yielder::Wait(DISABLE_OVERLAY_TIME);
-  m_backgroundImage->Owner().SetActive(false);
+  ShowCard(false);
 }
 
 }  // namespace core

@@ -35,6 +35,7 @@ class LoadingCanvas final : public Singleton<LoadingCanvas> {
  private:
   void SetPresent(bool isPresent);
   void ChooseBackground(Island island);
+  void ShowCard(bool isShown);
   void Restart(Routine routine);
   Routine Show();
   Routine Hide();
@@ -42,6 +43,8 @@ class LoadingCanvas final : public Singleton<LoadingCanvas> {
   /// The hole in the picture; only its width changes.
   Ref<UiRect> m_maskRect;
   Ref<Image> m_backgroundImage;
+  /// Softens the hole's edge; shown with the picture.
+  Ref<Object> m_holeRim;
   Ref<Object> m_egg;
   Ref<Object> m_textGameobject;
   Ref<presentation::SkeletonGraphicsCustom> m_eggSkeleton;

@@ -80,6 +80,19 @@ Vec3 Camera::ViewportToWorld(Vec3 point) const {
 Vec3 Camera::WorldToScreen(Vec3 point) const { return WorldToViewport(point) * Vec3(Screen::Size(), 1); }
 Vec3 Camera::ScreenToWorld(Vec3 point) const { return ViewportToWorld(point / Vec3(Screen::Size(), 1)); }
 
+std::optional<Rect> Camera::BoundsOnScreen(const Bounds& box) const {
+  Rect area{Vec2(ENDLESS), Vec2(-ENDLESS)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z};
+    const Vec3 screen = WorldToScreen(point);
+    if (screen.z <= 0) return std::nullopt;
+    area.min = glm::min(area.min, Vec2(screen));
+    area.max = glm::max(area.max, Vec2(screen));
+  }
+  return area;
+}
+
 Ray Camera::ScreenToRay(Vec2 pixel) const {
   const Vec2 spread = isOrthographic ? Vec2(0) : (pixel / Screen::Size() - 0.5f) * ViewSizeAt(1);
   return {ScreenToWorld({pixel, nearClip}), Owner().Rotation() * glm::normalize(Vec3(spread, 1))};

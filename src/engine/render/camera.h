@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/frustum.h"
@@ -53,6 +54,8 @@ class Camera final : public Component {
   Vec3 ScreenToWorld(Vec3 point) const;
   /// Starts on the near plane.
   Ray ScreenToRay(Vec2 pixel) const;
+  /// The screen's rectangle round a box in the world; none when any of it is behind the camera.
+  std::optional<Rect> BoundsOnScreen(const Bounds& box) const;
 
  private:
   /// Half the height of the orthographic view on a screen of this aspect.

@@ -13,7 +13,6 @@
 #include "home/hatching/hatchbot9000_timer_display.h"
 #include "home/hatching/popup_speed_up_hatch.h"
 #include "home/hatching/popup_speed_up_hatch_parts.h"
-#include "home/houses/creature_over_houses.h"
 #include "home/houses/home_area.h"
 #include "home/houses/home_babies_cheat.h"
 #include "home/houses/home_caretaker.h"
@@ -24,7 +23,7 @@
 namespace home {
 
 void InstallVillage() {
-  RegisterComponents<CreatureOverHouses, Home, HomeArea, HomeBabiesCheat, HomeCaretaker, HomeDailyBonus, HomeRendezvous,
+  RegisterComponents<Home, HomeArea, HomeBabiesCheat, HomeCaretaker, HomeDailyBonus, HomeRendezvous,
                      TutorialFunnelHome>();
   RegisterComponents<ConstructionSite, HomeAnimations, HouseRenderer, Upgrade, UpgradeBase>();
   RegisterComponents<House, HouseBuilt, HouseConstructionSite, HouseKeeper, HousePriceTag, HouseUpgradeParticles>();

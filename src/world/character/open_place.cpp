@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "engine/physics/physics.h"
@@ -49,16 +50,8 @@ Vec3 DepthAxis(const Camera& camera) {
 
 /// Whether a box, seen from the camera, covers the pixel.
 bool Covers(const Camera& camera, const Bounds& box, Vec2 pixel) {
-  Rect area{Vec2(ENDLESS), Vec2(-ENDLESS)};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                     corner & 4 ? box.max.z : box.min.z};
-    const Vec3 screen = camera.WorldToScreen(point);
-    if (screen.z <= 0) return false;
-    area.min = glm::min(area.min, Vec2(screen));
-    area.max = glm::max(area.max, Vec2(screen));
-  }
-  return area.Contains(pixel);
+  const std::optional<Rect> area = camera.BoundsOnScreen(box);
+  return area && area->Contains(pixel);
 }
 
 bool IsOnGround(Vec3 place) {

@@ -1,5 +1,8 @@
 #include "world/quests/quest_pointer.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -19,6 +22,8 @@ constexpr float POINTER_MOVE_VEL = 15;
 constexpr float APPEAR_TIME = 0.5f;
 /// Makes up for the ground's foreshortening.
 constexpr float DEPTH_STRETCH = 1.5f;
+/// The least room left between its picture and the screen's side, in screen heights.
+constexpr float SCREEN_MARGIN = 0.02f;
 
 }  // namespace
 
@@ -83,9 +88,30 @@ void QuestPointer::Point() {
   const Vec3 way = Normalized(m_target->Position() - Character::Instance()->Position());
   const Vec3 place{way.x * m_maxOffsetFromCharX, 0, way.z * m_maxOffsetFromCharZ * DEPTH_STRETCH};
   Owner().SetLocalPosition(MoveTowards(Owner().LocalPosition(), place, POINTER_MOVE_VEL * Time::Delta()));
+  KeepOnScreen();
 
   const Vec3 back = Owner().Position() - m_target->Position();
   Owner().SetEuler({0, 0, glm::degrees(std::atan2(back.z, back.x))});
+}
+
+void QuestPointer::KeepOnScreen() {
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<Renderer> arrow = GetComponentInChildren<Renderer>();
+  if (!camera || !arrow) return;
+  const std::optional<Rect> area = camera->BoundsOnScreen(arrow->WorldBounds());
+  if (!area) return;
+  const Vec2 size = Screen::Size();
+  // It goes with the creature when that leaves the view, as on the ship.
+  const Vec3 creature = camera->WorldToScreen(Character::Instance()->Position());
+  if (creature.z <= 0 || !Rect{Vec2(0), size}.Contains(Vec2(creature))) return;
+  const Vec2 low = Vec2(SCREEN_MARGIN * size.y), high = size - low;
+  const Vec2 shift = glm::max(low - area->min, Vec2(0)) + glm::min(high - area->max, Vec2(0));
+  if (shift == Vec2(0)) return;
+  const Vec3 at = Owner().Position();
+  const Ray ray = camera->ScreenToRay(Vec2(camera->WorldToScreen(at)) + shift);
+  if (std::abs(ray.direction.y) < 1e-4f) return;
+  const float distance = (at.y - ray.origin.y) / ray.direction.y;
+  if (distance > 0) Owner().SetPosition(ray.PointAt(distance));
 }
 
 void QuestPointer::Appear() {

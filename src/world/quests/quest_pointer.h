@@ -36,6 +36,8 @@ class QuestPointer final : public Component {
   void OnVisibleTarget() { m_currentState = QuestPointerState::Disappearing; }
   void OnInvisibleTarget() { m_currentState = QuestPointerState::Appearing; }
   void Point();
+  /// Moves it along the ground until its picture is wholly on screen, as where the view is not centred on the creature.
+  void KeepOnScreen();
   void Appear();
   void Dissapear(bool destroy);
   void UpdateOffset();
