@@ -46,6 +46,8 @@ release=build/release/playtest
 sanitized=build/sanitize/playtest
 work=${SOAK_WORK:-$(mktemp -d /tmp/soak.XXXXXX)}
 mkdir -p "$work"
+# Each case runs in a process of its own and must write its verdict where this run counts them.
+export SOAK_WORK=$work
 export work journey release sanitized growth_limit_mib
 
 # The files that hold where creatures, eggs and boxes are: the basket, the houses with their robots and gifts, the islands.
@@ -368,4 +370,5 @@ passed=$(grep -c '^pass' "$work/results")
 failed=$(grep -c '^FAIL' "$work/results")
 grep '^FAIL' "$work/results"
 echo "Soaked for $(($(date +%s) - started)) s: $passed passed, $failed failed; logs in $work"
-[ "$failed" = 0 ]
+# A soak in which no case gave its verdict has shown nothing.
+[ "$failed" = 0 ] && [ "$passed" -gt 0 ]

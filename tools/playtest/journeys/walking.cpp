@@ -109,7 +109,9 @@ bool CanReach(Vec3 point, float within) {
 
 void WalkTo(Player& player, Vec3 point, const Arrival& arrival) {
   const Vec3 goal = Flattened(point);
-  const auto isCutShort = [&] { return arrival.until && arrival.until(); };
+  // A game that takes the creature on the way, as a tap on its picture does, opens its own scene: the walk ends there.
+  const std::string scene(Scenes::Active().Name());
+  const auto isCutShort = [&] { return Scenes::Active().Name() != scene || (arrival.until && arrival.until()); };
   const auto hasStopped = [&] { return isCutShort() || !CanWalk() || !Character::Instance()->IsWalking(); };
 
   ClaimDailyBonus(player);
