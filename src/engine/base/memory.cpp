@@ -1,12 +1,10 @@
 #include "engine/base/memory.h"
 
-#include <utility>
+#include <atomic>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-
-#include "engine/base/loop.h"
 
 namespace engine {
 namespace {
@@ -14,7 +12,7 @@ namespace {
 /// A picture of 512 by 512 pixels. Smaller blocks come and go too often to ask the system for each.
 constexpr int LARGE_BLOCK = 1 << 20;
 
-bool s_isReturnPosted = false;
+std::atomic<bool> s_isReturnAskedFor = false;
 
 }  // namespace
 
@@ -30,12 +28,10 @@ void Memory::ReturnFreePages() {
 #endif
 }
 
-void Memory::ReturnFreePagesSoon() {
-  if (std::exchange(s_isReturnPosted, true)) return;
-  Loop::Post([] {
-    s_isReturnPosted = false;
-    ReturnFreePages();
-  });
+void Memory::ReturnFreePagesSoon() { s_isReturnAskedFor = true; }
+
+void Memory::ReturnAskedForFreePages() {
+  if (s_isReturnAskedFor.exchange(false)) ReturnFreePages();
 }
 
 }  // namespace engine

@@ -12,9 +12,12 @@ class Memory {
   /// Gives back the pages that freed blocks leave empty, which the allocator would keep for later. A scene torn down
   /// leaves many of them among the blocks still in use.
   static void ReturnFreePages();
-  /// The same, once, at the beginning of the next frame, however often it is asked for in this one: for pixels that
-  /// were read, halved and sent to the graphics card, which leave their pages among the heap's free memory.
+  /// The same, once, when the frame is next on the screen, however often it is asked for before then: for pixels that
+  /// were read, halved and sent to the graphics card, which leave their pages among the heap's free memory. Done then,
+  /// it takes nothing from the game's logic.
   static void ReturnFreePagesSoon();
+  /// What `ReturnFreePagesSoon` asked for, if it did: called once a frame has been shown.
+  static void ReturnAskedForFreePages();
 };
 
 }  // namespace engine

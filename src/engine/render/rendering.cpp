@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/base/memory.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/garbage.h"
 #include "engine/render/gl/shared_sheet.h"
@@ -136,6 +137,7 @@ void DrawScreen() {
 void Rendering::DrawFrame() {
   DrawScreen();
   Window::Present();
+  Memory::ReturnAskedForFreePages();
 }
 
 Bitmap Rendering::Screenshot() {
