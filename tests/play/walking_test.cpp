@@ -134,8 +134,9 @@ TEST(Walking, HardLittlePlantsAreWalkedRoundNotThrough) {
 
 /// A tree's picture stands far wider and taller than its trunk; close behind or beside one, the creature still shows.
 TEST(Walking, TheCreatureCloseBehindATreeIsDrawnOverIt) {
-  for (const auto& [island, scenery] : {std::pair{"Jungle", "Island/Trees"}, std::pair{"Desert", "Island/Tall"},
-                                        std::pair{"Ice", "Island/Firs"}, std::pair{"Fairytale", "Island/Trees"}}) {
+  for (const auto& [island, scenery] :
+       {std::pair{"Jungle", "Island/Trees"}, std::pair{"Desert", "Island/Tall"}, std::pair{"Ice", "Island/Firs"},
+        std::pair{"Fairytale", "Island/Trees"}, std::pair{"Home", "Island/Jungle/Palms"}}) {
     SCOPED_TRACE(island);
     Play({.scene = island}, [&](Player& player) {
       WaitUntilFree(player);
