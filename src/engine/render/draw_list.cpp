@@ -56,6 +56,7 @@ DrawList::~DrawList() = default;
 
 void DrawList::SetCamera(const Camera* camera) {
   m_camera = camera;
+  m_laid = nullptr;
   if (camera) {
     m_projection = camera->WorldToClip(m_targetSize.x / m_targetSize.y);
   } else {
@@ -195,7 +196,10 @@ void DrawList::PushMask(const std::function<void()>& addShape, bool isInverted) 
 
 void DrawList::PopMask() { m_batcher->PopMask(); }
 
-void DrawList::Fill(Color color) { m_batcher->Fill(color); }
+void DrawList::Fill(Color color) {
+  m_laid = nullptr;
+  m_batcher->Fill(color);
+}
 
 bool DrawList::Covers(const Rect& area) const {
   if (!m_batcher->IsUnrestricted()) return false;
@@ -218,7 +222,7 @@ bool DrawList::Covers(const Rect& area) const {
   return true;
 }
 
-bool DrawList::FillIfCovered(std::span<const Vec2> ground, Color color) {
+bool DrawList::IsCoveredBy(std::span<const Vec2> ground) const {
   if (!m_batcher->IsUnrestricted() || ground.empty()) return false;
   // No edge may come near the view, and the view's corners must all fall inside.
   const Frustum view = LocalView();
@@ -226,18 +230,30 @@ bool DrawList::FillIfCovered(std::span<const Vec2> ground, Color color) {
     if (view.Touches(OnGround((before + point) * 0.5f), glm::distance(before, point) * 0.5f)) return false;
     before = point;
   }
-  const Mat4 fromClip = glm::inverse(m_toClip);
-  for (const Vertex& corner : RectangleQuad({Vec2(-1), Vec2(1)}, {}, WHITE)) {
-    const Vec4 near = fromClip * Vec4(Vec2(corner.position), -1, 1), far = fromClip * Vec4(Vec2(corner.position), 1, 1);
-    const Vec3 from = Vec3(near) / near.w, to = Vec3(far) / far.w;
-    if (!(from.y > 0 && to.y < 0) || !IsInside(GroundPoint(glm::mix(from, to, from.y / (from.y - to.y))), ground)) {
-      return false;
-    }
+  for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+    const std::optional<Vec2> seen = GroundAt(corner);
+    if (!seen || !IsInside(*seen, ground)) return false;
   }
+  return true;
+}
+
+bool DrawList::FillIfCovered(std::span<const Vec2> ground, Color color) {
+  if (!IsCoveredBy(ground)) return false;
   Fill(color);
   return true;
 }
 
-int DrawList::Submit() { return m_batcher->Submit(); }
+std::optional<Vec2> DrawList::GroundAt(Vec2 target) const {
+  const Mat4 fromClip = glm::inverse(m_toClip);
+  const Vec4 near = fromClip * Vec4(target, -1, 1), far = fromClip * Vec4(target, 1, 1);
+  const Vec3 from = Vec3(near) / near.w, to = Vec3(far) / far.w;
+  if (!(from.y > 0 && to.y < 0)) return std::nullopt;
+  return GroundPoint(glm::mix(from, to, from.y / (from.y - to.y)));
+}
+
+int DrawList::Submit() {
+  m_laid = nullptr;
+  return m_batcher->Submit();
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/base/math.h"
@@ -15,6 +16,7 @@ class Batcher;
 class Camera;
 class Material;
 class Picture;
+class Renderer;
 class Texture;
 
 /// What triangles are filled with. The texture must live until the list has been drawn.
@@ -71,8 +73,18 @@ class DrawList {
 
   /// Covers the whole target, and with it all that was added before, as cheaply as can be.
   void Fill(Color color);
-  /// Fills if this polygon of the plane y = 0 covers all of the target, with no clip or mask in the way.
+  /// Whether this polygon of the plane y = 0 covers all of the target, with no clip or mask in the way.
+  bool IsCoveredBy(std::span<const Vec2> ground) const;
+  /// Fills if it is.
   bool FillIfCovered(std::span<const Vec2> ground, Color color);
+  /// Where the line of sight through a point of the target, from -1 to 1 across it, meets the plane y = 0 under the
+  /// current transform; none where it looks above the horizon.
+  std::optional<Vec2> GroundAt(Vec2 target) const;
+
+  /// Records that the plain ground of `ground` lies beneath all that has been drawn since the last fill, so that it
+  /// need not fill itself in again. Forgotten at the next fill, camera or submission.
+  void MarkLaid(const Renderer& ground) { m_laid = &ground; }
+  bool IsLaid(const Renderer& ground) const { return m_laid == &ground; }
 
   /// Draws into the current OpenGL target and starts afresh. Returns the number of draw calls.
   int Submit();
@@ -89,6 +101,7 @@ class DrawList {
   Mat4 m_transform{1};
   Mat4 m_toClip{1};
   std::unique_ptr<Batcher> m_batcher;
+  const Renderer* m_laid = nullptr;
 };
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #include "engine/render/camera.h"
+#include "engine/render/ground/coast.h"
+#include "engine/render/ground/land.h"
 #include "engine/render/ground/marks.h"
 #include "engine/render/ground/scatter.h"
 #include "engine/render/ground/trail.h"
@@ -27,6 +29,63 @@ TEST_F(GroundTest, ACurlingOutlinePassesThroughItsPointsAndIsFilledExactly) {
     area += std::abs(Turn(curve[triangles[i]], curve[triangles[i + 1]], curve[triangles[i + 2]])) / 2;
   }
   EXPECT_NEAR(area, SignedArea(curve), 0.05f);
+}
+
+TEST_F(GroundTest, WhatLiesOutsideAnOutlineIsCoveredOnceUpToItsEdge) {
+  Outline& outline = Object::Create("Bay").AddComponent<Outline>();
+  outline.SetPoints({{0, 0}, {-3, 30}, {40, 42}, {44, 30}, {14, 26}, {13, 12}, {40, 14}, {42, 12}, {38, -2}});
+  const Polygon& curve = outline.LocalPoints();
+  const Coast::Outside& outside = Coast(curve, Coast::Side::Outside).GetOutside();
+
+  const Rect inner = BoundsOf(curve), outer = outside.bounds;
+  EXPECT_TRUE(glm::all(glm::lessThan(outer.min, inner.min - 10.0f)) &&
+              glm::all(glm::greaterThan(outer.max, inner.max + 10.0f)));
+  double area = 0;
+  for (std::size_t i = 0; i < outside.triangles.size(); i += 3) {
+    const Vec2 a = outside.points[outside.triangles[i]], b = outside.points[outside.triangles[i + 1]],
+               c = outside.points[outside.triangles[i + 2]];
+    area += std::abs(Turn(a, b, c)) / 2;
+    EXPECT_FALSE(IsInside((a + b + c) / 3.0f, curve)) << "a triangle lies on the land";
+  }
+  EXPECT_NEAR(area, outer.Width() * outer.Height() - SignedArea(curve), 0.5);
+}
+
+TEST_F(GroundTest, AnIslandLaidBeneathTheSeaLooksAsOneFilledOverIt) {
+  // An islet within the island's bounds keeps either from being laid beneath; it lies out of the view.
+  constexpr std::string_view ISLAND = R"(
+- {name: Camera, position: [12, 14, 2], rotation: [35, 0, 0], Camera: {}}
+- {name: Sea, Sea: {color: "#0000ff", waveColor: "#ffffff"}}
+- name: Island
+  Outline: [[-20, 20], [0, 0], [20, 20], [0, 40]]
+  Land: {color: "#00ff00", sandColor: "#ff0000", blotches: 0, tufts: None})";
+  constexpr std::string_view ISLET = R"(
+- name: Islet
+  Outline: [[-19, 37], [-16, 37], [-16, 39], [-19, 39]]
+  Land: {color: "#00ff00", blotches: 0, tufts: None})";
+  Screen::SetSize(320, 180);
+  // The waves must stand still for the two to be alike.
+  Time::SetScale(0);
+  test::LoadSceneText(std::string(ISLAND));
+  DrawList view(Screen::Size());
+  view.SetCamera(Camera::Main().Get());
+  const float share = Get<Land>("Island").GetCoast().ShareOfView(view);
+  EXPECT_GT(share, 0.5f);
+  EXPECT_LT(share, 0.9f);
+  const Bitmap laid = Rendering::Screenshot();
+  test::LoadSceneText(std::string(ISLAND) + std::string(ISLET));
+  const Bitmap filled = Rendering::Screenshot();
+
+  int differing = 0, sea = 0;
+  for (int y = 0; y < laid.Height(); ++y) {
+    for (int x = 0; x < laid.Width(); ++x) {
+      const Color a = laid.Pixel(x, y), b = filled.Pixel(x, y);
+      differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.02f;
+      sea += laid.Pixel(x, y) == BLUE;
+    }
+  }
+  Time::SetScale(1);
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(sea, 100);
 }
 
 TEST_F(GroundTest, ABlotchWithItsHiddenPartsLeftOutLooksAsItDidWhole) {

@@ -19,6 +19,21 @@ constexpr float LIP_LINE = 0.1f;
 constexpr float LIP_SHADE = 1, LIP_LINE_SHADE = 1.35f;
 /// A water material's ripples are about this far apart.
 constexpr float UNITS_PER_TEXTURE = 5;
+/// Deeper than any band begins beneath the fill.
+constexpr float FILL_EDGE_DEPTH = OVERLAP + 0.08f;
+/// How far beyond the outline DrawOutside reaches.
+constexpr float OUTSIDE_REACH = 100;
+/// The points of the view at which ShareOfView looks, across and up.
+constexpr int VIEW_SAMPLES_ACROSS = 7, VIEW_SAMPLES_UP = 5;
+
+const Material& OpaqueFill() {
+  static const Material opaque = [] {
+    Material plain = Material::WithShader();
+    plain->blend = Blend::Replace;
+    return plain;
+  }();
+  return opaque;
+}
 
 /// From -1 to 1: a slow breath that travels along the shore, with a shorter ripple on it.
 float Wave(Vec2 point, float lag) {
@@ -67,16 +82,85 @@ void Coast::DrawLip(DrawList& list, float drop, Color ground) const {
 }
 
 void Coast::DrawFill(DrawList& list, Color color, const Material& material) const {
-  static const Material opaque = [] {
-    Material plain = Material::WithShader();
-    plain->blend = Blend::Replace;
-    return plain;
-  }();
   if (!material && color.a >= 1 && list.FillIfCovered(m_points, color)) return;
   std::vector<Vertex> vertices;
   vertices.reserve(m_points.size());
   for (const Vec2 point : m_points) vertices.push_back({OnGround(point), point / UNITS_PER_TEXTURE, color});
-  list.AddTriangles(vertices, m_triangles, {.material = material || color.a < 1 ? &material : &opaque});
+  list.AddTriangles(vertices, m_triangles, {.material = material || color.a < 1 ? &material : &OpaqueFill()});
+}
+
+void Coast::DrawFillEdge(DrawList& list, Color color) const {
+  if (list.IsCoveredBy(m_points)) return;
+  const Polygon inner = Ring({-FILL_EDGE_DEPTH});
+  std::vector<Vertex> vertices;
+  std::vector<std::uint16_t> indices;
+  for (std::size_t i = 0; i < m_points.size(); ++i) {
+    vertices.push_back({OnGround(inner[i]), {}, color});
+    vertices.push_back({OnGround(m_points[i]), {}, color});
+    const auto at = static_cast<std::uint16_t>(2 * i),
+               next = static_cast<std::uint16_t>(2 * ((i + 1) % m_points.size()));
+    indices.insert(indices.end(), {at, static_cast<std::uint16_t>(at + 1), static_cast<std::uint16_t>(next + 1), at,
+                                   static_cast<std::uint16_t>(next + 1), next});
+  }
+  list.AddTriangles(vertices, indices, {.material = &OpaqueFill()});
+}
+
+float Coast::ShareOfView(const DrawList& list) const {
+  int inside = 0;
+  for (int column = 0; column < VIEW_SAMPLES_ACROSS; ++column) {
+    for (int row = 0; row < VIEW_SAMPLES_UP; ++row) {
+      const Vec2 cell{(column + 0.5f) / VIEW_SAMPLES_ACROSS, (row + 0.5f) / VIEW_SAMPLES_UP};
+      const std::optional<Vec2> seen = list.GroundAt(cell * 2.0f - 1.0f);
+      if (seen && IsInside(*seen, m_points)) ++inside;
+    }
+  }
+  return static_cast<float>(inside) / (VIEW_SAMPLES_ACROSS * VIEW_SAMPLES_UP);
+}
+
+bool Coast::DrawOutside(DrawList& list, Color color) const {
+  const Outside& outside = GetOutside();
+  for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+    const std::optional<Vec2> seen = list.GroundAt(corner);
+    if (!seen || !outside.bounds.Contains(*seen)) return false;
+  }
+  if (list.IsCoveredBy(m_points)) return true;
+  std::vector<Vertex> vertices;
+  vertices.reserve(outside.points.size());
+  for (const Vec2 point : outside.points) vertices.push_back({OnGround(point), {}, color});
+  list.AddTriangles(vertices, outside.triangles, {.material = &OpaqueFill()});
+  return true;
+}
+
+const Coast::Outside& Coast::GetOutside() const {
+  if (m_outside) return *m_outside;
+  // A line to each side from the outline's leftmost and rightmost points cuts the rectangle's ring round it into two
+  // pieces with no hole, one above and one below; each runs on round the outline, the way that keeps it whole.
+  const Rect bounds = BoundsOf(m_points);
+  const Rect outer{bounds.min - OUTSIDE_REACH, bounds.max + OUTSIDE_REACH};
+  const auto byX = [](Vec2 a, Vec2 b) { return a.x < b.x; };
+  const auto left = static_cast<std::size_t>(std::ranges::min_element(m_points, byX) - m_points.begin());
+  const auto right = static_cast<std::size_t>(std::ranges::max_element(m_points, byX) - m_points.begin());
+  const std::size_t count = m_points.size();
+  // Counter-clockwise, the outline runs over the top from its rightmost point to its leftmost, and under the bottom
+  // back again; each piece takes its side backwards.
+  const auto piece = [&](std::size_t from, std::size_t to, std::initializer_list<Vec2> corners) {
+    Polygon points(corners);
+    for (std::size_t i = from;; i = (i + count - 1) % count) {
+      points.push_back(m_points[i]);
+      if (i == to) break;
+    }
+    return points;
+  };
+  const Vec2 leftEnd{outer.min.x, m_points[left].y}, rightEnd{outer.max.x, m_points[right].y};
+  Outside outside{outer};
+  for (const Polygon& points : {piece(left, right, {rightEnd, outer.max, {outer.min.x, outer.max.y}, leftEnd}),
+                                piece(right, left, {leftEnd, outer.min, {outer.max.x, outer.min.y}, rightEnd})}) {
+    const auto first = static_cast<std::uint16_t>(outside.points.size());
+    for (const std::uint16_t corner : Triangulate(points)) outside.triangles.push_back(first + corner);
+    outside.points.insert(outside.points.end(), points.begin(), points.end());
+  }
+  m_outside = std::move(outside);
+  return *m_outside;
 }
 
 void Coast::DrawRim(DrawList& list, float width, Color color) const {

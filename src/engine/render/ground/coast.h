@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -32,6 +33,23 @@ class Coast {
   void DrawLip(DrawList& list, float drop, Color ground) const;
   /// The inside of the outline, with a hard edge for DrawRim to cover.
   void DrawFill(DrawList& list, Color color, const Material& material) const;
+  /// What DrawFill would draw along the outline, as far in as any band reaches beneath the fill: all that it changes
+  /// once the fill's colour has been laid beneath the bands.
+  void DrawFillEdge(DrawList& list, Color color) const;
+  /// About how much of the view lies inside the outline, from 0 to 1.
+  float ShareOfView(const DrawList& list) const;
+  /// Fills what lies outside the outline, with a hard edge along it, if all of the view lies on the ground near
+  /// enough to be filled; otherwise draws nothing and returns false.
+  bool DrawOutside(DrawList& list, Color color) const;
+
+  /// What lies outside the outline within a rectangle well beyond it, as triangles.
+  struct Outside {
+    Rect bounds;
+    Polygon points;
+    std::vector<std::uint16_t> triangles;
+  };
+  /// Made when first asked for.
+  const Outside& GetOutside() const;
   /// A smooth line along the outline itself.
   void DrawRim(DrawList& list, float width, Color color) const;
 
@@ -44,6 +62,8 @@ class Coast {
   std::vector<Vec2> m_dropSteps;
   std::vector<Vec2> m_rimSteps;
   std::vector<std::uint16_t> m_triangles;
+  /// Made when first drawn.
+  mutable std::optional<Outside> m_outside;
 };
 
 /// The step along the ground that looks one unit long on the screen, square to a line with this normal.

@@ -87,15 +87,18 @@ void AddDrift(Shapes& shapes, Vec2 point, float size, Color color, Random& rando
 }
 
 /// An upright arc between two points `width` apart, whose middle is `rise` above them.
+constexpr float ARC_HALF_THICKNESS = 0.06f;
+/// How far a wavelet's dashes bow, for each unit of their width.
+constexpr float WAVELET_SAG = 0.2f;
+
 void AddArc(Shapes& shapes, Vec3 center, float width, float rise, Color color) {
   constexpr int STEPS = 4;
-  constexpr float HALF_THICKNESS = 0.06f;
   std::array<Shapes::Section, STEPS + 1> sections;
   for (int step = 0; step <= STEPS; ++step) {
     const float along = static_cast<float>(step) / STEPS * 2 - 1;
     const Vec3 side = glm::normalize(UPRIGHT * width + RIGHT * (4 * rise * along));
     sections[step] = {center + RIGHT * (along * width / 2) + UPRIGHT * (rise * (1 - along * along)),
-                      side * HALF_THICKNESS, color};
+                      side * ARC_HALF_THICKNESS, color};
   }
   shapes.AddStroke(sections, true);
 }
@@ -137,11 +140,15 @@ std::vector<Vec2> Sow(const Polygon& area, float spacing, float margin, Random& 
 }
 
 void AddWavelet(Shapes& shapes, Vec2 center, float scallopWidth, int scallopCount, Color color) {
-  constexpr float SAG = 0.2f;
   for (int scallop = 0; scallop < scallopCount; ++scallop) {
     const float offset = static_cast<float>(2 * scallop + 1 - scallopCount) / 2 * scallopWidth;
-    AddArc(shapes, OnGround(center) + RIGHT * offset, scallopWidth, -scallopWidth * SAG, color);
+    AddArc(shapes, OnGround(center) + RIGHT * offset, scallopWidth, -scallopWidth * WAVELET_SAG, color);
   }
+}
+
+float WaveletReach(float scallopWidth, int scallopCount) {
+  const float across = static_cast<float>(scallopCount) * scallopWidth / 2, down = scallopWidth * WAVELET_SAG;
+  return std::hypot(across, down) + ARC_HALF_THICKNESS;
 }
 
 void Marks::StrewBlotches(const Polygon& area, Color ground, float density, Random& random) {

@@ -63,5 +63,7 @@ std::vector<Vec2> Sow(const Polygon& area, float spacing, float margin, Random& 
 
 /// Adds a row of curved dashes, as a child draws waves, centred on a point of the ground.
 void AddWavelet(Shapes& shapes, Vec2 center, float scallopWidth, int scallopCount, Color color);
+/// How far from its centre such a row reaches, at most.
+float WaveletReach(float scallopWidth, int scallopCount);
 
 }  // namespace engine

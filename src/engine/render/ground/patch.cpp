@@ -28,6 +28,11 @@ const Coast& Patch::GetCoast() const {
   return *m_coast;
 }
 
+std::optional<Color> Patch::PlainColor() const {
+  if (material || m_color.a < 1) return std::nullopt;
+  return m_color;
+}
+
 Marks Patch::StrewMarks() const {
   Random random(m_seed);
   const Color shaded = Deepened(m_color, m_tufts == Tufts::Ripples ? RIPPLE_SHADE : TUFT_SHADE);
@@ -49,7 +54,11 @@ void Patch::DrawLip(DrawList& list) const {
 void Patch::DrawTop(DrawList& list) const {
   // A raised edge catches the light; a flat one is drawn with a line.
   const Color edge = m_lip > 0 ? Sunlit(m_color, RIM_LIGHT) : Deepened(m_color, EDGE_SHADE);
-  GetCoast().DrawFill(list, m_color, material);
+  if (list.IsLaid(*this)) {
+    GetCoast().DrawFillEdge(list, m_color);
+  } else {
+    GetCoast().DrawFill(list, m_color, material);
+  }
   GetCoast().DrawRim(list, RIM_WIDTH, m_edgeColor.value_or(edge));
   if (!m_marks) m_marks = StrewMarks();
   m_marks->Draw(list);

@@ -16,15 +16,18 @@ class Patch : public GroundArt {
   Patch() : Patch(Stage::Patch, Stage::Patch, 0) {}
 
   Bounds LocalBounds() const override;
+  /// Made when first drawn.
+  const Coast& GetCoast() const;
+  /// The colour of its top where that is one plain opaque colour, which a fill of the whole view can lay.
+  std::optional<Color> PlainColor() const;
 
  protected:
   Patch(Stage first, Stage last, float lip) : GroundArt(first, last), m_lip(lip) {}
 
   void DrawStage(DrawList& list, Stage stage) const override;
   void DrawLip(DrawList& list) const;
+  /// Leaves out the fill where it has been laid beneath already (DrawList::MarkLaid).
   void DrawTop(DrawList& list) const;
-  /// Made when first drawn.
-  const Coast& GetCoast() const;
   float Lip() const { return m_lip; }
 
  private:

@@ -1,5 +1,7 @@
 #include "engine/render/ground/sea.h"
 
+#include <ranges>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
@@ -19,6 +21,8 @@ constexpr float USUAL_FIELD_OF_VIEW = 35.0f;
 constexpr Vec2 CELL{7.5f, 9};
 constexpr double WAVELET_LIFE = 5;
 constexpr float DRIFT = 1.6f;
+/// An island laid beneath the view costs its water round it in place of itself, which pays where it covers more.
+constexpr float LAYING_SHARE = 0.5f;
 
 /// Each cell of the water has one wavelet at a time, which appears somewhere else in each life.
 struct Wavelet {
@@ -59,8 +63,21 @@ Sea::Sea() {
 }
 
 void Sea::Started() {
-  for (const Ref<Land>& land : Scenes::FindComponents<Land>()) {
-    m_islands.push_back(land->GetComponent<Outline>()->WorldPoints());
+  const std::vector<Ref<Land>> lands = Scenes::FindComponents<Land>();
+  for (const Ref<Land>& land : lands) {
+    Polygon outline = land->GetComponent<Outline>()->WorldPoints();
+    const Rect bounds = BoundsOf(outline);
+    m_islands.push_back({std::move(outline), bounds});
+  }
+  // Another island's bands could lie on one laid beneath them, where its own fill would have hidden them.
+  for (std::size_t i = 0; i < lands.size(); ++i) {
+    const Rect area = m_islands[i].bounds;
+    const bool isAlone = std::ranges::none_of(std::views::iota(std::size_t{0}, lands.size()), [&](std::size_t other) {
+      const Rect around = m_islands[other].bounds;
+      return other != i && glm::all(glm::lessThan(area.min, around.max)) &&
+             glm::all(glm::lessThan(around.min, area.max));
+    });
+    if (isAlone) m_layableIslands.push_back(lands[i]);
   }
 }
 
@@ -79,8 +96,28 @@ Rect Sea::SeenBy(const Camera& camera) const {
   return BoundsOf(corners);
 }
 
+bool Sea::LayIsland(DrawList& list) const {
+  const Mat4 own = list.Transform();
+  const Camera& camera = *list.CurrentCamera();
+  for (const Ref<Land>& land : m_layableIslands) {
+    const std::optional<Color> ground = land ? land->PlainColor() : std::nullopt;
+    if (!ground || !land->IsActiveAndEnabled() || !camera.cullingMask.Contains(land->Owner().GetLayer())) continue;
+    list.SetTransform(land->DrawMatrix(&camera));
+    const Coast& coast = land->GetCoast();
+    if (coast.ShareOfView(list) < LAYING_SHARE) continue;
+    list.Fill(*ground);
+    // Where the view reaches too far for that, the sea's own fill covers this one.
+    if (!coast.DrawOutside(list, m_color)) break;
+    list.SetTransform(own);
+    list.MarkLaid(*land);
+    return true;
+  }
+  list.SetTransform(own);
+  return false;
+}
+
 void Sea::Draw(DrawList& list) const {
-  list.Fill(m_color);
+  if (!LayIsland(list)) list.Fill(m_color);
   const Rect seen = SeenBy(*list.CurrentCamera());
   const glm::ivec2 first = glm::floor(seen.min / CELL - 1.0f), last = glm::ceil(seen.max / CELL);
   const Vec2 eye = GroundPoint(list.CurrentCamera()->Owner().Position());
@@ -90,7 +127,16 @@ void Sea::Draw(DrawList& list) const {
     Shapes shapes;
     for (int column = first.x; column <= last.x; ++column) {
       const Wavelet wavelet = WaveletOf({column, row});
-      const auto covers = [&](const Polygon& island) { return IsInside(wavelet.center, island); };
+      // Under an island's own fill one would be hidden, but not where the island was laid beneath the water.
+      const float reach = WaveletReach(wavelet.scallopWidth, wavelet.scallopCount);
+      const auto covers = [&](const Island& island) {
+        const Vec2 center = wavelet.center;
+        if (glm::any(glm::lessThan(center, island.bounds.min - reach)) ||
+            glm::any(glm::greaterThan(center, island.bounds.max + reach))) {
+          return false;
+        }
+        return IsInside(center, island.outline) || DistanceToLine(center, island.outline, true) < reach;
+      };
       if (!view.Touches(OnGround(wavelet.center), 2 * wavelet.scallopWidth)) continue;
       if (std::ranges::any_of(m_islands, covers)) continue;
       // Each is pale rather than see-through, since its strokes overlap.
