@@ -39,8 +39,9 @@ monkey_seeds=(${SOAK_MONKEY_SEEDS:-1 2 3})
 IFS=';' read -r -a monkey_places <<<"${SOAK_MONKEY_PLACES:-Jungle;Desert;Ice;Fairytale;Home;Tutorial;Jungle walk -12 74;Jungle walk 42 75;Jungle journey raft;Jungle journey bridge;Jungle journey matching;Jungle journey wardrobe}"
 fuzz_seconds=${SOAK_FUZZ_SECONDS:-300}
 jobs=${SOAK_JOBS:-3}
-# Memory that a run may gain between its first quarter and its end before it counts as growing with play.
-growth_limit_mib=${SOAK_GROWTH_MIB:-48}
+# Memory that a run may gain over its second half before it counts as growing with play. The first half is left out:
+# each place that the monkey reaches for the first time takes its pictures and sounds, once.
+growth_limit_mib=${SOAK_GROWTH_MIB:-32}
 
 release=build/release/playtest
 sanitized=build/sanitize/playtest
@@ -236,13 +237,13 @@ damage() {
   pass "$name"
 }
 
-# monkey NAME FOLDER SEED COUNT SCENE [COMMAND]: random play under the sanitizers, memory after a quarter and at the
-# end, then home
+# monkey NAME FOLDER SEED COUNT SCENE [COMMAND]: random play under the sanitizers, memory halfway and at the end,
+# then home
 monkey() {
-  local name=$1 folder=$2 seed=$3 count=$4 scene=$5 first=${6:-} quarter rss
-  quarter=$((count / 4))
+  local name=$1 folder=$2 seed=$3 count=$4 scene=$5 first=${6:-} half rss
+  half=$((count / 2))
   if ! { [ -z "$first" ] || echo "$first"; printf 'monkey %d\nstats 0.05\nmonkey %d\nstats 0.05\njourney home\n' \
-    "$quarter" $((count - quarter)); } |
+    "$half" $((count - half)); } |
     ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 "$sanitized" --scene "$scene" --seed "$seed" --data "$folder" \
       >"$work/$name.log" 2>&1; then
     fail "$name: $(grep -m1 -E 'ERROR: |runtime error|^playtest: ' "$work/$name.log" || tail -n 1 "$work/$name.log")"

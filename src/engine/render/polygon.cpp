@@ -6,7 +6,10 @@ namespace engine {
 namespace {
 
 constexpr float LONGEST_PIECE = 2;
+/// A piece of a smooth curve turns it by at most this much, or by as much as keeps the piece within
+/// FARTHEST_FROM_CURVE of the curve, whichever is more: a small bend needs fewer pieces than a wide one of the same turn.
 constexpr float SHARPEST_BEND = glm::radians(4.0f);
+constexpr float FARTHEST_FROM_CURVE = 0.01f;
 constexpr int SAMPLES_PER_SPAN = 96;
 
 /// The point at `index`, round a closed line or held at the ends of an open one.
@@ -107,12 +110,14 @@ std::vector<Vec2> SmoothCurve(std::span<const Vec2> points, bool isClosed) {
   for (std::ptrdiff_t i = 0; i < std::ssize(points) - (isClosed ? 0 : 1); ++i) {
     if (at(i) == at(i + 1)) continue;
     const Span span(at(i - 1), at(i), at(i + 1), at(i + 2));
-    // Each step costs its share of the longest piece or of the sharpest bend; pieces are cut at equal cost.
+    // Each step costs its share of the longest piece or of the most bending allowed; pieces are cut at equal cost.
     std::array<float, SAMPLES_PER_SPAN> costs{};
     for (int sample = 1; sample < SAMPLES_PER_SPAN; ++sample) {
       const Vec2 in = span.At(sample) - span.At(sample - 1), out = span.At(sample + 1) - span.At(sample);
-      const float bend = std::abs(Turn(Vec2(0), Normalized(in), Normalized(out)));
-      costs[sample] = costs[sample - 1] + std::max(glm::length(in) / LONGEST_PIECE, bend / SHARPEST_BEND);
+      const float bend = std::abs(Turn(Vec2(0), Normalized(in), Normalized(out))), length = glm::length(in);
+      // A piece of n steps, each as long and turning as much, lies n * n * bend * length / 8 from the curve.
+      const float bending = std::min(bend / SHARPEST_BEND, std::sqrt(bend * length / (8 * FARTHEST_FROM_CURVE)));
+      costs[sample] = costs[sample - 1] + std::max(length / LONGEST_PIECE, bending);
     }
     const float costPerPiece = costs.back() / std::ceil(costs.back());
     for (int sample = 0, cuts = 0; sample < SAMPLES_PER_SPAN - 1; ++sample) {
