@@ -251,6 +251,12 @@ std::optional<Vec2> DrawList::GroundAt(Vec2 target) const {
   return GroundPoint(glm::mix(from, to, from.y / (from.y - to.y)));
 }
 
+float DrawList::PixelsPerUnitAt(Vec3 point) const {
+  const Vec4 at = m_toClip * Vec4(point, 1), beside = m_toClip * Vec4(point + RIGHT, 1);
+  if (at.w <= 0 || beside.w <= 0) return 0;
+  return glm::length((Vec2(beside) / beside.w - Vec2(at) / at.w) * m_targetSize * 0.5f);
+}
+
 int DrawList::Submit() {
   m_laid = nullptr;
   return m_batcher->Submit();

@@ -29,6 +29,8 @@ struct Paint {
   bool isAdditive = false;
   /// A number for the material's shader that does not break the batch; text keeps its weight here.
   float parameter = 0;
+  /// Scales every vertex's alpha, so that a shape can fade without a copy of its vertices.
+  float opacity = 1;
 };
 
 /// Takes everything that is drawn, back to front, and turns it into few draw calls. There is no depth buffer and no
@@ -80,6 +82,8 @@ class DrawList {
   /// Where the line of sight through a point of the target, from -1 to 1 across it, meets the plane y = 0 under the
   /// current transform; none where it looks above the horizon.
   std::optional<Vec2> GroundAt(Vec2 target) const;
+  /// How many pixels long one unit along x looks at this point under the current transform; 0 behind the camera.
+  float PixelsPerUnitAt(Vec3 point) const;
 
   /// Records that the plain ground of `ground` lies beneath all that has been drawn since the last fill, so that it
   /// need not fill itself in again. Forgotten at the next fill, camera or submission.

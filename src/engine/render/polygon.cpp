@@ -7,7 +7,8 @@ namespace {
 
 constexpr float LONGEST_PIECE = 2;
 /// A piece of a smooth curve turns it by at most this much, or by as much as keeps the piece within
-/// FARTHEST_FROM_CURVE of the curve, whichever is more: a small bend needs fewer pieces than a wide one of the same turn.
+/// FARTHEST_FROM_CURVE of the curve, whichever is more: a small bend needs fewer pieces than a wide one of the same
+/// turn.
 constexpr float SHARPEST_BEND = glm::radians(4.0f);
 constexpr float FARTHEST_FROM_CURVE = 0.01f;
 constexpr int SAMPLES_PER_SPAN = 96;

@@ -42,9 +42,9 @@ void Shapes::AddBand(std::span<const Vec2> inner, std::span<const Vec2> outer, C
   }
 }
 
-void Shapes::Draw(DrawList& list) const {
+void Shapes::Draw(DrawList& list, float opacity) const {
   static const Material round = Material::WithShader("Shapes/Round");
-  list.AddTriangles(m_vertices, m_indices, {.material = &round});
+  list.AddTriangles(m_vertices, m_indices, {.material = &round, .opacity = opacity});
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ class Shapes {
   /// A closed band on the ground between two rings of equally many points, smooth on its outer side only.
   void AddBand(std::span<const Vec2> inner, std::span<const Vec2> outer, Color color);
 
-  void Draw(DrawList& list) const;
+  void Draw(DrawList& list, float opacity = 1) const;
 
  private:
   /// Adds two vertices, and with `isJoined` the quad between them and the two before.

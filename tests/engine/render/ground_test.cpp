@@ -139,6 +139,33 @@ TEST_F(GroundTest, ABlotchWithItsHiddenPartsLeftOutLooksAsItDidWhole) {
   EXPECT_GE(trimmedLobes, LOBES);
 }
 
+TEST_F(GroundTest, FarAwayTheMarksAreThinnedToKeepTheirThicknessOnTheScreen) {
+  Marks marks;
+  Random random(1);
+  marks.StrewTufts({{0, 0}, {200, 0}, {200, 200}, {0, 200}}, Tufts::Pebbles, RED, 1, random);
+  // What share of the screen the marks cover, seen from above at this scale.
+  const auto coverage = [&](float pixelsPerUnit) {
+    RenderTexture target(1024, 1024);
+    target.Draw([&](DrawList& list) {
+      Mat4 toPixels(0);
+      toPixels[0][0] = toPixels[2][1] = pixelsPerUnit;
+      toPixels[3] = Vec4(0, 0, 0, 1);
+      list.SetTransform(toPixels);
+      marks.Draw(list);
+    });
+    const Bitmap pixels = target.ReadPixels();
+    int covered = 0;
+    for (int y = 0; y < pixels.Height(); ++y) {
+      for (int x = 0; x < pixels.Width(); ++x) covered += pixels.Pixel(x, y).r > 0.5f;
+    }
+    return static_cast<float>(covered) / static_cast<float>(pixels.Width() * pixels.Height());
+  };
+  const float near = coverage(32), far = coverage(8);
+  ASSERT_GT(near, 0.01f);
+  // Drawn whole, they would cover as much at either scale; at a third of full size, a ninth of them are drawn.
+  EXPECT_NEAR(far / near, 1.05f / 9, 0.04f);
+}
+
 TEST_F(GroundTest, AJettyOpensTheRimWhereItLeavesTheIsland) {
   const std::vector<Polygon> shapes{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{8, 4}, {15, 4}, {15, 6}, {8, 6}}};
   float length = 0;

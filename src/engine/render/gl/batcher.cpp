@@ -41,7 +41,8 @@ void Batcher::Add(std::span<const Vertex> vertices, std::span<const std::uint16_
                   const Paint& paint) {
   static const Material::Settings plain;
   const Material::Settings& material = paint.material && *paint.material ? *paint.material->operator->() : plain;
-  const auto isUnseen = [&](const Vertex& vertex) { return vertex.color.a * material.color.a < FAINTEST_SHOWN; };
+  const Color tint = material.color * Color{1, 1, 1, paint.opacity};
+  const auto isUnseen = [&](const Vertex& vertex) { return vertex.color.a * tint.a < FAINTEST_SHOWN; };
   if (material.blend != Blend::Replace && std::all_of(vertices.begin(), vertices.end(), isUnseen)) return;
 
   Project(vertices, toClip);
@@ -56,7 +57,7 @@ void Batcher::Add(std::span<const Vertex> vertices, std::span<const std::uint16_
     m_projected[i].index = static_cast<std::uint32_t>(m_vertices.size());
     m_vertices.push_back({m_projected[i].clip, source.area.min + vertices[i].uv * source.area.Size(),
                           static_cast<float>(source.mipLevel), paint.parameter,
-                          Pack(vertices[i].color * material.color, isAdditive)});
+                          Pack(vertices[i].color * tint, isAdditive)});
   }
 
   const DrawState state{source.shader, source.texture, material.blend != Blend::Replace, m_stencil, m_clips.back()};

@@ -1,5 +1,7 @@
 #include "engine/render/ground/marks.h"
 
+#include <bit>
+
 #include "engine/render/ground/ground_art.h"
 
 namespace engine {
@@ -11,6 +13,10 @@ constexpr float TUFT_SPACING = 4.4f;
 constexpr float TUFT_RADIUS = 1.3f;
 /// A drift and its shadow reach further than a tuft.
 constexpr float DRIFT_RADIUS = 2.4f;
+/// Where one unit of the ground looks at least this many pixels long, all of its marks are drawn; farther away, a share
+/// that falls with the square of their size on the screen, and a tenth more that fade.
+constexpr float FULL_DETAIL_PIXELS_PER_UNIT = 24;
+constexpr float FADING_SHARE = 0.1f;
 /// Upright marks lean back to face the usual camera.
 constexpr Vec3 UPRIGHT{0, 0.866f, 0.5f};
 
@@ -160,7 +166,7 @@ void Marks::StrewBlotches(const Polygon& area, Color ground, float density, Rand
     const float radius =
         std::min(random.Range(SMALLEST_BLOTCH, LARGEST_BLOTCH), DistanceToLine(point, area, true) / REACH);
     const Color color = random.Chance(0.55f) ? Sunlit(ground, LIGHT) : Deepened(ground, SHADE);
-    Shapes& shapes = m_marks.emplace_back(Mark{OnGround(point), radius * REACH}).shapes;
+    Shapes& shapes = AddMark(point, radius * REACH);
     const float turn = random.Range(0.0f, 2 * PI);
     std::array<Lobe, LOBES> lobes;
     for (int lobe = 0; lobe < LOBES; ++lobe) {
@@ -186,8 +192,7 @@ void Marks::StrewTufts(const Polygon& area, Tufts kind, Color color, float densi
 void Marks::AddTuft(Vec2 point, Tufts kind, Color color, Random& random) {
   constexpr float FLOWER_SHARE = 0.22f, PEBBLE_SHARE = 0.35f, DRIFT_SHARE = 0.5f;
   const float size = random.Range(0.8f, 1.25f);
-  Shapes& shapes =
-      m_marks.emplace_back(Mark{OnGround(point), kind == Tufts::Drifts ? DRIFT_RADIUS : TUFT_RADIUS}).shapes;
+  Shapes& shapes = AddMark(point, kind == Tufts::Drifts ? DRIFT_RADIUS : TUFT_RADIUS);
   if (kind == Tufts::Flowers && random.Chance(FLOWER_SHARE)) {
     AddFlower(shapes, OnGround(point), size, random);
   } else if (kind == Tufts::Grass || kind == Tufts::Flowers) {
@@ -204,10 +209,22 @@ void Marks::AddTuft(Vec2 point, Tufts kind, Color color, Random& random) {
   }
 }
 
+Shapes& Marks::AddMark(Vec2 center, float radius) {
+  const auto bits = [](float value) { return std::uint64_t{std::bit_cast<std::uint32_t>(value)}; };
+  Random byPlace(bits(center.x) << 32 | bits(center.y));
+  return m_marks.emplace_back(Mark{OnGround(center), radius, byPlace.Value()}).shapes;
+}
+
 void Marks::Draw(DrawList& list) const {
   const Frustum view = list.LocalView();
   for (const Mark& mark : m_marks) {
-    if (view.Touches(mark.center, mark.radius)) mark.shapes.Draw(list);
+    if (!view.Touches(mark.center, mark.radius)) continue;
+    // Seen from afar, marks strewn evenly over the ground crowd together on the screen. As many are drawn there as
+    // keep them as thick on the screen as where they are seen at full size, and the last of them fade in and out.
+    const float size = list.PixelsPerUnitAt(mark.center) / FULL_DETAIL_PIXELS_PER_UNIT, share = size * size;
+    if (share <= 0) continue;
+    const float opacity = Clamp01((share * (1 + FADING_SHARE) - mark.rarity) / (FADING_SHARE * share));
+    if (opacity > 0) mark.shapes.Draw(list, opacity);
   }
 }
 

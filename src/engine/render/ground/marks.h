@@ -26,8 +26,12 @@ class Marks {
   struct Mark {
     Vec3 center;
     float radius;
+    /// From 0 to 1, by its place alone: the rarer are left out first where marks crowd together in the distance.
+    float rarity;
     Shapes shapes;
   };
+
+  Shapes& AddMark(Vec2 center, float radius);
 
   std::vector<Mark> m_marks;
 };
