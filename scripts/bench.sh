@@ -54,22 +54,35 @@ view_script() {
 
 rows=()
 # row VIEW FIGURE VALUE LIMIT VERDICT
-row() { rows+=("$(printf '%-16s %-28s %12s %18s  %s' "$@")"); }
+row_text() { printf '%-16s %-28s %12s %18s  %s' "$@"; }
+row() { rows+=("$(row_text "$@")"); }
 verdict() { awk -v v="$1" -v l="$2" 'BEGIN { print (v <= l ? "pass" : "over") }'; }
 
 echo "Measuring at 1280x720 under software GL, ${seconds} s a view; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 
+# The blended picture's CPU per frame
+picture_cpu() {
+  local lines
+  lines=$(view_script | measure picture --test-assets --scene BlendedPicture) || return 1
+  field "$(tail -n1 <<<"$lines")" cpu_ms_per_frame
+}
+
 # An empty window: the program without its game, which only clears the screen.
 empty=$(printf 'stats 0.05\nwait 3\nstats 1\n' | measure empty --empty) || exit 1
-picture=$(view_script | measure picture --test-assets --scene BlendedPicture) || exit 1
+# The blended picture is taken before the views and again after them, and their limit is twice the mean: it moves by
+# a tenth from minute to minute on a quiet machine, more than the views do.
+picture_before=$(picture_cpu) || exit 1
 empty_first=$(field "$(head -n1 <<<"$empty")" first_frame_ms)
 empty_peak=$(field "$(tail -n1 <<<"$empty")" peak_rss_mib)
-picture_cpu=$(field "$(tail -n1 <<<"$picture")" cpu_ms_per_frame)
-cpu_limit=$(awk -v p="$picture_cpu" 'BEGIN { printf "%.2f", 2 * p }')
 peak_limit=$(awk -v e="$empty_peak" 'BEGIN { printf "%.1f", e + 128 }')
 row "reference" "empty window first frame" "${empty_first} ms" "" ""
 row "reference" "empty window peak memory" "${empty_peak} MiB" "" ""
-row "reference" "blended picture CPU/frame" "${picture_cpu} ms" "" ""
+picture_row=${#rows[@]}
+row "reference" "blended picture CPU/frame" "" "" ""
+# Each view's CPU per frame, and its row, for when the limit is known
+cpu_rows=()
+cpu_names=()
+cpu_values=()
 
 # The game's first start: its first frame is the splash, then every frame until the tutorial plays.
 if lines=$(printf 'record\njourney start\nwait 3\nstats 1\n' | measure start); then
@@ -97,12 +110,26 @@ for view in "${views[@]}"; do
   }
   cpu=$(field "$steady" cpu_ms_per_frame)
   peak=$(field "$steady" peak_rss_mib)
-  row "$name" "CPU per frame" "$cpu ms" "<= $cpu_limit ms" "$(verdict "$cpu" "$cpu_limit")"
+  cpu_rows+=(${#rows[@]})
+  cpu_names+=("$name")
+  cpu_values+=("$cpu")
+  row "$name" "CPU per frame" "$cpu ms" "" ""
   row "$name" "logic p99" "$(field "$steady" logic_ms_p99) ms" "<= 1 ms" "$(verdict "$(field "$steady" logic_ms_p99)" 1)"
   row "$name" "draw calls" "$(field "$steady" draw_calls)" "<= 40" "$(verdict "$(field "$steady" draw_calls)" 40)"
   row "$name" "peak memory" "$peak MiB" "<= $peak_limit MiB" "$(verdict "$peak" "$peak_limit")"
   worst=$(field "$steady" worst_uncovered_frame_ms)
   row "$name" "worst frame, uncovered" "$worst ms" "<= 50 ms" "$(verdict "$worst" 50)"
+done
+
+picture_after=$(picture_cpu) || exit 1
+picture_mean=$(awk -v a="$picture_before" -v b="$picture_after" 'BEGIN { printf "%.2f", (a + b) / 2 }')
+cpu_limit=$(awk -v p="$picture_mean" 'BEGIN { printf "%.2f", 2 * p }')
+rows[picture_row]=$(row_text "reference" "blended picture CPU/frame" "$picture_mean ms" \
+  "($picture_before, $picture_after)" "")
+for i in "${!cpu_rows[@]}"; do
+  cpu=${cpu_values[$i]}
+  rows[${cpu_rows[$i]}]=$(row_text "${cpu_names[$i]}" "CPU per frame" "$cpu ms" "<= $cpu_limit ms" \
+    "$(verdict "$cpu" "$cpu_limit")")
 done
 
 # Round trips from Home to the first island and back. The fifth and the last are drawn frame by frame, as the player
