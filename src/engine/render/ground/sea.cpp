@@ -101,7 +101,11 @@ bool Sea::LayIsland(DrawList& list) const {
   const Camera& camera = *list.CurrentCamera();
   for (const Ref<Land>& land : m_layableIslands) {
     const std::optional<Color> ground = land ? land->PlainColor() : std::nullopt;
-    if (!ground || !land->IsActiveAndEnabled() || !camera.cullingMask.Contains(land->Owner().GetLayer())) continue;
+    // One drawn inside a mask, or that this camera does not draw, must draw itself.
+    if (!ground || !land->IsActiveAndEnabled() || land->mask ||
+        !camera.cullingMask.Contains(land->Owner().GetLayer())) {
+      continue;
+    }
     list.SetTransform(land->DrawMatrix(&camera));
     const Coast& coast = land->GetCoast();
     if (coast.ShareOfView(list) < LAYING_SHARE) continue;
