@@ -35,7 +35,8 @@ TEST_F(GroundTest, WhatLiesOutsideAnOutlineIsCoveredOnceUpToItsEdge) {
   Outline& outline = Object::Create("Bay").AddComponent<Outline>();
   outline.SetPoints({{0, 0}, {-3, 30}, {40, 42}, {44, 30}, {14, 26}, {13, 12}, {40, 14}, {42, 12}, {38, -2}});
   const Polygon& curve = outline.LocalPoints();
-  const Coast::Outside& outside = Coast(curve, Coast::Side::Outside).GetOutside();
+  const Coast coast(curve, Coast::Side::Outside);
+  const Coast::Outside& outside = coast.GetOutside();
 
   const Rect inner = BoundsOf(curve), outer = outside.bounds;
   EXPECT_TRUE(glm::all(glm::lessThan(outer.min, inner.min - 10.0f)) &&
