@@ -59,7 +59,11 @@ void MonkeyThenLeaveTheMinigame(Player& player, int moves) {
   for (int tries = 0; tries < LEAVING_TRIES && MinigameBase::Instance(); ++tries) TryLeavingTheMinigame(player);
 }
 
-void GoHome(Player& player) {
+namespace {
+
+/// Leaves the title, the first run, a game or a window, as a child would, until the creature is free on an island or
+/// at Home.
+void LeaveWhateverIsOpen(Player& player) {
   for (int tries = 0; tries < LEAVING_TRIES; ++tries) {
     // A window over the title or a game would swallow every tap meant for what lies under it.
     if (const Ref<Object> window = Input::Modal()) {
@@ -78,7 +82,18 @@ void GoHome(Player& player) {
     }
     player.Wait(LEAVING_PAUSE);
   }
-  SailTo(player, "Home");
+}
+
+}  // namespace
+
+void GoHome(Player& player) {
+  // A game that the creature passes on its way to the ship may take it in, as a tap on its picture would.
+  for (int tries = 0; tries < LEAVING_TRIES; ++tries) {
+    LeaveWhateverIsOpen(player);
+    if (TrySailingTo(player, "Home")) return;
+  }
+  throw PlayFailure(
+      fmt::format("games kept taking the creature on its way home, last into {}", Scenes::Active().Name()));
 }
 
 int OpenPopups() {

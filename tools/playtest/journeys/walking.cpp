@@ -138,20 +138,31 @@ void WalkTo(Player& player, Vec3 point, const Arrival& arrival) {
   throw PlayFailure(fmt::format("found no way from {} to {} in {}", CreaturePosition(), goal, Scenes::Active().Name()));
 }
 
-void SailTo(Player& player, std::string_view scene) {
+bool TrySailingTo(Player& player, std::string_view scene) {
   WaitUntilFree(player);
-  if (Scenes::Active().Name() == scene) return;
-  if (!FindShipTo(scene) && scene != "Home") SailTo(player, "Home");
+  if (Scenes::Active().Name() == scene) return true;
+  if (!FindShipTo(scene) && scene != "Home" && !TrySailingTo(player, "Home")) return false;
   const Ref<TriggerAreaSceneLoader> exit = FindShipTo(scene);
   if (!exit) throw PlayFailure(fmt::format("no ship sails from {} to {}", Scenes::Active().Name(), scene));
 
+  const std::string from(Scenes::Active().Name());
   WalkTo(player, exit->ship->exitPoint->Position(), {.within = 1.5f});
+  if (Scenes::Active().Name() != from) return false;
   player.WaitUntil("the exit to be ready", [&] { return exit->IsArmed() && CanWalk(); });
   const Vec3 deck = Flattened(exit->ship->Owner().Position());
   player.WaitUntil("the ship to be in view", [&] { return IsOnScreen(PixelOf(deck)); });
   SteerTo(player, deck);
   player.WaitForScene(scene);
   WaitUntilFree(player);
+  return true;
+}
+
+void SailTo(Player& player, std::string_view scene) {
+  const std::string from(Scenes::Active().Name());
+  if (!TrySailingTo(player, scene)) {
+    throw PlayFailure(
+        fmt::format("a game took the creature into {} on its way to the ship from {}", Scenes::Active().Name(), from));
+  }
 }
 
 }  // namespace playtest

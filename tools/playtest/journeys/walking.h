@@ -29,6 +29,9 @@ void WalkTo(Player& player, Vec3 point, const Arrival& arrival = {});
 bool CanReach(Vec3 point, float within = 1);
 
 /// Takes the ship to "Home" or an island, by way of Home if it must, and returns with the creature ashore and free.
+/// Returns false, with the creature in that game, where a game takes it on its way to a ship.
+[[nodiscard]] bool TrySailingTo(Player& player, std::string_view scene);
+/// The same, where a game on the way is a failure.
 void SailTo(Player& player, std::string_view scene);
 
 }  // namespace playtest
