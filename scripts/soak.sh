@@ -39,9 +39,10 @@ monkey_seeds=(${SOAK_MONKEY_SEEDS:-1 2 3})
 IFS=';' read -r -a monkey_places <<<"${SOAK_MONKEY_PLACES:-Jungle;Desert;Ice;Fairytale;Home;Tutorial;Jungle walk -12 74;Jungle walk 42 75;Jungle journey raft;Jungle journey bridge;Jungle journey matching;Jungle journey wardrobe}"
 fuzz_seconds=${SOAK_FUZZ_SECONDS:-300}
 jobs=${SOAK_JOBS:-3}
-# Memory that a run may gain over its second half before it counts as growing with play. The first half is left out:
-# each place that the monkey reaches for the first time takes its pictures and sounds, once.
-growth_limit_mib=${SOAK_GROWTH_MIB:-32}
+# Memory in use that a run may gain over its second half, each half ending at Home with nothing open, before it counts
+# as growing with play. The resident set is no measure of it here: under the sanitizers the allocator holds on to most
+# of what was ever freed, so that it follows the most that a run ever had open at once.
+growth_limit_mib=${SOAK_GROWTH_MIB:-24}
 
 release=build/release/playtest
 sanitized=build/sanitize/playtest
@@ -237,24 +238,24 @@ damage() {
   pass "$name"
 }
 
-# monkey NAME FOLDER SEED COUNT SCENE [COMMAND]: random play under the sanitizers, memory halfway and at the end,
-# then home
+# monkey NAME FOLDER SEED COUNT SCENE [COMMAND]: random play under the sanitizers in two halves, each followed by the
+# way home and the memory in use there
 monkey() {
-  local name=$1 folder=$2 seed=$3 count=$4 scene=$5 first=${6:-} half rss
+  local name=$1 folder=$2 seed=$3 count=$4 scene=$5 first=${6:-} half heap
   half=$((count / 2))
-  if ! { [ -z "$first" ] || echo "$first"; printf 'monkey %d\nstats 0.05\nmonkey %d\nstats 0.05\njourney home\n' \
-    "$half" $((count - half)); } |
+  if ! { [ -z "$first" ] || echo "$first"
+    printf 'monkey %d\njourney home\nstats 0.05\nmonkey %d\njourney home\nstats 0.05\n' "$half" $((count - half)); } |
     ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 "$sanitized" --scene "$scene" --seed "$seed" --data "$folder" \
       >"$work/$name.log" 2>&1; then
     fail "$name: $(grep -m1 -E 'ERROR: |runtime error|^playtest: ' "$work/$name.log" || tail -n 1 "$work/$name.log")"
     return 1
   fi
-  rss=$(grep -o '"rss_mib":[0-9.]*' "$work/$name.log" | cut -d: -f2 | xargs)
-  if awk -v r="$rss" -v l="$growth_limit_mib" 'BEGIN { split(r, m, " "); exit !(m[2] > m[1] + l) }'; then
-    fail "$name: memory grew from ${rss% *} to ${rss#* } MiB"
+  heap=$(grep -o '"heap_mib":[0-9.]*' "$work/$name.log" | cut -d: -f2 | xargs)
+  if awk -v h="$heap" -v l="$growth_limit_mib" 'BEGIN { split(h, m, " "); exit !(m[2] > m[1] + l) }'; then
+    fail "$name: memory in use at Home grew from ${heap% *} to ${heap#* } MiB"
     return 1
   fi
-  pass "$name (memory ${rss% *} then ${rss#* } MiB)"
+  pass "$name (memory in use at Home ${heap% *} then ${heap#* } MiB)"
 }
 
 # seeds PROGRAM FOLDER: a few well-formed inputs for a target to start from, so that it gets past the first checks

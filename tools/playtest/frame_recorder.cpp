@@ -4,7 +4,14 @@
 #include <fstream>
 #include <utility>
 
+#include <malloc.h>
 #include <sys/resource.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define PLAYTEST_HAS_SANITIZED_HEAP
+#endif
+#endif
 
 #include "engine/base/application.h"
 #include "engine/render/rendering.h"
@@ -38,6 +45,18 @@ double MemoryMib() {
     if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
   }
   return 0;
+}
+
+/// What the program has allocated and not freed. The resident set keeps what the allocator holds on to as well, which
+/// under the sanitizers is most of what was ever freed.
+double HeapMib() {
+  constexpr double MIB = 1024.0 * 1024.0;
+#ifdef PLAYTEST_HAS_SANITIZED_HEAP
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / MIB;
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / MIB;
+#endif
 }
 
 }  // namespace
@@ -101,6 +120,7 @@ FrameStats FrameRecorder::Measure(float seconds) {
   stats.logicMs99 = logic[logic.size() * 99 / 100];
   stats.peakMemoryMib = PeakMemoryMib();
   stats.memoryMib = MemoryMib();
+  stats.heapMib = HeapMib();
   return stats;
 }
 

@@ -16,6 +16,8 @@ struct FrameStats {
   int drawCalls = 0;
   double peakMemoryMib = 0;
   double memoryMib = 0;
+  /// Allocated and not yet freed.
+  double heapMib = 0;
   /// The longest frame by the wall clock, logic and drawing.
   double worstFrameMs = 0;
   /// The longest while the player saw the game rather than the loading overlay or the fader.
