@@ -152,6 +152,11 @@ if lines=$(trip_script | measure trips --scene Home --data "$work/trips"); then
   worst=$(awk -v a="$(field "$fifth" worst_uncovered_frame_ms)" \
     -v b="$(field "$last" worst_uncovered_frame_ms)" 'BEGIN { print (a > b ? a : b) }')
   row "trips" "memory after $trips trips" "$after_last MiB" "<= $after5 MiB (5)" "$(verdict "$after_last" "$after5")"
+  # The resident set also holds what the allocator keeps for later, which moves by a few tenths of a MiB.
+  in_use5=$(field "$fifth" heap_mib)
+  in_use_last=$(field "$last" heap_mib)
+  row "trips" "in use after $trips trips" "$in_use_last MiB" "<= $in_use5 MiB (5)" \
+    "$(verdict "$in_use_last" "$in_use5")"
   row "trips" "peak memory" "$(field "$last" peak_rss_mib) MiB" "<= $peak_limit MiB" \
     "$(verdict "$(field "$last" peak_rss_mib)" "$peak_limit")"
   row "trips" "worst frame, uncovered" "$worst ms" "<= 50 ms" "$(verdict "$worst" 50)"
