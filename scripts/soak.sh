@@ -39,10 +39,11 @@ monkey_seeds=(${SOAK_MONKEY_SEEDS:-1 2 3})
 IFS=';' read -r -a monkey_places <<<"${SOAK_MONKEY_PLACES:-Jungle;Desert;Ice;Fairytale;Home;Tutorial;Jungle walk -12 74;Jungle walk 42 75;Jungle journey raft;Jungle journey bridge;Jungle journey matching;Jungle journey wardrobe}"
 fuzz_seconds=${SOAK_FUZZ_SECONDS:-300}
 jobs=${SOAK_JOBS:-3}
-# Memory in use that a run may gain over its second half, each half ending at Home with nothing open, before it counts
-# as growing with play. The resident set is no measure of it here: under the sanitizers the allocator holds on to most
-# of what was ever freed, so that it follows the most that a run ever had open at once.
-growth_limit_mib=${SOAK_GROWTH_MIB:-24}
+# Memory in use at Home, with nothing open, that a run may hold beyond a fresh start on the saves that it leaves, before
+# it counts as growing with play: what the saves hold (houses, creatures, clothes) is the same in both. The resident
+# set is no measure of it here: under the sanitizers the allocator holds on to most of what was ever freed, so that it
+# follows the most that a run ever had open at once.
+growth_limit_mib=${SOAK_GROWTH_MIB:-16}
 
 release=build/release/playtest
 sanitized=build/sanitize/playtest
@@ -239,9 +240,9 @@ damage() {
 }
 
 # monkey NAME FOLDER SEED COUNT SCENE [COMMAND]: random play under the sanitizers in two halves, each followed by the
-# way home and the memory in use there
+# way home; then the memory in use at Home against that of a fresh start on the same saves
 monkey() {
-  local name=$1 folder=$2 seed=$3 count=$4 scene=$5 first=${6:-} half heap
+  local name=$1 folder=$2 seed=$3 count=$4 scene=$5 first=${6:-} half played fresh
   half=$((count / 2))
   if ! { [ -z "$first" ] || echo "$first"
     printf 'monkey %d\njourney home\nstats 0.05\nmonkey %d\njourney home\nstats 0.05\n' "$half" $((count - half)); } |
@@ -250,12 +251,20 @@ monkey() {
     fail "$name: $(grep -m1 -E 'ERROR: |runtime error|^playtest: ' "$work/$name.log" || tail -n 1 "$work/$name.log")"
     return 1
   fi
-  heap=$(grep -o '"heap_mib":[0-9.]*' "$work/$name.log" | cut -d: -f2 | xargs)
-  if awk -v h="$heap" -v l="$growth_limit_mib" 'BEGIN { split(h, m, " "); exit !(m[2] > m[1] + l) }'; then
-    fail "$name: memory in use at Home grew from ${heap% *} to ${heap#* } MiB"
+  played=$(grep -o '"heap_mib":[0-9.]*' "$work/$name.log" | tail -n1 | cut -d: -f2)
+  if ! printf 'journey home\nstats 0.05\n' |
+    ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 "$sanitized" --scene Home --seed "$seed" --data "$folder" \
+      >"$work/$name.fresh.log" 2>&1; then
+    fail "$name, started afresh: $(grep -m1 -E 'ERROR: |runtime error|^playtest: ' "$work/$name.fresh.log" ||
+      tail -n 1 "$work/$name.fresh.log")"
     return 1
   fi
-  pass "$name (memory in use at Home ${heap% *} then ${heap#* } MiB)"
+  fresh=$(grep -o '"heap_mib":[0-9.]*' "$work/$name.fresh.log" | tail -n1 | cut -d: -f2)
+  if awk -v p="$played" -v f="$fresh" -v l="$growth_limit_mib" 'BEGIN { exit !(p > f + l) }'; then
+    fail "$name: $played MiB in use at Home after play, against $fresh after a fresh start on its saves"
+    return 1
+  fi
+  pass "$name (in use at Home: $played MiB after play, $fresh after a fresh start)"
 }
 
 # seeds PROGRAM FOLDER: a few well-formed inputs for a target to start from, so that it gets past the first checks
