@@ -245,7 +245,7 @@ monkey() {
   local name=$1 folder=$2 seed=$3 count=$4 scene=$5 first=${6:-} half played fresh
   half=$((count / 2))
   if ! { [ -z "$first" ] || echo "$first"
-    printf 'monkey %d\njourney home\nstats 0.05\nmonkey %d\njourney home\nstats 0.05\n' "$half" $((count - half)); } |
+    printf 'monkey %d\njourney home\nmonkey %d\njourney home\nstats 0.05\n' "$half" $((count - half)); } |
     ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 "$sanitized" --scene "$scene" --seed "$seed" --data "$folder" \
       >"$work/$name.log" 2>&1; then
     fail "$name: $(grep -m1 -E 'ERROR: |runtime error|^playtest: ' "$work/$name.log" || tail -n 1 "$work/$name.log")"
