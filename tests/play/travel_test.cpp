@@ -1,6 +1,10 @@
 #include "core/saves/game_data.h"
+#include "engine/scene/scenes.h"
 #include "play.h"
+#include "playtest/journeys/leaving.h"
 #include "playtest/journeys/walking.h"
+#include "playtest/sight.h"
+#include "world/character/character.h"
 #include "world/travel/entrances_controller.h"
 #include "world/travel/first_time_visit_behaviour.h"
 #include "world/travel/ship.h"
@@ -94,6 +98,24 @@ TEST(Travel, ATapOnTheSailBoardsAndAGameClosedAtSeaStartsAtThatJetty) {
   Play({.scene = "Jungle"}, [](Player& player) {
     WaitUntilFree(player);
     ExpectAshoreAtTheShipTo("Home");
+  });
+}
+
+/// A game that the creature steps into just as the board's button is tapped closes onto the open board, with the
+/// creature free beneath it: the board takes every tap meant for the ground. Going home shuts it by its cross first.
+TEST(Travel, GoingHomeShutsTheBoardOfEggsOverTheIsland) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    // By the wardrobe, far from the ship.
+    WalkTo(player, {6, 0, 52});
+    player.Tap("BoardButton");
+    player.WaitUntilShown("CloseBoardButton");
+    // What the game's closing does.
+    world::Character::Instance()->UnlockMovement();
+    player.Step();
+    ASSERT_TRUE(CanWalk());
+
+    GoHome(player);
+    EXPECT_EQ(Scenes::Active().Name(), "Home");
   });
 }
 

@@ -2,8 +2,11 @@
 
 #include "app/game.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_handlers.h"
+#include "engine/input/pointer_system.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "minigames/frame/minigame_base.h"
 #include "playtest/journeys/journeys.h"
 #include "playtest/journeys/tutorial.h"
@@ -34,14 +37,37 @@ void TryLeavingTheMinigame(Player& player) {
   player.Wait(LEAVING_PAUSE);
 }
 
-/// Closes the window that takes all input, as a child would: by its no, OK or close button, else by the back key.
-void CloseTheWindow(Player& player, const Object& window) {
-  for (const std::string_view name : {"NoButton", "OkButton", "CloseButton"}) {
-    for (const Ref<Button>& button : window.GetComponentsInChildren<Button>()) {
-      if (button->Owner().name == name && IsShown(&button->Owner())) return player.Tap(button->Owner());
+/// The button that a child would take to shut a window: its no, OK or close button, if one is shown.
+Ref<Object> FindClosingButton(const Object& window) {
+  const auto parts = window.GetComponentsInChildren<Component>();
+  for (const std::string_view name : {"NoButton", "OkButton", "Close"}) {
+    for (const Ref<Component>& part : parts) {
+      if (!dynamic_cast<const ClickHandler*>(part.Get())) continue;
+      Object& owner = part->Owner();
+      const bool fits = name == "Close" ? owner.name.starts_with(name) : owner.name == name;
+      if (fits && IsShown(&owner)) return &owner;
     }
   }
+  return nullptr;
+}
+
+/// Closes the window that takes all input, as a child would: by its closing button, else by the back key.
+void CloseTheWindow(Player& player, const Object& window) {
+  if (const Ref<Object> button = FindClosingButton(window)) return player.Tap(*button);
   player.PressKey("Escape");
+}
+
+/// A panel over the middle of the screen that has a way to shut it, such as the board of every egg. It takes the taps
+/// meant for the ground without holding all input as a window does.
+Ref<Object> FindCoveringPanel() {
+  const PointerHit hit = PointerSystem::HitAt(FlipVertically(Screen::Size() / 2.0f));
+  if (!hit.isUi) return nullptr;
+  // The outermost canvas that holds what was hit.
+  Ref<Object> panel;
+  for (Ref<Object> at = hit.object; at; at = at->Parent()) {
+    if (at->GetComponent<Canvas>()) panel = at;
+  }
+  return panel && FindClosingButton(*panel) ? panel : nullptr;
 }
 
 /// Whether the creature comes free by itself in a little while, with no window taking the input in between.
@@ -74,6 +100,8 @@ void LeaveWhateverIsOpen(Player& player) {
       PlayTheTutorial(player);
     } else if (minigames::MinigameBase::Instance()) {
       TryLeavingTheMinigame(player);
+    } else if (const Ref<Object> panel = FindCoveringPanel()) {
+      CloseTheWindow(player, *panel);
     } else if (!ComesFree(player)) {
       // Pressing it at once would leave a scene that is still letting go of the creature for the title.
       if (!Input::Modal()) player.PressKey("Escape");

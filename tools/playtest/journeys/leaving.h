@@ -9,7 +9,8 @@ namespace playtest {
 void MonkeyThenLeaveTheMinigame(Player& player, int moves);
 
 /// From wherever the game stands, as a child would: back to the game from the menu, through the rest of the first run,
-/// out of a minigame, every window shut by the back key (declining to quit), then home by ship.
+/// out of a minigame, every window and panel shut by its no, OK or close button, else by the back key (declining to
+/// quit), then home by ship.
 void GoHome(Player& player);
 
 /// How many minigame and HUD popups are open.
