@@ -67,7 +67,11 @@ play() {
 }
 
 # clock LOG [N]: the wall clock as write N, or else the last write, of that run began
-clock() { grep "^write ${2:-[0-9]*}: " "$1" | tail -n 1 | cut -d' ' -f4- || :; }
+# Only whole lines count: a process killed from outside may leave its last line cut short.
+clock() {
+  grep -E "^write ${2:-[0-9]+}: [^ ]+ [0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}$" "$1" | tail -n 1 |
+    cut -d' ' -f4- || :
+}
 
 # census NAME FOLDER [FILE]: whether every file reads and every creature is somewhere, on a copy so that nothing is
 # written; without that file, if it is named
