@@ -243,6 +243,17 @@ damage() {
   pass "$name"
 }
 
+# sanitized_play LOG SCENE SEED FOLDER < script: the game under the sanitizers, with the leak checker, from that scene
+sanitized_play() {
+  ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 "$sanitized" --scene "$2" --seed "$3" --data "$4" >"$1" 2>&1
+}
+
+# first_error LOG: the line that tells what went wrong first, or else the last line
+first_error() { grep -m1 -E 'ERROR: |runtime error|^playtest: ' "$1" || tail -n 1 "$1"; }
+
+# in_use LOG: the memory in use at the last stats line, in MiB
+in_use() { grep -o '"heap_mib":[0-9.]*' "$1" | tail -n1 | cut -d: -f2; }
+
 # monkey NAME FOLDER SEED COUNT SCENE [COMMAND]: random play under the sanitizers in two halves, each followed by the
 # way home; then the memory in use at Home against that of a fresh start on the same saves
 monkey() {
@@ -250,20 +261,16 @@ monkey() {
   half=$((count / 2))
   if ! { [ -z "$first" ] || echo "$first"
     printf 'monkey %d\njourney home\nmonkey %d\njourney home\nstats 0.05\n' "$half" $((count - half)); } |
-    ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 "$sanitized" --scene "$scene" --seed "$seed" --data "$folder" \
-      >"$work/$name.log" 2>&1; then
-    fail "$name: $(grep -m1 -E 'ERROR: |runtime error|^playtest: ' "$work/$name.log" || tail -n 1 "$work/$name.log")"
+    sanitized_play "$work/$name.log" "$scene" "$seed" "$folder"; then
+    fail "$name: $(first_error "$work/$name.log")"
     return 1
   fi
-  played=$(grep -o '"heap_mib":[0-9.]*' "$work/$name.log" | tail -n1 | cut -d: -f2)
-  if ! printf 'journey home\nstats 0.05\n' |
-    ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 "$sanitized" --scene Home --seed "$seed" --data "$folder" \
-      >"$work/$name.fresh.log" 2>&1; then
-    fail "$name, started afresh: $(grep -m1 -E 'ERROR: |runtime error|^playtest: ' "$work/$name.fresh.log" ||
-      tail -n 1 "$work/$name.fresh.log")"
+  played=$(in_use "$work/$name.log")
+  if ! printf 'journey home\nstats 0.05\n' | sanitized_play "$work/$name.fresh.log" Home "$seed" "$folder"; then
+    fail "$name, started afresh: $(first_error "$work/$name.fresh.log")"
     return 1
   fi
-  fresh=$(grep -o '"heap_mib":[0-9.]*' "$work/$name.fresh.log" | tail -n1 | cut -d: -f2)
+  fresh=$(in_use "$work/$name.fresh.log")
   if awk -v p="$played" -v f="$fresh" -v l="$growth_limit_mib" 'BEGIN { exit !(p > f + l) }'; then
     fail "$name: $played MiB in use at Home after play, against $fresh after a fresh start on its saves"
     return 1
