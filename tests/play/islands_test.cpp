@@ -4,6 +4,7 @@
 #include "core/saves/game_data.h"
 #include "core/wallet/wallet.h"
 #include "engine/render/ground/clearing.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "play.h"
 #include "playtest/journeys/fighting.h"
@@ -197,6 +198,40 @@ TEST_P(Islands, AfterAMonkeyTheCreatureStillSailsHome) {
 
 INSTANTIATE_TEST_SUITE_P(All, Islands, testing::Values("Jungle", "Desert", "Ice", "Fairytale"),
                          [](const auto& island) { return island.param; });
+
+class ChestInSight : public testing::TestWithParam<std::tuple<std::string, std::pair<int, int>>> {};
+
+TEST_P(ChestInSight, StandsWholeOnTheScreenAndClearOfItsFootOrOutOfSight) {
+  const auto& [island, screen] = GetParam();
+  PlayOptions options{.scene = island};
+  std::tie(options.game.width, options.game.height) = screen;
+  Play(options, [](Player& player) {
+    WaitUntilFree(player);
+    const Ref<Object> chest = FindObject("@DiamondChest");
+    ASSERT_TRUE(chest);
+    const std::optional<Rect> rect = ScreenRectOf(*chest);
+    ASSERT_TRUE(rect);
+    const Vec2 size = Screen::Size();
+    if (rect->max.x < 0 || rect->min.x > size.x || rect->max.y < 0 || rect->min.y > size.y) return;
+    EXPECT_GE(rect->min.x, 0);
+    EXPECT_LE(rect->max.x, size.x);
+    EXPECT_GE(rect->min.y, 0);
+    // The foot of the screen, where wrists rest, is the food bar's alone.
+    EXPECT_LE(rect->max.y, size.y * 0.85f);
+  });
+}
+
+/// "Jungle_1280x720".
+std::string IslandOnScreenName(const testing::TestParamInfo<ChestInSight::ParamType>& info) {
+  const auto& [island, screen] = info.param;
+  return island + "_" + std::to_string(screen.first) + "x" + std::to_string(screen.second);
+}
+
+const auto EACH_ISLAND_ON_EACH_SCREEN = testing::Combine(
+    testing::Values(std::string("Jungle"), std::string("Desert"), std::string("Ice"), std::string("Fairytale")),
+    EACH_SCREEN);
+
+INSTANTIATE_TEST_SUITE_P(All, ChestInSight, EACH_ISLAND_ON_EACH_SCREEN, IslandOnScreenName);
 
 }  // namespace
 }  // namespace playtest
