@@ -7,6 +7,7 @@
 #include "commonui/install.h"
 #include "core/install.h"
 #include "engine/assets/assets.h"
+#include "engine/base/application.h"
 #include "engine/base/random.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/install.h"
@@ -78,6 +79,11 @@ void StartGame(const GameOptions& options) {
   } else {
     Folders::UseFolder(options.dataFolder);
   }
+  if (!Folders::ClaimPersistent()) {
+    throw std::runtime_error(
+        fmt::format("another game is using the data folder {}; close it first", Folders::Persistent().string()));
+  }
+  Application::QuitOnSignals();
   FindInstalledFiles();
   Assets::MountFolder(Folders::Packaged());
   Random::SeedRun(options.seed);

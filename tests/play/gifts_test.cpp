@@ -232,20 +232,24 @@ TEST(DailyBonus, SixDatesGiveSixCreatures) {
   });
 }
 
-TEST(DailyBonus, ADayClaimedAgainAfterAKillMakesNoSecondRobot) {
-  SeedCalendar(1);
-  Play({.scene = "Home"}, [](Player& player) {
-    player.Wait(3);
-    KillAfterWrites(1);
-    player.Tap("Day7");
-    ADD_FAILURE() << "Any day's button claims, and the claim saves the creature";
-  });
-  Play({.scene = "Home"}, [](Player& player) {
-    ASSERT_TRUE(DailyBonusPanel::IsShowing());
-    WaitUntilFree(player);
-    EXPECT_TRUE(RobotOf("FireFox"));
-    EXPECT_EQ(RobotCount(), 1u);
-  });
+TEST(DailyBonus, AKillAtAnyWriteOfAClaimAtHomeNeitherGivesTheDayAgainNorLosesIt) {
+  for (const int writes : {1, 2, 3}) {
+    SCOPED_TRACE(writes);
+    SeedCalendar(1);
+    Play({.scene = "Home"}, [&](Player& player) {
+      player.Wait(3);
+      KillAfterWrites(writes);
+      player.Tap("Day7");
+      ADD_FAILURE() << "Any day's button claims, and the claim saves the creature and the day";
+    });
+    Play({.scene = "Home"}, [](Player& player) {
+      player.Wait(3);
+      EXPECT_FALSE(DailyBonusPanel::IsShowing());
+      EXPECT_EQ(GameData::GetDailyBonusData()->UpcomingIndex(), 2);
+      EXPECT_TRUE(RobotOf("FireFox"));
+      EXPECT_EQ(RobotCount(), 1u);
+    });
+  }
 }
 
 TEST(DailyBonus, NoKillAfterAClaimAtHomeOrOnAnIslandLosesTheCreature) {

@@ -60,6 +60,8 @@ void Kill() {
   _exit(testing::Test::HasFailure());
 }
 
+void ClearSaves() { std::filesystem::remove_all(DataFolder()); }
+
 std::string ReadSave(const std::string& name) { return SafeFile::Read(DataFolder() / name).value_or(""); }
 
 void WriteSave(const std::string& name, std::string_view contents) {

@@ -38,6 +38,9 @@ inline std::string ScreenName(const testing::TestParamInfo<std::pair<int, int>>&
 /// Ends a run at once, as a crash or a flat battery would.
 [[noreturn]] void Kill();
 
+/// Empties the data folder, for the next case of a table.
+void ClearSaves();
+
 /// A file of the data folder; empty when there is none.
 std::string ReadSave(const std::string& name);
 void WriteSave(const std::string& name, std::string_view contents);

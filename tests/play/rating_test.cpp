@@ -60,6 +60,28 @@ TEST(Rating, PaysTenDiamondsOnlyForAVisitToTheStoreOfMoreThanFiveSeconds) {
   });
 }
 
+TEST(Rating, AKillAfterTheRewardNeitherOffersNorPaysItAgain) {
+  for (const bool isCollected : {false, true}) {
+    SCOPED_TRACE(isCollected);
+    ClearSaves();
+    WriteSave("settings.yaml", RATING_ON);
+    Play(HOME, [&](Player& player) {
+      WaitForPanel(player);
+      WaitUntilFree(player);
+      VisitTheStore(player, 6);
+      if (isCollected) {
+        player.WaitUntil("the diamonds to be collected", [] { return !Scenes::FindComponent<world::Gem>(); });
+      }
+      Kill();
+    });
+    Play(HOME, [&](Player& player) {
+      player.Wait(12);
+      EXPECT_FALSE(FindObject("RatePanel"));
+      EXPECT_EQ(Diamonds(), isCollected ? 10 : 0);
+    });
+  }
+}
+
 TEST(Rating, TheCloseButtonComesAfterTheCountdownAndPutsThePanelAwayForTheRun) {
   WriteSave("settings.yaml", RATING_ON);
   Play(HOME, [](Player& player) {

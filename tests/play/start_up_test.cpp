@@ -1,3 +1,4 @@
+#include <csignal>
 #include <regex>
 
 #include "core/foundation/config.h"
@@ -29,6 +30,29 @@ void CollectDiamond(Player& player) {
   const int before = core::Wallet::Instance()->DiamondBalance();
   world::Gem::Shower(CreaturePosition(), 1);
   player.WaitUntil("the bar to count it", [&] { return DiamondBarText() == std::to_string(before + 1); });
+}
+
+// A desktop session that ends sends one of these: the game closes as if its window had been closed, and saves so.
+TEST(StartUp, ASignalToEndClosesTheGameAsItsWindowDoes) {
+  constexpr Vec3 SPOT{58, 0, -30};
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    ClearSaves();
+    WriteSave("AchievementData_saved.json", R"({"tutorialCompleted": true})");
+    WriteSave("HomeIslandData_saved.json", R"({"visited": true})");
+    Play({.scene = "Home"}, [&](Player& player) {
+      WaitUntilFree(player);
+      WalkTo(player, SPOT);
+      std::raise(signal);
+      player.Wait(1);
+      ADD_FAILURE() << "The game did not close";
+    });
+    EXPECT_THAT(ReadSave("CharacterData_saved.json"), testing::HasSubstr(R"("lastScene":"Home")"));
+    Play({.scene = "Home"}, [&](Player& player) {
+      WaitUntilFree(player);
+      EXPECT_LT(glm::distance(CreaturePosition(), SPOT), 1.5f);
+    });
+  }
 }
 
 TEST(StartUp, TheSplashLeadsToTheMenuWithoutWritingASave) {

@@ -55,15 +55,29 @@ TEST(Travel, TheFirstArrivalHasTheJettyToItselfUntilItsOwnShipSailsBackIn) {
   });
 }
 
-TEST(Travel, AGameClosedInTheFirstJumpStartsAshore) {
-  Play({.scene = "Home"}, [](Player& player) {
-    player.WaitUntil("the jump", [&] { return player.CountEvents("sound CharacterJump") > 0; });
-    player.Wait(0.3f);
-  });
-  Play({.scene = "Home"}, [](Player& player) {
-    WaitUntilFree(player);
-    ExpectAshoreAtTheShipTo("Jungle");
-  });
+// A pause at sea saves the creature on the deck; the arrival is saved as done as the jump begins.
+TEST(Travel, AGameClosedOrKilledInTheFirstJumpStartsAshore) {
+  for (const bool isKilled : {false, true}) {
+    for (const bool isPausedAtSea : {false, true}) {
+      SCOPED_TRACE(fmt::format("killed {}, paused at sea {}", isKilled, isPausedAtSea));
+      ClearSaves();
+      Play({.scene = "Home"}, [&](Player& player) {
+        player.Wait(1);
+        if (isPausedAtSea) {
+          player.Pause();
+          player.Resume();
+        }
+        player.WaitUntil("the jump", [&] { return player.CountEvents("sound CharacterJump") > 0; });
+        player.Wait(0.3f);
+        if (isKilled) Kill();
+      });
+      Play({.scene = "Home"}, [](Player& player) {
+        WaitUntilFree(player);
+        ExpectAshoreAtTheShipTo("Jungle");
+        EXPECT_TRUE(CanWalk());
+      });
+    }
+  }
 }
 
 class Voyage : public testing::TestWithParam<const char*> {};

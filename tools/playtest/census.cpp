@@ -11,6 +11,7 @@
 #include "core/saves/wallet/character_wallet_data.h"
 #include "engine/assets/assets.h"
 #include "engine/storage/file.h"
+#include "engine/storage/journal.h"
 #include "engine/storage/json.h"
 #include "engine/storage/nrbf_mapping.h"
 #include "engine/storage/safe_file.h"
@@ -59,7 +60,9 @@ struct Files {
 
   template <class Record>
   void Read(const std::filesystem::path& path, Record* record) {
-    if (IsFile(path) && !core::SaveFile::Read(path, TypeOf<Record>(), record)) unreadable.push_back(Name(path));
+    // A file that cannot be written holds its latest bytes in the journal.
+    if ((IsFile(path) || Journal::Held(path)) && !core::SaveFile::Read(path, TypeOf<Record>(), record))
+      unreadable.push_back(Name(path));
   }
 
   void CheckWallet(const std::filesystem::path& path) {
@@ -198,6 +201,7 @@ std::string Census::Take(const std::filesystem::path& dataFolder) {
   const auto held = Holdings(files);
   std::string lines;
   std::vector<std::string> lost;
+  std::vector<std::string> twice;
   for (const home::HomeAssignments& house : home::HomeConfig::Assignments) {
     const std::string skin(house.BabyRigSkinName);
     std::vector<std::string> places;
@@ -206,6 +210,8 @@ std::string Census::Take(const std::filesystem::path& dataFolder) {
     // The one creature that no island or calendar day gives comes with the first run.
     const Source from =
         source != sources.end() ? source->second : Source{"in the first run", files.achievements.tutorialCompleted};
+    // A calendar day whose creature is already held would give it a second time.
+    if (!places.empty() && !from.isUsedUp && from.name.starts_with("on day")) twice.push_back(skin);
     if (places.empty() && !from.isUsedUp) places.push_back("still " + from.name);
     if (places.empty()) lost.push_back(skin);
     lines += fmt::format("{}: {}\n", skin, places.empty() ? "LOST" : fmt::format("{}", fmt::join(places, ", ")));
@@ -213,6 +219,7 @@ std::string Census::Take(const std::filesystem::path& dataFolder) {
   std::vector<std::string> faults;
   if (!files.unreadable.empty()) faults.push_back(fmt::format("unreadable {}", fmt::join(files.unreadable, ", ")));
   if (!lost.empty()) faults.push_back(fmt::format("lost {}", fmt::join(lost, ", ")));
+  if (!twice.empty()) faults.push_back(fmt::format("to be given twice {}", fmt::join(twice, ", ")));
   if (!faults.empty()) throw PlayFailure(fmt::format("{}\n{}", lines, fmt::join(faults, "; ")));
   return lines;
 }

@@ -98,6 +98,8 @@ void FiveStarRateScript::OnEnterForeground() {
   const std::optional<DateTime> leftAt = DateTime::Parse(Preferences::GetString(RATE_TIME_KEY));
   if (!leftAt || WallClock::Now().SecondsSince(*leftAt) <= REWARD_TIME) return;
   Preferences::SetInt(RATE_KEY, 1);
+  // Before any of the diamonds lands: a kill then must not offer the reward again.
+  Preferences::Save();
   if (OnFinishRate) OnFinishRate();
   Log::Info("===> Reward 5 star rate");
 }

@@ -8,6 +8,7 @@
 #include "core/saves/island/islands_data_facade.h"
 #include "core/saves/progress/achievement_data.h"
 #include "core/saves/wallet/character_wallet_data.h"
+#include "engine/storage/journal.h"
 
 namespace core {
 
@@ -55,6 +56,7 @@ void MigrateWallet() {
 
 void GameData::SaveAll() {
   Log::Warning("Used 'SaveAll' method. This might be expensive.");
+  const Journal::Step together;
   SaveCharacter();
   SaveHomeIsland();
   SaveAllIslands();
@@ -63,6 +65,8 @@ void GameData::SaveAll() {
 }
 
 void GameData::SaveCharacter() {
+  // A pickup changes the balance and the basket at once.
+  const Journal::Step together;
   MigrateWallet();
   Loaded().characterWalletData.SaveToFile();
   Character().SaveToFile();

@@ -1,23 +1,14 @@
 #include "core/saves/save_file.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
+#include "engine/storage/journal.h"
 #include "engine/storage/json_mapping.h"
 #include "engine/storage/safe_file.h"
 
 namespace core {
 
 namespace {
-
-struct HeldWrite {
-  std::filesystem::path path;
-  std::string bytes;
-};
-
-/// Oldest first. A file that is held already keeps its place and takes the newer bytes.
-std::vector<HeldWrite> heldWrites;
 
 /// A null reads as if it were not there, so that no nested record is ever absent after a load.
 Json WithoutNulls(const Json& json) {
@@ -45,17 +36,7 @@ void SaveFile::Write(const std::filesystem::path& path, const Type& type, const 
 }
 
 bool SaveFile::WriteBytes(const std::filesystem::path& path, std::string bytes) {
-  const auto held = std::ranges::find(heldWrites, path, &HeldWrite::path);
-  if (held != heldWrites.end()) {
-    held->bytes = std::move(bytes);
-  } else {
-    heldWrites.push_back({path, std::move(bytes)});
-  }
-  while (!heldWrites.empty()) {
-    if (!SafeFile::Write(heldWrites.front().path, heldWrites.front().bytes)) return false;
-    heldWrites.erase(heldWrites.begin());
-  }
-  return true;
+  return Journal::Write(path, std::move(bytes));
 }
 
 bool SaveFile::Read(const std::filesystem::path& path, const Type& type, void* record) {

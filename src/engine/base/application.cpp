@@ -1,6 +1,7 @@
 #include "engine/base/application.h"
 
 #include <atomic>
+#include <csignal>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -9,6 +10,8 @@ namespace engine {
 namespace {
 
 bool isQuitRequested = false;
+/// All that a signal handler may safely do is set a flag; the loop then closes as it does for the window.
+volatile std::sig_atomic_t isQuitSignalled = 0;
 bool isInBackground = false;
 bool hasFocus = true;
 std::atomic<bool> isKeptAwake = false;
@@ -19,7 +22,15 @@ std::string_view Application::Version() { return WUFFET_VERSION; }
 
 void Application::Quit() { isQuitRequested = true; }
 
-bool Application::IsQuitRequested() { return isQuitRequested; }
+bool Application::IsQuitRequested() { return isQuitRequested || isQuitSignalled != 0; }
+
+void Application::QuitOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = [](int) { isQuitSignalled = 1; };
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
 
 bool Application::IsPaused() { return isInBackground; }
 

@@ -1,9 +1,12 @@
 #include "engine/storage/folders.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/assets/assets.h"
@@ -14,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path persistentFolder;
+/// Open for the life of the process: the kernel lets the claim go with it, also after a kill.
+int claimedFolder = -1;
 fs::path temporaryFolder;
 fs::path packagedFolder;
 
@@ -52,6 +57,12 @@ void Folders::UseFolder(const fs::path& folder) {
 }
 
 void Folders::SetPackaged(const fs::path& folder) { packagedFolder = Tidy(folder); }
+
+bool Folders::ClaimPersistent() {
+  if (claimedFolder >= 0) close(claimedFolder);
+  claimedFolder = open(Persistent().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return claimedFolder < 0 || flock(claimedFolder, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
 
 fs::path Folders::Persistent() { return Prepared(persistentFolder); }
 

@@ -15,6 +15,11 @@ class Folders {
   static void UseFolder(const std::filesystem::path& folder);
   static void SetPackaged(const std::filesystem::path& folder);
 
+  /// Keeps every other process out of the persistent folder for as long as this one runs: two games writing the same
+  /// saves would mix two moments of play. False when another process holds it; a folder that cannot be opened, as one
+  /// that cannot be written, is no reason to refuse.
+  static bool ClaimPersistent();
+
   /// For saves and downloads. It is created when asked for, if that can be done.
   static std::filesystem::path Persistent();
   /// For what can be made again. It is created when asked for, if that can be done.

@@ -1,6 +1,8 @@
 #include "engine/storage/install.h"
 
 #include "engine/base/application.h"
+#include "engine/base/loop.h"
+#include "engine/storage/journal.h"
 #include "engine/storage/preferences.h"
 
 namespace engine {
@@ -8,6 +10,7 @@ namespace engine {
 void InstallStorage() {
   Application::OnPauseChanged.Add([](bool) { Preferences::Save(); });
   Application::OnClosed.Add(Preferences::Save);
+  Loop::Add(Phase::EndOfFrame, Journal::Retry);
 }
 
 }  // namespace engine

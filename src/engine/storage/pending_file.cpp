@@ -1,23 +1,34 @@
 #include "engine/storage/pending_file.h"
 
+#include <string>
+
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
-// Always the same name, so that what a killed process left behind is used up by the next write.
-std::filesystem::path PendingPath(std::filesystem::path target) { return target += ".pending"; }
+int writesStarted = 0;
+
+// A name of this process and this write: another game on the folder, or a file that a run as another user left, can
+// neither take it over nor block it. The first read of a folder clears away what a killed process left behind.
+std::filesystem::path PendingPath(std::filesystem::path target) {
+  return target += "." + std::to_string(getpid()) + "-" + std::to_string(++writesStarted) + ".pending";
+}
 
 }  // namespace
 
-PendingFile::PendingFile(const std::filesystem::path& target)
-    : File(PendingPath(target), Mode::Create), m_target(target) {}
+PendingFile::PendingFile(const std::filesystem::path& target) : PendingFile(target, PendingPath(target)) {}
+
+PendingFile::PendingFile(const std::filesystem::path& target, std::filesystem::path pending)
+    : File(pending, Mode::Create), m_target(target), m_pending(std::move(pending)) {}
 
 PendingFile::~PendingFile() {
   std::error_code ignored;
-  if (!m_isCommitted) std::filesystem::remove(PendingPath(m_target), ignored);
+  if (!m_isCommitted) std::filesystem::remove(m_pending, ignored);
 }
 
 void PendingFile::Commit() {
-  std::filesystem::rename(PendingPath(m_target), m_target);
+  std::filesystem::rename(m_pending, m_target);
   m_isCommitted = true;
 }
 

@@ -16,7 +16,10 @@ class PendingFile : public File {
   void Commit();
 
  private:
+  PendingFile(const std::filesystem::path& target, std::filesystem::path pending);
+
   std::filesystem::path m_target;
+  std::filesystem::path m_pending;
   bool m_isCommitted = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/journal.h"
 #include "engine/storage/json.h"
 #include "engine/storage/safe_file.h"
 
@@ -76,7 +77,7 @@ void Preferences::Clear() { Changed().clear(); }
 std::string Preferences::ToText() { return Json(Json::Object(Stored().begin(), Stored().end())).ToText(); }
 
 void Preferences::Save() {
-  if (hasUnsavedChanges) hasUnsavedChanges = !SafeFile::Write(FilePath(), ToText());
+  if (hasUnsavedChanges) hasUnsavedChanges = !Journal::Write(FilePath(), ToText());
 }
 
 }  // namespace engine

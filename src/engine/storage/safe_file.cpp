@@ -1,6 +1,7 @@
 #include "engine/storage/safe_file.h"
 
 #include "engine/base/log.h"
+#include "engine/storage/journal.h"
 #include "engine/storage/pending_file.h"
 
 namespace engine {
@@ -12,9 +13,18 @@ void Reached(const std::filesystem::path& path, SafeFile::Step step) {
   if (currentWatcher) currentWatcher(path, step);
 }
 
+std::optional<std::string> ReadFromDisk(const std::filesystem::path& path) {
+  try {
+    return ReadFile(path);
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> SafeFile::Read(const std::filesystem::path& path) {
+  if (std::optional<std::string> held = Journal::Held(path)) return held;
   try {
     return ReadFile(path);
   } catch (const std::system_error&) {
@@ -33,7 +43,7 @@ bool SafeFile::Write(const std::filesystem::path& path, std::string_view bytes) 
 }
 
 void SafeFile::WriteOrThrow(const std::filesystem::path& path, std::string_view bytes) {
-  if (Read(path) == bytes) return;
+  if (ReadFromDisk(path) == bytes) return;
   CreateParentFolder(path);
   PendingFile file(path);
   Reached(path, Step::Opened);

@@ -15,7 +15,7 @@ class SafeFile {
   enum class Step { Opened, Written, Renamed };
   using Watcher = std::function<void(const std::filesystem::path& path, Step step)>;
 
-  /// The file's bytes, or none if it is missing or cannot be read.
+  /// The file's bytes, or none if it is missing or cannot be read. Bytes that the journal holds back for it come first.
   static std::optional<std::string> Read(const std::filesystem::path& path);
 
   /// Gives the file these bytes, creating its folder if need be. Bytes equal to those on disk are not written again.

@@ -1,8 +1,10 @@
 #include "home/daily_bonus/daily_bonus_panel.h"
 
 #include "core/camera/camera_controller.h"
+#include "core/saves/game_data.h"
 #include "core/sound/sound_interface.h"
 #include "engine/physics/body.h"
+#include "engine/storage/journal.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "home/daily_bonus/daily_bonus_award_overlay.h"
@@ -100,6 +102,8 @@ Routine DailyBonusPanel::HideButtons() {
 void DailyBonusPanel::ClaimDailyBonus() {
   if (std::exchange(m_hasTaken, true)) return;
   const std::string skin = m_claimButtons.at(m_availableIndex)->RewardSkin();
+  // The day and its creature reach the disk together: a kill between them would give the day again, or lose it.
+  const Journal::Step together;
   m_tracker->TrackBonusTaken();
   m_overlay->ShowAward(skin);
   GiveDailyBonus(skin);
@@ -109,6 +113,9 @@ void DailyBonusPanel::ClaimDailyBonus() {
 void DailyBonusPanel::GiveDailyBonus(const std::string& skin) {
   if (const auto caretaker = HomeCaretaker::Instance()) {
     caretaker->SpawnResident(skin, Bind(this, &DailyBonusPanel::FocusOnTargetWhenClosed));
+    // The day is kept in the character's file and its creature in the house's: they are saved in the claim's step.
+    // In the basket both lie in the character's file, which the basket saves once the egg is in.
+    core::GameData::SaveCharacter();
   } else if (Character::Instance()) {
     PutEggInBasket(skin);
   } else {

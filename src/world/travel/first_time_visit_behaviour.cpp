@@ -2,6 +2,8 @@
 
 #include "core/saves/game_data.h"
 #include "core/sound/sound_interface.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/journal.h"
 #include "engine/tween/tween.h"
 #include "presentation/hud/ui_buttons_controller.h"
 #include "tutorial/tutorial_funnel.h"
@@ -50,11 +52,17 @@ void FirstTimeVisitBehaviour::StartSailing(Callback callbackOnArrive) {
 }
 
 void FirstTimeVisitBehaviour::SetCompleted() {
+  // Once the arrival is over, the next start places the creature where it last saved: that must be where it is about to
+  // land, and both reach the disk together.
+  const Journal::Step together;
   OnVisitComplete.Raise();
   core::GameData::SetHomeVisited();
   core::GameData::SaveHomeIsland();
   tutorial::TutorialFunnel::Track("19_FirstHomeVisit");
   if (const Ref<Object> character = Character::Transform()) character->SetParent(nullptr);
+  core::GameData::SetPlayerData(std::make_shared<core::PlayerData>(
+      core::PlayerData{std::string(Scenes::Active().Name()), exitJumpPos->Position()}));
+  core::GameData::SaveCharacter();
 }
 
 Routine FirstTimeVisitBehaviour::TurnAround() {

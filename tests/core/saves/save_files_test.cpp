@@ -9,6 +9,7 @@
 #include "core/saves/progress/achievement_data.h"
 #include "core/saves/wallet/character_wallet_data.h"
 #include "engine/base/random.h"
+#include "engine/storage/journal.h"
 #include "engine/storage/safe_file.h"
 #include "save_folder.h"
 #include "support/engine_test.h"
@@ -248,33 +249,43 @@ TEST(SaveFiles, AFullDiskLosesNoEarlierSave) {
   setrlimit(RLIMIT_FSIZE, &before);
 
   EXPECT_EQ(FilesOnDisk(), files);
+  // The saves wait a second before they are tried again.
+  test::StepSeconds(1);
   GameData::SaveCharacter();
   EXPECT_EQ(ReadSave(WALLET_FILE), WalletBytes(1, 3));
 }
 
-TEST(SaveFiles, AFailedWriteHoldsBackTheLaterOnesUntilItLands) {
+TEST(SaveFiles, AFailedWriteWaitsInTheJournalWhileTheLaterOnesLand) {
   const Files played = WritePlayedGame();
+  const std::filesystem::path journal = Folders::Persistent() / Journal::FILE_NAME;
   bool isHomeFailing = true;
   SafeFile::Watch([&](const std::filesystem::path& path, SafeFile::Step step) {
     if (step == SafeFile::Step::Opened && path.filename() == HOME_FILE && isHomeFailing)
       throw std::runtime_error("full");
   });
-  // The egg goes into its robot, then leaves the basket: the house's write fails, so the basket's waits.
+  // The egg goes into its robot, then leaves the basket: the house's write fails, and waits in the journal, which the
+  // basket's write keeps up to date.
   auto house = std::make_shared<HouseData>();
   house->UpdateData("Plot2", 2, 0);
   house->residentData = std::make_shared<ResidentData>("Zebra");
   house->residentData->SetStatus(ResidentData::ResidentStatus::HATCHING);
   GameData::SetHouseData(house);
   GameData::SaveHomeIsland();
+  EXPECT_EQ(FilesOnDisk(), played);
   GameData::GetCarryingItemsData()->RemoveEggData("Zebra");
   GameData::SaveCharacter();
-  EXPECT_EQ(FilesOnDisk(), played);
+  EXPECT_EQ(ReadFile(Folders::Persistent() / HOME_FILE), played.at(HOME_FILE));
+  EXPECT_THAT(ReadFile(Folders::Persistent() / CHARACTER_FILE), testing::Not(testing::HasSubstr("Zebra")));
+  EXPECT_THAT(ReadFile(journal), testing::HasSubstr(R"("status":1,"skin":"Zebra")"));
+  EXPECT_THAT(SafeFile::Read(Folders::Persistent() / HOME_FILE),
+              testing::Optional(testing::HasSubstr(R"("status":1,"skin":"Zebra")")));
 
   isHomeFailing = false;
+  test::StepSeconds(1);
   GameData::SaveAchievements();
   SafeFile::Watch({});
-  EXPECT_THAT(ReadSave(HOME_FILE), testing::HasSubstr(R"("status":1,"skin":"Zebra")"));
-  EXPECT_THAT(ReadSave(CHARACTER_FILE), testing::Not(testing::HasSubstr("Zebra")));
+  EXPECT_THAT(ReadFile(Folders::Persistent() / HOME_FILE), testing::HasSubstr(R"("status":1,"skin":"Zebra")"));
+  EXPECT_FALSE(std::filesystem::exists(journal));
 }
 
 TEST(SaveFiles, AReadOnlyFolderLosesNoEarlierSave) {

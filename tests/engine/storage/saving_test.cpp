@@ -27,7 +27,9 @@ TEST(SafeFile, DoesNotWriteEqualBytesAgain) {
 TEST(SafeFile, AFailedWriteKeepsTheOldFileAndSaysWhy) {
   const fs::path path = test::TemporaryFolder() / "save";
   SafeFile::Write(path, "old");
-  fs::create_symlink("/dev/full", test::TemporaryFolder() / "save.pending");
+  SafeFile::Watch([](const fs::path&, Step step) {
+    if (step == Step::Written) throw std::system_error(ENOSPC, std::generic_category(), "Cannot sync");
+  });
   EXPECT_FALSE(SafeFile::Write(path, "new"));
   EXPECT_EQ(SafeFile::Read(path), "old");
   EXPECT_THAT(test::LoggedLines().back(), testing::HasSubstr("No space left"));
@@ -91,6 +93,8 @@ TEST(Preferences, SurviveADamagedFileAndRetryAFailedSave) {
   SafeFile::Watch([](const fs::path&, Step) { throw std::runtime_error("disk full"); });
   Preferences::Save();
   SafeFile::Watch({});
+  // A failed save waits a second before it is tried again.
+  test::StepSeconds(1);
   Preferences::Save();
   EXPECT_EQ(ReadFile(file), R"({"count":1})");
 }

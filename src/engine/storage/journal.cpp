@@ -1,0 +1,222 @@
+#include "engine/storage/journal.h"
+
+#include <algorithm>
+#include <charconv>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/storage/file.h"
+#include "engine/storage/safe_file.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A file that is held back waits this long before it is tried again, twice as long after each failure, up to the most.
+constexpr double FIRST_WAIT_SECONDS = 1;
+constexpr double LONGEST_WAIT_SECONDS = 60;
+
+struct HeldFile {
+  fs::path path;
+  std::string bytes;
+  int failures = 0;
+  double dueAt = 0;
+};
+
+/// Oldest first. A file that is held already keeps its place and takes the newer bytes.
+std::vector<HeldFile> held;
+int openSteps = 0;
+/// The folders whose journal this run has read; those with a journal on disk.
+std::set<fs::path> readFolders;
+std::set<fs::path> foldersWithJournal;
+/// A folder whose journal cannot be written holds every file back until then.
+double journalDueAt = 0;
+int journalFailures = 0;
+/// Reads come from any thread; one that takes up a folder may write.
+std::recursive_mutex guard;
+
+/// A pending file of another process, or of the older names without one: "save.json.PID-N.pending".
+bool IsLeftOver(const fs::path& file) {
+  if (file.extension() != ".pending") return false;
+  const std::string writer = file.stem().extension().string();
+  return writer.find('-') == std::string::npos || !writer.starts_with("." + std::to_string(getpid()) + "-");
+}
+
+double WaitAfter(int failures) {
+  return std::min(LONGEST_WAIT_SECONDS, FIRST_WAIT_SECONDS * static_cast<double>(1 << std::min(failures - 1, 16)));
+}
+
+// Each file as its name, a line with its length and its bytes; the journal is written whole or not at all.
+std::string Encoded(const std::vector<const HeldFile*>& files) {
+  std::string text;
+  for (const HeldFile* file : files) {
+    text += file->path.filename().string() + "\n" + std::to_string(file->bytes.size()) + "\n" + file->bytes + "\n";
+  }
+  return text;
+}
+
+bool Decode(std::string_view text, const fs::path& folder, std::vector<HeldFile>& files) {
+  while (!text.empty()) {
+    const size_t nameEnd = text.find('\n');
+    if (nameEnd == std::string_view::npos) return false;
+    const std::string name(text.substr(0, nameEnd));
+    text.remove_prefix(nameEnd + 1);
+    const size_t sizeEnd = text.find('\n');
+    size_t size = 0;
+    if (sizeEnd == std::string_view::npos ||
+        std::from_chars(text.data(), text.data() + sizeEnd, size).ptr != text.data() + sizeEnd)
+      return false;
+    text.remove_prefix(sizeEnd + 1);
+    if (text.size() < size + 1 || text[size] != '\n' || !StaysInsideFolder(name) || name.find('/') != std::string::npos)
+      return false;
+    files.push_back({folder / name, std::string(text.substr(0, size))});
+    text.remove_prefix(size + 1);
+  }
+  return true;
+}
+
+std::vector<HeldFile>::iterator Find(const fs::path& path) { return std::ranges::find(held, path, &HeldFile::path); }
+
+void Hold(fs::path path, std::string bytes) {
+  const auto file = Find(path);
+  if (file != held.end()) {
+    file->bytes = std::move(bytes);
+  } else {
+    held.push_back({std::move(path), std::move(bytes)});
+  }
+}
+
+void Commit();
+
+/// Takes up what a run before this one left: the step that a kill cut short, and the pending files of its writes.
+void ReadFolder(const fs::path& folder) {
+  if (!readFolders.insert(folder).second) return;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+    if (IsLeftOver(entry.path())) fs::remove(entry.path(), ignored);
+  }
+  const fs::path journal = folder / Journal::FILE_NAME;
+  if (!IsFile(journal)) return;
+  foldersWithJournal.insert(folder);
+  std::vector<HeldFile> files;
+  const std::optional<std::string> text = SafeFile::Read(journal);
+  if (!text || !Decode(*text, folder, files)) {
+    Log::Error("The journal {} does not read, and is left for a person to look at", journal.string());
+    return;
+  }
+  for (HeldFile& file : files) {
+    if (Find(file.path) == held.end()) held.push_back(std::move(file));
+  }
+  Commit();
+}
+
+void Failed(HeldFile& file, const std::exception& failure) {
+  if (++file.failures == 1) {
+    Log::Error(
+        "Could not save {}: {}. Its bytes are kept in the journal and everything else is still saved; it is "
+        "tried again less and less often, at least every {} s",
+        file.path.string(), failure.what(), LONGEST_WAIT_SECONDS);
+  }
+  file.dueAt = Time::RealNow() + WaitAfter(file.failures);
+}
+
+/// Writes the files of one folder that are due: all of them into the journal first, when they are more than one or a
+/// file is still held back, so that the journal and the files together tell the latest moment.
+void CommitFolder(const fs::path& folder) {
+  const double now = Time::RealNow();
+  std::vector<const HeldFile*> files;
+  bool isAnyDue = false;
+  for (const HeldFile& file : held) {
+    if (file.path.parent_path() != folder) continue;
+    files.push_back(&file);
+    isAnyDue = isAnyDue || file.dueAt <= now;
+  }
+  if (!isAnyDue) return;
+  const fs::path journal = folder / Journal::FILE_NAME;
+  if (files.size() > 1 || foldersWithJournal.contains(folder)) {
+    if (journalDueAt > now) return;
+    try {
+      SafeFile::WriteOrThrow(journal, Encoded(files));
+      foldersWithJournal.insert(folder);
+      journalFailures = 0;
+    } catch (const std::exception& failure) {
+      if (++journalFailures == 1) {
+        Log::Error("Could not save {}: {}. Every save waits, and is tried again less and less often", journal.string(),
+                   failure.what());
+      }
+      journalDueAt = now + WaitAfter(journalFailures);
+      return;
+    }
+  }
+  for (auto file = held.begin(); file != held.end();) {
+    if (file->path.parent_path() != folder || file->dueAt > now) {
+      ++file;
+      continue;
+    }
+    try {
+      SafeFile::WriteOrThrow(file->path, file->bytes);
+      if (file->failures > 0) Log::Info("Saved {} after all", file->path.string());
+      file = held.erase(file);
+    } catch (const std::exception& failure) {
+      Failed(*file++, failure);
+    }
+  }
+  const bool isFolderDone =
+      std::ranges::none_of(held, [&](const HeldFile& file) { return file.path.parent_path() == folder; });
+  if (isFolderDone && foldersWithJournal.contains(folder)) {
+    std::error_code error;
+    fs::remove(journal, error);
+    if (!error) foldersWithJournal.erase(folder);
+  }
+}
+
+void Commit() {
+  if (openSteps > 0) return;
+  std::vector<fs::path> folders;
+  for (const HeldFile& file : held) {
+    if (std::ranges::find(folders, file.path.parent_path()) == folders.end())
+      folders.push_back(file.path.parent_path());
+  }
+  for (const fs::path& folder : folders) CommitFolder(folder);
+}
+
+}  // namespace
+
+Journal::Step::Step() {
+  const std::scoped_lock lock(guard);
+  ++openSteps;
+}
+
+Journal::Step::~Step() {
+  const std::scoped_lock lock(guard);
+  if (--openSteps == 0) Commit();
+}
+
+bool Journal::Write(const std::filesystem::path& path, std::string bytes) {
+  const std::scoped_lock lock(guard);
+  ReadFolder(path.parent_path());
+  Hold(path, std::move(bytes));
+  Commit();
+  return Find(path) == held.end();
+}
+
+std::optional<std::string> Journal::Held(const std::filesystem::path& path) {
+  const std::scoped_lock lock(guard);
+  ReadFolder(path.parent_path());
+  const auto file = Find(path);
+  if (file == held.end()) return std::nullopt;
+  return file->bytes;
+}
+
+void Journal::Retry() {
+  const std::scoped_lock lock(guard);
+  Commit();
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// Brings the saves to the disk so that a kill at any moment leaves one moment of play behind.
+///
+/// Files that change together are written in one step. A step of more than one file first lays all of their bytes in
+/// "saves.journal" beside them, in one write, and the first read of that folder in the next run finishes the step that
+/// a kill cut short. A file that cannot be written stays in the journal, is read from there, and is tried again less
+/// and less often, while every other file is saved as usual: the journal and the files together always tell one moment.
+/// Main thread only.
+class Journal {
+ public:
+  /// Gathers the writes made while it lives and writes them together when it ends. Steps may nest: the outermost one
+  /// writes.
+  class Step {
+   public:
+    Step();
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+    ~Step();
+  };
+
+  /// Gives the file these bytes, at once or at the end of the open step. False while its bytes are held back.
+  static bool Write(const std::filesystem::path& path, std::string bytes);
+
+  /// The bytes that the file is to have and does not have on disk yet, if any.
+  static std::optional<std::string> Held(const std::filesystem::path& path);
+
+  /// Tries again what is held back, once its wait is over. Runs every frame.
+  static void Retry();
+
+  static constexpr const char* FILE_NAME = "saves.journal";
+};
+
+}  // namespace engine

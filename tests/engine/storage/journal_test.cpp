@@ -1,0 +1,131 @@
+#include "engine/storage/journal.h"
+
+#include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/file.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/install.h"
+#include "engine/storage/safe_file.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Step = SafeFile::Step;
+using testing::AnyOf;
+
+/// Runs the work in a process of its own, as a run of the game, and gives its exit status.
+int InAnotherRun(const std::function<void()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    work();
+    _exit(0);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void WriteTogether(const fs::path& folder, const char* bytes) {
+  const Journal::Step together;
+  Journal::Write(folder / "home.json", bytes);
+  Journal::Write(folder / "basket.json", bytes);
+}
+
+std::string Read(const fs::path& path) { return SafeFile::Read(path).value_or("(none)"); }
+
+// An egg leaves the house for the basket: whichever write a kill cuts short, the next run finds both files old or both
+// new, never the egg in both or in neither.
+TEST(Journal, AKillDuringAStepLeavesBothFilesOldOrBothNew) {
+  struct Case {
+    const char* file;
+    Step step;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Journal::FILE_NAME, Step::Opened, "old"}, {Journal::FILE_NAME, Step::Renamed, "new"},
+      {"home.json", Step::Opened, "new"},        {"home.json", Step::Renamed, "new"},
+      {"basket.json", Step::Opened, "new"},      {"basket.json", Step::Renamed, "new"},
+  };
+  int number = 0;
+  for (const Case& kill : cases) {
+    SCOPED_TRACE(std::string(kill.file) + " " + std::to_string(static_cast<int>(kill.step)));
+    const fs::path folder = test::TemporaryFolder() / std::to_string(++number);
+    ASSERT_EQ(InAnotherRun([&] { WriteTogether(folder, "old"); }), 0);
+    ASSERT_EQ(InAnotherRun([&] {
+                SafeFile::Watch([&](const fs::path& path, Step step) {
+                  if (path.filename() == kill.file && step == kill.step) _exit(7);
+                });
+                WriteTogether(folder, "new");
+              }),
+              7);
+    EXPECT_EQ(Read(folder / "home.json"), kill.expected);
+    EXPECT_EQ(Read(folder / "basket.json"), kill.expected);
+    EXPECT_FALSE(fs::exists(folder / Journal::FILE_NAME));
+  }
+}
+
+// A folder in a file's place, a pending file of another user, a file that cannot be replaced: that file alone waits,
+// at a growing interval and with one line in the log, and its bytes outlive the run in the journal.
+TEST(Journal, AFileThatCannotBeWrittenHoldsBackOnlyItself) {
+  const fs::path folder = test::TemporaryFolder();
+  const fs::path blocked = folder / "home.json";
+  fs::create_directories(blocked / "in the way");
+  fs::create_directories(folder / "basket.json.pending/of another user");
+  InstallStorage();
+  int tries = 0;
+  SafeFile::Watch([&](const fs::path& path, Step step) { tries += path == blocked && step == Step::Opened; });
+
+  for (int save = 0; save < 1000; ++save) WriteTogether(folder, save % 2 ? "odd" : "even");
+  EXPECT_EQ(tries, 1);
+  EXPECT_EQ(ReadFile(folder / "basket.json"), "odd");
+  EXPECT_EQ(Read(blocked), "odd");
+  test::StepSeconds(130);
+  EXPECT_THAT(tries, AnyOf(7, 8, 9));
+  EXPECT_EQ(std::ranges::count_if(
+                test::LoggedLines(),
+                [&](const std::string& line) { return line.starts_with("Could not save " + blocked.string()); }),
+            1);
+
+  // The next run reads it from the journal, and it lands once it can.
+  EXPECT_EQ(InAnotherRun([&] { _exit(Read(blocked) == "odd" ? 0 : 1); }), 0);
+  fs::remove_all(blocked);
+  test::StepSeconds(61);
+  EXPECT_EQ(ReadFile(blocked), "odd");
+  EXPECT_FALSE(fs::exists(folder / Journal::FILE_NAME));
+}
+
+TEST(Journal, TwoProcessesOnOneFolderNeverTearOrMixAFile) {
+  const fs::path folder = test::TemporaryFolder();
+  const std::string first(100000, 'a');
+  const std::string second(50000, 'b');
+  const auto writeMany = [&](const std::string& bytes) {
+    for (int save = 0; save < 100; ++save) {
+      SafeFile::WriteOrThrow(folder / "home.json", bytes);
+      SafeFile::WriteOrThrow(folder / "home.json", std::to_string(save));
+    }
+    SafeFile::WriteOrThrow(folder / "home.json", bytes);
+  };
+  const pid_t other = fork();
+  if (other == 0) {
+    writeMany(second);
+    _exit(0);
+  }
+  writeMany(first);
+  waitpid(other, nullptr, 0);
+  EXPECT_THAT(ReadFile(folder / "home.json"), AnyOf(first, second));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST(Folders, ASecondGameCannotClaimTheDataFolder) {
+  Folders::UseFolder(test::TemporaryFolder());
+  ASSERT_TRUE(Folders::ClaimPersistent());
+  EXPECT_EQ(InAnotherRun([] { _exit(Folders::ClaimPersistent() ? 0 : 3); }), 3);
+}
+
+}  // namespace
+}  // namespace engine
