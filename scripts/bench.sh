@@ -9,9 +9,13 @@ build=build/release
 playtest=$build/playtest
 seconds=${BENCH_SECONDS:-5}
 trips=${BENCH_TRIPS:-50}
-# A scene as --scene opens it, or a scene and the journey there that begins one of its games.
-views=(Home Jungle Desert Ice Fairytale Jumper Raft Playhouse "Jungle spot" "Jungle jumper" "Jungle matching"
-  "Desert bridge" "Jungle wardrobe")
+# A scene as --scene opens it, or a scene and the journey there that begins one of its games. Home is measured twice:
+# on a village set up by hand, and on the saves that the whole game leaves ("Home finished").
+views=(Home "Home finished" Jungle Desert Ice Fairytale Jumper Raft Playhouse "Jungle spot" "Jungle jumper"
+  "Jungle matching" "Desert bridge" "Jungle wardrobe")
+# The saves that `journey everything` leaves, made once, since the journey takes minutes. Delete the folder to make
+# them again, as after a change to what the game saves.
+finished=$build/bench-finished
 skins=(Tiger Zebra JungleFlower Giraffe Koala Elephant CactusFluff PinkyHeart FluffyCloudybear Rhino DesertFox Leopard
   FluffyFrost CottonCandyfluff FluffyDeer NatureFluffyElf Lynx GoldenSparkle RainbowFairyUnicat UnicatStarlight Butterfly
   PrincessFluffycrown FluffyDragonfly AngelBear FireFox Panda SunnyBear DragonFluff CandyFluff FluffyLightning)
@@ -29,6 +33,19 @@ seed_village() {
   done
   printf '{"visited": true, "housesData": [%s]}\n' "$(IFS=,; echo "${entries[*]}")" >"$folder/HomeIslandData_saved.json"
   printf '{"dailyBonusData": {"upcomingIndex": -1, "allDailyBonusTaken": 1}}\n' >"$folder/CharacterData_saved.json"
+}
+
+# finished_saves: makes $finished if it is not there yet
+finished_saves() {
+  [ -d "$finished" ] && return 0
+  echo "Playing the whole game once for the saves that it leaves, into $finished"
+  mkdir -p "$work/finishing"
+  if ! echo 'journey everything' | "$playtest" --data "$work/finishing" >"$work/finishing.log" 2>&1; then
+    echo "bench: journey everything failed; see the end of its log:" >&2
+    tail -n 5 "$work/finishing.log" >&2
+    return 1
+  fi
+  mv "$work/finishing" "$finished"
 }
 
 # field JSON NAME
@@ -100,7 +117,15 @@ for view in "${views[@]}"; do
   name=${journey:+$journey ($scene)}
   name=${name:-$scene}
   options=(--scene "$scene")
-  if [ "$scene" = Home ]; then
+  if [ "$view" = "Home finished" ]; then
+    journey= name="Home, finished"
+    finished_saves || {
+      row "$name" "(failed to run)" "" "" "over"
+      continue
+    }
+    rm -rf "$work/finished" && cp -r "$finished" "$work/finished"
+    options+=(--data "$work/finished")
+  elif [ "$scene" = Home ]; then
     seed_village "$work/village"
     options+=(--data "$work/village")
   fi
@@ -116,6 +141,8 @@ for view in "${views[@]}"; do
   row "$name" "CPU per frame" "$cpu ms" "" ""
   row "$name" "logic p99" "$(field "$steady" logic_ms_p99) ms" "<= 1 ms" "$(verdict "$(field "$steady" logic_ms_p99)" 1)"
   row "$name" "draw calls" "$(field "$steady" draw_calls)" "<= 40" "$(verdict "$(field "$steady" draw_calls)" 40)"
+  screens=$(field "$steady" screens_drawn)
+  row "$name" "screens of pixels drawn" "$screens" "<= 1.5" "$(verdict "$screens" 1.5)"
   row "$name" "peak memory" "$peak MiB" "<= $peak_limit MiB" "$(verdict "$peak" "$peak_limit")"
   worst=$(field "$steady" worst_uncovered_frame_ms)
   row "$name" "worst frame, uncovered" "$worst ms" "<= 50 ms" "$(verdict "$worst" 50)"
@@ -123,7 +150,7 @@ done
 
 picture_after=$(picture_cpu) || exit 1
 picture_mean=$(awk -v a="$picture_before" -v b="$picture_after" 'BEGIN { printf "%.2f", (a + b) / 2 }')
-cpu_limit=$(awk -v p="$picture_mean" 'BEGIN { printf "%.2f", 2 * p }')
+cpu_limit=$(awk -v p="$picture_mean" 'BEGIN { printf "%.2f", 1.5 * p }')
 rows[picture_row]=$(row_text "reference" "blended picture CPU/frame" "$picture_mean ms" \
   "($picture_before, $picture_after)" "")
 for i in "${!cpu_rows[@]}"; do

@@ -71,6 +71,8 @@ void FrameRecorder::Start() {
   if (std::exchange(m_isRecording, true)) return;
   m_frames.clear();
   m_drawCalls = 0;
+  m_screensDrawn = 0;
+  m_framesDrawn = 0;
   m_lookingMs = 0;
   m_startCpuMs = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
@@ -82,6 +84,8 @@ void FrameRecorder::Record(Clock::time_point began, double logicMs) {
     // The first drawing opens the context, compiles shaders and loads pictures.
     Rendering::DrawFrame();
     m_drawCalls = std::max(m_drawCalls, Rendering::DrawCalls());
+    m_screensDrawn += Rendering::ScreensDrawn();
+    ++m_framesDrawn;
   }
   const bool isFirst = !m_hasDrawn && !Application::IsPaused();
   if (isFirst) {
@@ -107,6 +111,7 @@ FrameStats FrameRecorder::Measure(float seconds) {
   const double cpuMs = Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - m_startCpuMs - m_lookingMs;
   stats.cpuMsPerFrame = cpuMs / static_cast<double>(m_frames.size());
   stats.drawCalls = m_drawCalls;
+  stats.screensDrawn = m_framesDrawn ? m_screensDrawn / m_framesDrawn : 0;
   std::vector<double> logic;
   for (const Frame& frame : m_frames) {
     if (frame.isFirst) continue;

@@ -40,6 +40,8 @@ class FrameRecorder {
   double m_lookingMs = 0;
   std::vector<Frame> m_frames;
   int m_drawCalls = 0;
+  double m_screensDrawn = 0;
+  int m_framesDrawn = 0;
   bool m_isCovered = false;
   bool m_hasDrawn = false;
   double m_firstFrameMs = 0;

@@ -14,6 +14,8 @@ struct FrameStats {
   double cpuMsPerFrame = 0;
   /// The most in any one frame.
   int drawCalls = 0;
+  /// The pixels that a frame's draws cover, each counted as often as it is drawn, in screens: the mean of the frames.
+  double screensDrawn = 0;
   double peakMemoryMib = 0;
   double memoryMib = 0;
   /// Allocated and not yet freed.

@@ -257,6 +257,8 @@ float DrawList::PixelsPerUnitAt(Vec3 point) const {
   return glm::length((Vec2(beside) / beside.w - Vec2(at) / at.w) * m_targetSize * 0.5f);
 }
 
+double DrawList::PixelsDrawn() const { return m_batcher->PixelsDrawn(); }
+
 int DrawList::Submit() {
   m_laid = nullptr;
   return m_batcher->Submit();

@@ -90,6 +90,8 @@ class DrawList {
   void MarkLaid(const Renderer& ground) { m_laid = &ground; }
   bool IsLaid(const Renderer& ground) const { return m_laid == &ground; }
 
+  /// What has been added since the last fill or submission covers, in pixels, each counted as often as it is drawn.
+  double PixelsDrawn() const;
   /// Draws into the current OpenGL target and starts afresh. Returns the number of draw calls.
   int Submit();
 

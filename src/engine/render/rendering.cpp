@@ -41,6 +41,7 @@ struct Entry {
 };
 
 int s_drawCalls = 0;
+double s_screensDrawn = 0;
 
 /// Depth is measured along the ground, so that height does not count, unless the camera looks straight down.
 Vec3 DepthAxis(const Camera& camera) {
@@ -124,6 +125,7 @@ void DrawScreen() {
   Rendering::OnOverlay.Raise(*list);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Texture::SetDrawingScreen(true);
+  s_screensDrawn = list->PixelsDrawn() / (list->TargetSize().x * list->TargetSize().y);
   s_drawCalls = list->Submit();
   Texture::SetDrawingScreen(false);
   // Once the list has asked for the levels that it draws at; for the first scene, once this frame is on the screen.
@@ -149,6 +151,8 @@ Bitmap Rendering::Screenshot() {
 }
 
 int Rendering::DrawCalls() { return s_drawCalls; }
+
+double Rendering::ScreensDrawn() { return s_screensDrawn; }
 
 void Rendering::PrepareNextFrame() {
   static bool hasPrepared = false;

@@ -15,6 +15,8 @@ class Rendering {
   static Bitmap Screenshot();
   /// Of the last frame drawn.
   static int DrawCalls();
+  /// Of the last frame drawn: the pixels that its draws cover, each counted as often as it is drawn, in screens.
+  static double ScreensDrawn();
 
   /// Has the next frame start the shared sheet afresh and upload every large atlas page that a picture holds, not only
   /// those in view: called when a scene has replaced the others, so that this happens behind the cover that hid the

@@ -293,6 +293,63 @@ TEST_F(DrawingTest, AnOpaqueBackdropOverTheWholeScreenIsAFillAndAnyOtherIsDrawn)
   }
 }
 
+TEST_F(DrawingTest, ThePixelsDrawnCountEachDrawsAreaWithinTheScreenAndItsClipOnceForEachTime) {
+  struct Case {
+    std::string_view what;
+    std::function<void(DrawList&)> draw;
+    double screens;
+  };
+  const std::vector<Case> cases{
+      {"two boxes, one over the other",
+       [](DrawList& list) {
+         AddBox(list, {Vec2(0), Vec2(50, 40)});
+         AddBox(list, {Vec2(10), Vec2(60, 50)});
+       },
+       0.2},
+      {"a box half off the screen",
+       [](DrawList& list) {
+         AddBox(list, {{-100, 20}, {100, 70}});
+       },
+       0.25},
+      {"a box in a clip",
+       [](DrawList& list) {
+         list.PushClip({Vec2(20), Vec2(40)});
+         AddBox(list, {Vec2(0), Vec2(200, 100)}, RED);
+         list.PopClip();
+       },
+       0.02},
+      {"a box hidden by a fill",
+       [](DrawList& list) {
+         AddBox(list, {Vec2(0), Vec2(100)});
+         list.Fill(RED);
+       },
+       0},
+  };
+  for (const Case& drawn : cases) {
+    Rendering::OnOverlay.Clear();
+    Rendering::OnOverlay.Add(drawn.draw);
+    Rendering::Screenshot();
+    EXPECT_NEAR(Rendering::ScreensDrawn(), drawn.screens, 1e-4) << drawn.what;
+  }
+  Rendering::OnOverlay.Clear();
+
+  // Ground that reaches behind the eye is cut where the graphics card cuts it: it covers what lies below the horizon.
+  test::LoadSceneText(R"(
+- {name: Camera, position: [0, 3, 0], rotation: [10, 0, 0], Camera: {background: "#000000"}}
+- {name: Ground, Outline: {points: [[-500, -500], [500, -500], [500, 500], [-500, 500]], smooth: false},
+   Patch: {color: "#00ff00", blotches: 0, tufts: None}})");
+  const Bitmap shot = Rendering::Screenshot();
+  int green = 0;
+  for (int y = 0; y < shot.Height(); ++y) {
+    for (int x = 0; x < shot.Width(); ++x) green += shot.Pixel(x, y).g > 0.5f;
+  }
+  const double share = green / static_cast<double>(shot.Width() * shot.Height());
+  EXPECT_GT(share, 0.3);
+  EXPECT_LT(share, 0.9);
+  // The rim along the outline lies far out of view.
+  EXPECT_NEAR(Rendering::ScreensDrawn(), share, 0.02);
+}
+
 TEST_F(DrawingTest, AnEvenGradientAndAPlainMiddleAreDrawnByTheirColoursAsTheirPixelsWouldBe) {
   // Stretched past the top of the screen, as a sky is, and beside it the same picture drawn from its pixels.
   LoadFlatScene(R"(

@@ -29,6 +29,40 @@ glm::u8vec4 Pack(Color color, bool isAdditive) {
   return Vec4(Vec3(straight) * straight.a, isAdditive ? 0 : straight.a) * 255.0f + 0.5f;
 }
 
+/// Keeps the part of a convex polygon on the side of a plane where `distance` is not negative.
+template <class Point, class Distance>
+void KeepSide(std::vector<Point>& polygon, std::vector<Point>& kept, const Distance& distance) {
+  kept.clear();
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Point& from = polygon[i];
+    const Point& to = polygon[(i + 1) % polygon.size()];
+    const float a = distance(from), b = distance(to);
+    if (a >= 0) kept.push_back(from);
+    if ((a < 0) != (b < 0)) kept.push_back(glm::mix(from, to, a / (a - b)));
+  }
+  std::swap(polygon, kept);
+}
+
+/// A triangle in clip space, as it falls on the target in pixels within the clip: cut to the view in clip space, as
+/// the graphics card does, then to the clip.
+Polygon ClippedTriangle(const std::array<Vec4, 3>& corners, const Rect& clip, Vec2 targetSize) {
+  static std::vector<Vec4> inView, spare;
+  inView.assign(corners.begin(), corners.end());
+  for (int axis = 0; axis < 3; ++axis) {
+    KeepSide(inView, spare, [&](const Vec4& point) { return point.w - point[axis]; });
+    KeepSide(inView, spare, [&](const Vec4& point) { return point.w + point[axis]; });
+  }
+  Polygon shown, spareShown;
+  for (const Vec4& point : inView) {
+    if (point.w > 0) shown.push_back((Vec2(point) * (0.5f / point.w) + 0.5f) * targetSize);
+  }
+  for (int axis = 0; axis < 2; ++axis) {
+    KeepSide(shown, spareShown, [&](Vec2 point) { return point[axis] - clip.min[axis]; });
+    KeepSide(shown, spareShown, [&](Vec2 point) { return clip.max[axis] - point[axis]; });
+  }
+  return shown;
+}
+
 }  // namespace
 
 Batcher::Batcher(Vec2 targetSize)
@@ -49,6 +83,7 @@ void Batcher::Add(std::span<const Vertex> vertices, std::span<const std::uint16_
   const Rect area = Intersection(Cull(indices), m_clips.back());
   if (IsEmpty(area)) return;
   if (m_stencil.isWriting) m_masks.back().shapeArea = Union(m_masks.back().shapeArea, area);
+  m_pixels += CoveredPixels();
 
   const Source source = SourceFor(vertices, paint.texture, material.shader ? material.shader : m_defaultShader);
   const bool isAdditive = paint.isAdditive || material.blend == Blend::Additive;
@@ -104,6 +139,26 @@ Rect Batcher::Cull(std::span<const std::uint16_t> indices) {
     }
   }
   return area;
+}
+
+double Batcher::CoveredPixels() const {
+  const Rect& clip = m_clips.back();
+  double pixels = 0;
+  for (std::size_t first = 0; first < m_kept.size(); first += 3) {
+    const std::array<const Projected*, 3> corners{&m_projected[m_kept[first]], &m_projected[m_kept[first + 1]],
+                                                  &m_projected[m_kept[first + 2]]};
+    const auto isWithin = [&](const Projected* corner) {
+      return !(corner->outside & BEHIND) && corner->pixel.x >= clip.min.x && corner->pixel.y >= clip.min.y &&
+             corner->pixel.x <= clip.max.x && corner->pixel.y <= clip.max.y;
+    };
+    if (std::all_of(corners.begin(), corners.end(), isWithin)) {
+      pixels += std::abs(Turn(corners[0]->pixel, corners[1]->pixel, corners[2]->pixel)) * 0.5;
+      continue;
+    }
+    pixels += std::abs(
+        SignedArea(ClippedTriangle({corners[0]->clip, corners[1]->clip, corners[2]->clip}, clip, m_targetSize)));
+  }
+  return pixels;
 }
 
 int Batcher::MipLevel(std::span<const Vertex> vertices, const Texture& texture) const {
@@ -187,6 +242,7 @@ int Batcher::Submit() {
 }
 
 void Batcher::DropBatches() {
+  m_pixels = 0;
   m_vertices.clear();
   m_batchCount = 0;
   m_topBatch.fill(0);

@@ -28,6 +28,9 @@ class Batcher {
   bool IsUnrestricted() const { return m_clips.size() == 1 && m_masks.empty(); }
 
   void Fill(Color color);
+  /// The pixels that the draws added since the last fill or submission cover, each counted as often as it is drawn:
+  /// each triangle's area within its clip. A fill costs none.
+  double PixelsDrawn() const { return m_pixels; }
   int Submit();
 
  private:
@@ -60,6 +63,8 @@ class Batcher {
   void Project(std::span<const Vertex> vertices, const Mat4& toClip);
   /// Fills m_kept with the triangles that may be in view, and returns the pixels that they may touch.
   Rect Cull(std::span<const std::uint16_t> indices);
+  /// The area, in pixels, of the kept triangles within the clip.
+  double CoveredPixels() const;
   int MipLevel(std::span<const Vertex> vertices, const Texture& texture) const;
   Batch& BatchFor(const DrawState& state, const Material::Floats& floats, const Rect& area);
   Source SourceFor(std::span<const Vertex> vertices, const Texture* texture, const Shader* shader) const;
@@ -75,6 +80,7 @@ class Batcher {
   std::size_t m_batchCount = 0;
   /// For each cell, the last batch that draws in it.
   std::array<std::uint16_t, COLUMNS * ROWS> m_topBatch{};
+  double m_pixels = 0;
 
   std::vector<Rect> m_clips;
   std::vector<Mask> m_masks;
