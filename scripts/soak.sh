@@ -27,6 +27,10 @@ other_play_ons=${SOAK_OTHER_PLAY_ONS:-4}
 sames=${SOAK_SAMES:-12}
 fails=${SOAK_FAILS:-100}
 fail_from_count=${SOAK_FAIL_FROM:-30}
+# How many runs have one file become unwritable for good, are ended by a signal, and meet a second game on their folder.
+blocks=${SOAK_BLOCKS:-30}
+signals=${SOAK_SIGNALS:-12}
+seconds_games=${SOAK_SECOND_GAMES:-3}
 # How many of each kind of failure begin from empty, for a process that has lived through the whole journey until then.
 from_empty=${SOAK_FROM_EMPTY:-3}
 # How many writes after a failure the process is killed, and the longest wait before a random kill, in seconds.
@@ -103,6 +107,10 @@ after() {
   local name=$1 folder=$2 script=$'journey home\nmonkey 100\njourney home\ncensus'
   census "$name" "$folder" || return 1
   [ "$3" = 0 ] || script=$(resume_script "$folder")
+  # Once the first run is over, the creature must start where it can walk.
+  if grep -q '"tutorialCompleted":true' "$folder/AchievementData_saved.json" 2>/dev/null; then
+    script=$'journey start\nashore\n'$script
+  fi
   if ! echo "$script" | play "$folder" "$work/$name.resume.log"; then
     fail "$name: could not play on: $(tail -n 2 "$work/$name.resume.log" | tr '\n' ' ')"
     return 1
@@ -114,8 +122,9 @@ after() {
 # but for the data folder's path, which the wallet holds (the folders' names are as long)
 same() {
   local folder=$1 copy=$work/kept/$2 file
-  [ "$(ls -A "$folder")" = "$(ls -A "$copy")" ] || return 1
-  for file in $(ls -A "$folder"); do
+  # A pending file is named after its process and is cleared away at the next start.
+  [ "$(ls -A "$folder" | grep -v '\.pending$')" = "$(ls -A "$copy" | grep -v '\.pending$')" ] || return 1
+  for file in $(ls -A "$folder" | grep -v '\.pending$'); do
     cmp -s <(LC_ALL=C sed "s|$folder|$work/finished|g" "$folder/$file") "$copy/$file" || return 1
   done
 }
@@ -138,7 +147,7 @@ run_case() {
   folder="$work/$name"
   [ "$kind" != same ] || folder=$work/$(printf 'same%04d' "$2")
   rm -rf "$folder" && mkdir -p "$folder"
-  case $kind in kill | moment | fail | failfrom)
+  case $kind in kill | moment | fail | failfrom | blocked | signal | second)
     [ "$2" = 0 ] || { cp -r "$work/kept/$2/." "$folder" && now=$(clock "$work/writes" "$2"); } ;;
   esac
   case $kind in
@@ -164,6 +173,31 @@ run_case() {
         return 1
       [ -z "$(clock "$work/$name.log")" ] || now=$(clock "$work/$name.log")
       after "$name" "$folder" "$4" "$note"
+      ;;
+    blocked)  # blocked K N PLAYS-ON: from write N of this run on, the file of that write cannot be written for good
+      note=$(faulty "$name" "$folder" --block-file-at-write "$3") || return 1
+      [ -z "$(clock "$work/$name.log")" ] || now=$(clock "$work/$name.log")
+      after "$name" "$folder" "$4" "$note for good"
+      ;;
+    signal)  # signal K SECONDS SIGNAL: ended by that signal that long after the start, it must close as by its window
+      resume_script "$folder" | timeout --preserve-status -s "$4" "$3" "$release" --data "$folder" ${now:+--now "$now"} \
+        --log-writes >"$work/$name.log" 2>&1
+      status=$?
+      [ "$status" = 0 ] || { fail "$name: ended with $status, not closed"; return 1; }
+      [ -z "$(clock "$work/$name.log")" ] || now=$(clock "$work/$name.log")
+      after "$name" "$folder" 0 "closed by $4"
+      ;;
+    second)  # second K: a second game started on the folder of a running one must refuse, and touch nothing
+      resume_script "$folder" | "$release" --data "$folder" ${now:+--now "$now"} >"$work/$name.first.log" 2>&1 &
+      local first=$!
+      sleep 3
+      printf 'journey start\nmonkey 200\n' | play "$folder" "$work/$name.log"
+      status=$?
+      kill -KILL "$first" 2>/dev/null
+      wait "$first" 2>/dev/null
+      [ "$status" = 1 ] && grep -q 'another game is using the data folder' "$work/$name.log" ||
+        { fail "$name: a second game on the folder ended with $status: $(tail -n 1 "$work/$name.log")"; return 1; }
+      after "$name" "$folder" 0 "refused"
       ;;
     damage)  # damage FILE HOW
       damage "$name" "$folder" "$2" "$3"
@@ -363,6 +397,14 @@ if [[ " $parts " == *" saves "* ]]; then
     for ((i = 0; i < fail_from_count; ++i)); do
       echo "failfrom ${moving[$(random) % count]} $((1 + RANDOM % fail_for)) $(ends "$i" "$fail_from_count")"
     done
+    for ((i = 0; i < blocks; ++i)); do
+      echo "blocked ${moving[$(random) % count]} $((1 + RANDOM % fail_for)) $(ends "$i" "$blocks")"
+    done
+    for ((i = 0; i < signals; ++i)); do
+      sig=(TERM INT HUP)
+      echo "signal $((1 + $(random) % total)) $(awk -v s="$moment_most" -v r=$RANDOM 'BEGIN { printf "%.2f", 1 + s * r / 32767 }') ${sig[i % 3]}"
+    done
+    for ((i = 0; i < seconds_games; ++i)); do echo "second ${moving[$(random) % count]}"; done
     for file in $(ls "$work/finished" | grep -v '\.pending$'); do
       for how in $damages; do echo "damage $file $how"; done
     done

@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
   commandLine.add_option("--fail-writes-from", writeFaults.failFrom, "Make write N and every later one fail")
       ->type_name("N");
   commandLine
+      .add_option("--block-file-at-write", writeFaults.blockFrom, "Make write N and every later one of its file fail")
+      ->type_name("N");
+  commandLine
       .add_option("--keep-before-writes", writeFaults.keepFolder,
                   "Copy the data folder into DIR/N as each write N begins")
       ->type_name("DIR");

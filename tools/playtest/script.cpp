@@ -9,6 +9,8 @@
 #include "playtest/frame_recorder.h"
 #include "playtest/journeys/journeys.h"
 #include "playtest/journeys/walking.h"
+#include "world/travel/entrances_controller.h"
+#include "world/travel/ship.h"
 
 namespace playtest {
 namespace {
@@ -44,6 +46,20 @@ double Number(const std::string& word) {
 
 float Duration(const std::string& word) { return static_cast<float>(Number(word)); }
 
+/// Whether the creature, once free, stands where it can walk: from there it can reach the jetty that leaves its scene.
+void ExpectAshore(Player& player) {
+  WaitUntilFree(player);
+  const bool isHome = Scenes::Active().Name() == "Home";
+  const Ref<world::Ship> ship = world::EntrancesController::GetEntranceShipObject(isHome ? "Jungle" : "Home");
+  if (ship && !CanReach(ship->exitPoint->Position(), 1.5f)) {
+    const Vec3 at = CreaturePosition();
+    throw PlayFailure(
+        fmt::format("the creature stands at ({:.1f}, {:.1f}, {:.1f}) in {}, from where it cannot walk to "
+                    "its jetty",
+                    at.x, at.y, at.z, Scenes::Active().Name()));
+  }
+}
+
 [[noreturn]] void Kill() {
   std::fflush(stdout);
   std::_Exit(0);
@@ -75,6 +91,7 @@ Script::Script(Player& player) : m_player(player), m_monkey(player), m_frames(st
       {"shot FILE.png", [&](const Words& w) { m_player.Shoot(w[0]); }},
       {"listen FILE.wav SECONDS", [&](const Words& w) { m_player.Listen(w[0], Duration(w[1])); }},
       {"tree", [&](const Words&) { fmt::print("{}", DescribeTree()); }},
+      {"ashore", [&](const Words&) { ExpectAshore(m_player); }},
       {"census", [&](const Words&) { fmt::print("{}", Census::Take(Folders::Persistent())); }},
       {"record", [&](const Words&) { m_frames->Start(); }},
       {"stats SECONDS", [&](const Words& w) { fmt::print("{}\n", m_frames->Measure(Duration(w[0])).ToJson()); }},

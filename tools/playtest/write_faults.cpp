@@ -12,28 +12,32 @@ namespace playtest {
 
 void WriteFaults::Inject(const std::filesystem::path& dataFolder) const {
   if (!IsActive()) return;
-  engine::SafeFile::Watch(
-      [faults = *this, dataFolder, count = 0](const std::filesystem::path& file, engine::SafeFile::Step step) mutable {
-        if (step != engine::SafeFile::Step::Opened) return;
-        ++count;
-        if (faults.isLogged)
-          fmt::print("write {}: {} {}\n", count, file.filename().string(), engine::WallClock::Now().ToString());
-        if (!faults.keepFolder.empty()) {
-          // The write's pending file is opened already, empty, as a kill now would leave it.
-          const auto copy = faults.keepFolder / std::to_string(count);
-          std::filesystem::create_directories(copy);
-          std::filesystem::copy(
-              dataFolder, copy,
-              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        }
-        if (count == faults.killBefore) {
-          std::fflush(stdout);
-          std::raise(SIGKILL);
-        }
-        if (count == faults.failOnce || (faults.failFrom > 0 && count >= faults.failFrom)) {
-          throw std::runtime_error(fmt::format("write {} was made to fail", count));
-        }
-      });
+  engine::SafeFile::Watch([faults = *this, dataFolder, count = 0, blocked = std::filesystem::path()](
+                              const std::filesystem::path& file, engine::SafeFile::Step step) mutable {
+    if (step != engine::SafeFile::Step::Opened) return;
+    ++count;
+    if (faults.isLogged)
+      fmt::print("write {}: {} {}\n", count, file.filename().string(), engine::WallClock::Now().ToString());
+    if (!faults.keepFolder.empty()) {
+      // The write's pending file is opened already, empty, as a kill now would leave it.
+      const auto copy = faults.keepFolder / std::to_string(count);
+      std::filesystem::create_directories(copy);
+      std::filesystem::copy(
+          dataFolder, copy,
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    if (count == faults.killBefore) {
+      std::fflush(stdout);
+      std::raise(SIGKILL);
+    }
+    if (count == faults.failOnce || (faults.failFrom > 0 && count >= faults.failFrom)) {
+      throw std::runtime_error(fmt::format("write {} was made to fail", count));
+    }
+    if (count == faults.blockFrom) blocked = file;
+    if (!blocked.empty() && file == blocked) {
+      throw std::runtime_error(fmt::format("write {} was made to fail, as every write of that file now", count));
+    }
+  });
 }
 
 }  // namespace playtest

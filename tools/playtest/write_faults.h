@@ -15,11 +15,15 @@ struct WriteFaults {
   int failOnce = 0;
   /// This write and every later one fail.
   int failFrom = 0;
+  /// The file of this write can no longer be written from then on, as one that a folder has taken the place of.
+  int blockFrom = 0;
   /// As each write begins, the data folder is copied as it lies into a folder here named by the write's number: what a
   /// kill before that write would leave.
   std::filesystem::path keepFolder;
 
-  bool IsActive() const { return isLogged || killBefore > 0 || failOnce > 0 || failFrom > 0 || !keepFolder.empty(); }
+  bool IsActive() const {
+    return isLogged || killBefore > 0 || failOnce > 0 || failFrom > 0 || blockFrom > 0 || !keepFolder.empty();
+  }
   /// Watches every write of the process from now on, to files in that data folder.
   void Inject(const std::filesystem::path& dataFolder) const;
 };

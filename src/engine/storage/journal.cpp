@@ -81,6 +81,14 @@ bool Decode(std::string_view text, const fs::path& folder, std::vector<HeldFile>
   return true;
 }
 
+bool IsOnDisk(const HeldFile& file) {
+  try {
+    return IsFile(file.path) && ReadFile(file.path) == file.bytes;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
 std::vector<HeldFile>::iterator Find(const fs::path& path) { return std::ranges::find(held, path, &HeldFile::path); }
 
 void Hold(fs::path path, std::string bytes) {
@@ -126,10 +134,22 @@ void Failed(HeldFile& file, const std::exception& failure) {
   file.dueAt = Time::RealNow() + WaitAfter(file.failures);
 }
 
+/// Once every file of the folder has its bytes, its journal has nothing left to tell.
+void ForgetJournal(const fs::path& folder) {
+  if (!foldersWithJournal.contains(folder)) return;
+  std::error_code error;
+  fs::remove(folder / Journal::FILE_NAME, error);
+  if (!error) foldersWithJournal.erase(folder);
+}
+
 /// Writes the files of one folder that are due: all of them into the journal first, when they are more than one or a
 /// file is still held back, so that the journal and the files together tell the latest moment.
 void CommitFolder(const fs::path& folder) {
   const double now = Time::RealNow();
+  // A file whose bytes are on disk already needs no write, and a step of one file no journal.
+  std::erase_if(held, [&](const HeldFile& file) {
+    return file.path.parent_path() == folder && file.failures == 0 && IsOnDisk(file);
+  });
   std::vector<const HeldFile*> files;
   bool isAnyDue = false;
   for (const HeldFile& file : held) {
@@ -137,8 +157,9 @@ void CommitFolder(const fs::path& folder) {
     files.push_back(&file);
     isAnyDue = isAnyDue || file.dueAt <= now;
   }
-  if (!isAnyDue) return;
   const fs::path journal = folder / Journal::FILE_NAME;
+  if (files.empty()) return ForgetJournal(folder);
+  if (!isAnyDue) return;
   if (files.size() > 1 || foldersWithJournal.contains(folder)) {
     if (journalDueAt > now) return;
     try {
@@ -167,13 +188,8 @@ void CommitFolder(const fs::path& folder) {
       Failed(*file++, failure);
     }
   }
-  const bool isFolderDone =
-      std::ranges::none_of(held, [&](const HeldFile& file) { return file.path.parent_path() == folder; });
-  if (isFolderDone && foldersWithJournal.contains(folder)) {
-    std::error_code error;
-    fs::remove(journal, error);
-    if (!error) foldersWithJournal.erase(folder);
-  }
+  if (std::ranges::none_of(held, [&](const HeldFile& file) { return file.path.parent_path() == folder; }))
+    ForgetJournal(folder);
 }
 
 void Commit() {
