@@ -69,6 +69,7 @@ TEST(Rating, AKillAfterTheRewardNeitherOffersNorPaysItAgain) {
       WaitForPanel(player);
       WaitUntilFree(player);
       VisitTheStore(player, 6);
+      EXPECT_THAT(ReadSave("preferences.json"), HasSubstr(R"("Is_Reviewed_Store":1)"));
       if (isCollected) {
         player.WaitUntil("the diamonds to be collected", [] { return !Scenes::FindComponent<world::Gem>(); });
       }

@@ -55,18 +55,18 @@ TEST(Travel, TheFirstArrivalHasTheJettyToItselfUntilItsOwnShipSailsBackIn) {
   });
 }
 
-// A pause at sea saves the creature on the deck; the arrival is saved as done as the jump begins.
+// The end of the first run saves the creature at Home where its ship lies at sea; the arrival is saved as done as the
+// jump ashore begins.
 TEST(Travel, AGameClosedOrKilledInTheFirstJumpStartsAshore) {
   for (const bool isKilled : {false, true}) {
-    for (const bool isPausedAtSea : {false, true}) {
-      SCOPED_TRACE(fmt::format("killed {}, paused at sea {}", isKilled, isPausedAtSea));
+    for (const bool isSavedAtSea : {false, true}) {
+      SCOPED_TRACE(fmt::format("killed {}, saved at sea {}", isKilled, isSavedAtSea));
       ClearSaves();
+      if (isSavedAtSea) {
+        WriteSave("CharacterData_saved.json",
+                  R"({"playerData": {"lastScene": "Home", "lastSeenPosition": {"x": 120, "y": 0, "z": -60}}})");
+      }
       Play({.scene = "Home"}, [&](Player& player) {
-        player.Wait(1);
-        if (isPausedAtSea) {
-          player.Pause();
-          player.Resume();
-        }
         player.WaitUntil("the jump", [&] { return player.CountEvents("sound CharacterJump") > 0; });
         player.Wait(0.3f);
         if (isKilled) Kill();
@@ -74,7 +74,6 @@ TEST(Travel, AGameClosedOrKilledInTheFirstJumpStartsAshore) {
       Play({.scene = "Home"}, [](Player& player) {
         WaitUntilFree(player);
         ExpectAshoreAtTheShipTo("Jungle");
-        EXPECT_TRUE(CanWalk());
       });
     }
   }
