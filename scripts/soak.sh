@@ -327,6 +327,7 @@ seeds() {
     lzma_fuzz) xz -c "$work/sample.plist" >"$folder/sample.xz" && xz --format=lzma -c "$work/sample.plist" >"$folder/sample.lzma" ;;
     bundle_fuzz) cp "$bundles/mainapp/launch" "$bundles/AssetBundle" "$folder/" ;;
     manifest_fuzz) cp "$bundles/ResourcesManifest.cfg" "$folder/" ;;
+    settings_fuzz) printf 'channel: OPPO\nvideo: Skipped\nbannerSize: [728, 90]\nrating: {ifButtShow: true}\nx: &a [1, 2]\ny: *a\n' >"$folder/settings.yaml" ;;
   esac
   return 0
 }

@@ -5,6 +5,7 @@
 
 #include "baselib/packing/compress.h"
 #include "engine/net/network.h"
+#include "engine/storage/crypto/checksum.h"
 #include "packs/common.h"
 #include "packs/resources_manifest.h"
 
@@ -157,7 +158,8 @@ AssetBundleDownloader::Pick AssetBundleDownloader::Download(const std::string& n
   idle->name = name;
   idle->file = file;
   idle->isBusy = true;
-  launches.push_back({idle->download.get(), m_root, file, bundle->Size});
+  // The most that the file fetched may have: its manifest's word.
+  launches.push_back({idle->download.get(), m_root, file, bundle->IsCompress ? bundle->CompressSize : bundle->Size});
   return Pick::Started;
 }
 
@@ -190,16 +192,41 @@ void AssetBundleDownloader::Succeed(const Worker& worker) {
     std::erase(m_imcompleteDownloads, name);
     Log::Info("AssetBundleDownloader: Download Succeed ->{}  has {}", name, m_imcompleteDownloads.size());
   }
-  if (file == name) {
-    m_completeDownloads.push_back(name);
-    return;
-  }
-  const std::string packed = (fs::path(m_root) / file).string();
-  const bool isUnpacked = Compress::DecompressFileLZMA(packed, (fs::path(m_root) / name).string());
+  const auto* bundle = m_resourcesManifest->Find(name);
+  const fs::path target = fs::path(m_root) / name;
   std::error_code ignored;
-  fs::remove(packed, ignored);
-  // A bundle that would not unpack is not in place.
-  (isUnpacked ? m_completeDownloads : m_failedDownloads).push_back(name);
+  bool isInPlace = true;
+  if (file != name) {
+    const std::string packed = (fs::path(m_root) / file).string();
+    isInPlace = Compress::DecompressFileLZMA(packed, target.string(), bundle->Size);
+    fs::remove(packed, ignored);
+  }
+  // A bundle that would not unpack, or is not the one that its manifest describes, is not in place; nor may the
+  // loader, which takes files without a check, find it.
+  if (isInPlace && !MatchesManifest(target, *bundle)) {
+    fs::remove(target, ignored);
+    isInPlace = false;
+  }
+  (isInPlace ? m_completeDownloads : m_failedDownloads).push_back(name);
+}
+
+bool AssetBundleDownloader::MatchesManifest(const fs::path& file, const ResourcesManifestRawData::AssetBundle& bundle) {
+  std::error_code error;
+  const auto size = static_cast<int64_t>(fs::file_size(file, error));
+  // As the asset bundles read them, a size or a CRC of 0 states nothing.
+  bool isRight = !error && (bundle.Size == 0 || size == bundle.Size);
+  if (isRight && bundle.Crc != 0) {
+    try {
+      isRight = Crc32OfFile(file) == bundle.Crc;
+    } catch (const std::exception&) {
+      isRight = false;
+    }
+  }
+  if (!isRight) {
+    Log::Error("AssetBundleDownloader: {} does not match its manifest: {} bytes where {} with CRC {:X} are listed",
+               file.string(), error ? -1 : size, bundle.Size, bundle.Crc);
+  }
+  return isRight;
 }
 
 void AssetBundleDownloader::OnError(WebRequestDownload& download) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,6 +12,7 @@
 #include "baselib/download/web_request_download.h"
 #include "packs/common.h"
 #include "packs/em_error_code.h"
+#include "packs/resources_manifest_raw_data.h"
 
 namespace packs {
 
@@ -76,6 +78,7 @@ class AssetBundleDownloader {
   void OnProgress(baselib::WebRequestDownload& download, int64_t bytes);
   void OnError(baselib::WebRequestDownload& download);
   void Succeed(const Worker& worker);
+  static bool MatchesManifest(const std::filesystem::path& file, const ResourcesManifestRawData::AssetBundle& bundle);
   std::vector<baselib::WebRequestDownload*> StopAll();
 
   const std::string m_url;

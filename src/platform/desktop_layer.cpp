@@ -84,7 +84,7 @@ std::string DesktopLayer::android_callaction_retstring(int action, const std::st
     case _ACTION_RETSTR_BANNER_REALLY_VISIBLE:
       return std::string(m_banner ? ACTION_RESULT_YES : ACTION_RESULT_NO);
     case _ACTION_RETSTR_GET_BANNER_REAL_SIZE: {
-      const Vec2 size = settings.bannerSize.value_or(Vec2(0));
+      const Vec2 size = settings.BannerSizeOn(Screen::Size());
       return fmt::format("{{{:.0f},{:.0f}}}", size.x, size.y);
     }
     case _ACTION_GET_PRAISE_REWARD_PARAMS:
@@ -161,7 +161,7 @@ void DesktopLayer::ShowBanner(const std::string& request) {
   const Ref<UiRect> strip = m_banner->Child(0).GetComponent<UiRect>();
   strip->SetAnchor(edge);
   strip->SetPivot(edge);
-  strip->SetSize(*settings.bannerSize);
+  strip->SetSize(settings.BannerSizeOn(Screen::Size()));
 }
 
 void DesktopLayer::HideBanner() {

@@ -9,6 +9,10 @@ namespace {
 PlatformSettings Parse(const std::filesystem::path& file) {
   const std::optional<std::string> text = SafeFile::Read(file);
   if (!text) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
+  if (text->size() > PlatformSettings::MAX_FILE_SIZE) {
+    throw std::runtime_error(
+        fmt::format("{}: {} bytes is more than a settings file takes", file.string(), text->size()));
+  }
   const Node node = Node::Parse(*text, file.string());
   if (node.IsNull()) return {};
 
@@ -46,10 +50,17 @@ PlatformSettings PlatformSettings::Read(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file, ignored)) return {};
   try {
     return Parse(file);
-  } catch (const std::runtime_error& error) {
-    fmt::print(stderr, "{}\nThe settings file is ignored; playing with the default settings.\n", error.what());
+  } catch (const std::exception& error) {
+    // Also when it asks for more memory than there is.
+    fmt::print(stderr, "{}; the settings file is ignored, and the game plays with the default settings\n",
+               error.what());
     return {};
   }
+}
+
+Vec2 PlatformSettings::BannerSizeOn(Vec2 screen) const {
+  if (!bannerSize) return Vec2(0);
+  return {std::min(bannerSize->x, screen.x), std::min(bannerSize->y, screen.y * MAX_BANNER_HEIGHT_SHARE)};
 }
 
 }  // namespace platform

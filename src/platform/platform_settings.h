@@ -25,11 +25,20 @@ struct PlatformSettings {
   enum class Language { English, Chinese };
 
   static constexpr const char* FILE_NAME = "settings.yaml";
+  /// Far more than all the settings take; a larger file is refused unread.
+  static constexpr size_t MAX_FILE_SIZE = 64 * 1024;
+  /// A real banner takes no more of the screen's height, and leaves the rows that it pushes aside on the screen.
+  static constexpr float MAX_BANNER_HEIGHT_SHARE = 0.15f;
 
   static void Describe(Fields<PlatformSettings>& fields);
 
-  /// The defaults when there is no such file, and also, after saying why on the terminal, when it is faulty.
+  /// The defaults when there is no such file, and also, after saying why in one line on the terminal, when it is
+  /// faulty.
   static PlatformSettings Read(const std::filesystem::path& file);
+
+  /// The banner's size on a screen of this size: `bannerSize`, within the screen's width and its share of the height.
+  /// Zero without a banner.
+  Vec2 BannerSizeOn(Vec2 screen) const;
 
   std::string channel = "AUDIT";
   /// None follows the device.

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "appshell/settings/setting_reader.h"
 #include "baselib/packing/compress.h"
 #include "baselib/packing/crypt_utils.h"
 #include "baselib/packing/gzip_output_stream_with_name.h"
@@ -71,6 +72,52 @@ TEST(ZipHelper, PacksTreesAndListsAndUnpacksThem) {
   EXPECT_THROW(ZipHelper::UnzipFile(In("hostile.zip"), In("out/")), FormatError);
   EXPECT_FALSE(std::filesystem::exists(In("a")));
   EXPECT_EQ(test::LoggedLines().size(), 1u);
+}
+
+TEST(Unpacking, StopsAtTheSizeThatAManifestOrTheSettingsGive) {
+  appshell::SettingAsset& settings = *appshell::SettingReader::ScriptableObject();
+  const appshell::SettingAsset original = settings;
+  settings.DownloadSizeLimitMiB = 1;
+  Shell("mkdir -p tree && head -c 2097152 /dev/zero > tree/zeros && cp tree/zeros zeros && zip -qr bomb.zip tree");
+  Shell("head -c 1000 /dev/zero > small && zip -q small.zip small");
+  ASSERT_TRUE(Compress::CompressFile(In("zeros")));
+  // The standard tool leaves the length unstated, as the layout allows.
+  Shell("xz --format=lzma -c zeros > unstated.7z");
+
+  struct Case {
+    const char* what;
+    std::function<bool()> unpacks;
+    std::string output;
+  };
+  const auto unzips = [](const char* archive) {
+    return [archive] {
+      try {
+        ZipHelper::UnzipFile(In(archive), In("out/"));
+        return true;
+      } catch (const std::exception&) {
+        return false;
+      }
+    };
+  };
+  const std::vector<Case> cases{
+      {"a stated length past the manifest's", [] { return Compress::DecompressFile(In("zeros.7z"), In("out"), 1000); },
+       "out"},
+      {"a stream past the manifest's", [] { return Compress::DecompressFile(In("unstated.7z"), In("out"), 1000); },
+       "out"},
+      {"a stream past the settings'", [] { return Compress::DecompressFile(In("unstated.7z"), In("out")); }, "out"},
+      {"a zip past the settings'", unzips("bomb.zip"), "out/tree"},
+  };
+  for (const Case& bomb : cases) {
+    EXPECT_FALSE(bomb.unpacks()) << bomb.what;
+    EXPECT_FALSE(std::filesystem::exists(In(bomb.output))) << bomb.what;
+  }
+  EXPECT_TRUE(Compress::DecompressFile(In("unstated.7z"), In("whole"), 2 << 20));
+  EXPECT_TRUE(unzips("small.zip")());
+  settings.FreeSpaceKeptMiB = int64_t{1} << 40;
+  std::filesystem::remove_all(In("out"));
+  EXPECT_FALSE(unzips("small.zip")());
+  EXPECT_FALSE(std::filesystem::exists(In("out/small")));
+  settings = original;
 }
 
 TEST(GZipOutputStreamWithName, IsReadByGzipWithItsName) {

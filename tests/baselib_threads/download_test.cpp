@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "appshell/settings/setting_reader.h"
 #include "baselib/download/url_verifier.h"
 #include "baselib/download/web_request_download.h"
 #include "baselib/download/web_request_download_test.h"
@@ -175,6 +176,90 @@ TEST_F(Download, NoticesALengthThatIsWrongOrMissing) {
   server.Serve("pack/file", "");
   EXPECT_EQ(Run(), Code::UnmatchedLength);
   ExpectOnlyTarget("");
+}
+
+TEST_F(Download, AnotherRangeThanTheOneAskedForIsDroppedAndTheFileFetchedWhole) {
+  const std::string remainder = content.substr(3000);
+  for (const auto& [range, body] : {std::pair{"bytes 0-4999/5000", content},
+                                    {"bytes 2000-4999/5000", remainder},
+                                    {"", remainder},
+                                    {"bytes */5000", remainder}}) {
+    server.Handle("pack/file", [&, range, body](const Server::Request& request) {
+      if (request.headers.contains("range")) {
+        Server::Reply part{206, body, {{"Last-Modified", "Thu, 01 Jan 2026 00:00:00 GMT"}}};
+        if (*range) part.headers.emplace("Content-Range", range);
+        return part;
+      }
+      const bool isUnchanged = request.headers.at("if-modified-since").starts_with("Thu");
+      return isUnchanged ? Server::Reply{304} : Server::Reply{200, content};
+    });
+    LeavePartial(resumable);
+    const size_t before = server.Requests().size();
+    EXPECT_EQ(Run(), Code::None) << range;
+    ExpectOnlyTarget(content);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), before + 3) << range;
+    EXPECT_EQ(requests.back().headers.at("if-modified-since"), "Mon, 01 Jan 0001 00:00:00 GMT");
+  }
+
+  // Where the whole file was asked for, there is nothing better to ask.
+  fs::remove(target);
+  server.Handle("pack/file", [&](const Server::Request&) {
+    return Server::Reply{206, remainder, {{"Content-Range", "bytes 3000-4999/5000"}}};
+  });
+  EXPECT_EQ(Run(), Code::DownloadError);
+  EXPECT_TRUE(fs::is_empty(root / "pack"));
+}
+
+TEST_F(Download, AHostileServerGetsNoMoreThanTheStatedSizeNorHoldsItOpen) {
+  struct Case {
+    const char* what;
+    Server::Fault fault;
+    int64_t fullLength;
+    /// The most that the partial file keeps for the next attempt, before its trailer.
+    size_t kept;
+  };
+  const std::vector<Case> cases{
+      {"is larger than its manifest states", {}, 4999, 0},
+      {"states nothing and sends without end", {.omitsLength = true, .repeats = 100'000}, 5000, 5000},
+      {"states the length and sends on", {.repeats = 100'000}, 5000, 5000},
+      {"drips", {.dripEvery = 20ms}, 0, 100},
+      {"stalls", {.stallAfter = 3000}, 0, 3000},
+  };
+  for (const Case& hostile : cases) {
+    fs::remove_all(root);
+    server.Misbehave("pack/file", hostile.fault);
+    errors.clear();
+    const auto start = std::chrono::steady_clock::now();
+    {
+      WebRequestDownload download(server.Url(), 20s, 400ms);
+      download.Start(root, "pack/file", hostile.fullLength, {},
+                     [&](WebRequestDownload& d) { errors.push_back(d.ErrorCode()); });
+      ASSERT_TRUE(Finishes(download)) << hostile.what;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << hostile.what;
+    EXPECT_THAT(errors, ElementsAre(Code::DownloadError)) << hostile.what;
+    EXPECT_FALSE(fs::exists(target)) << hostile.what;
+    const size_t kept = fs::exists(partial) ? fs::file_size(partial) : 0;
+    EXPECT_LE(kept, hostile.kept ? hostile.kept + TRAILER.size() : 0) << hostile.what;
+    server.Release();
+  }
+}
+
+TEST_F(Download, TheSettingsBoundAFileWithoutAManifestAndKeepTheSavesRoomToBeWritten) {
+  appshell::SettingAsset& settings = *appshell::SettingReader::ScriptableObject();
+  const appshell::SettingAsset original = settings;
+  server.Serve("pack/file", test::SampleBytes(3 << 20));
+  settings.DownloadSizeLimitMiB = 2;
+  EXPECT_EQ(Run(), Code::DownloadError);
+  settings.DownloadSizeLimitMiB = 4;
+  EXPECT_EQ(Run(), Code::None);
+
+  fs::remove_all(root);
+  settings.FreeSpaceKeptMiB = int64_t{1} << 40;
+  EXPECT_EQ(Run(), Code::SpaceNotEnough);
+  EXPECT_TRUE(fs::is_empty(root / "pack"));
+  settings = original;
 }
 
 TEST_F(Download, FollowsARedirectAndEndsThoughTheServerStaysConnected) {

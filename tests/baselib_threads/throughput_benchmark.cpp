@@ -65,7 +65,7 @@ void Compare(benchmark::State& state, const std::function<void()>& ours, const s
 void Download(benchmark::State& state, const std::string& url) {
   const auto ours = [&] {
     WebRequestDownload download(url);
-    download.Start(test::TemporaryFolder(), "out");
+    download.Start(test::TemporaryFolder(), "out", FILE_SIZE);
     while (!download.IsDone()) std::this_thread::sleep_for(1ms);
     if (std::filesystem::file_size(In("out")) != FILE_SIZE) state.SkipWithError("The download failed");
   };

@@ -6,6 +6,7 @@
 
 #include "appshell/bridge/ov_channel_utils.h"
 #include "appshell/debug/runtime_debug.h"
+#include "appshell/settings/setting_reader.h"
 #include "baselib/text/strings.h"
 #include "commonui/promote/promote_manager.h"
 #include "engine/base/application.h"
@@ -289,6 +290,29 @@ TEST_F(PromoteService, AVideoThatNeverArrivesIsTriedFiveTimesAndDropped) {
   StepPatiently(11);
   EXPECT_EQ(CountOf("gone.mp4"), 5u);
   EXPECT_THAT(test::LoggedLines(), Contains(HasSubstr("-> Get Interstitial Failed none left")));
+}
+
+TEST_F(PromoteService, AVideoLargerThanTheSettingsAllowIsNeitherHeldNorStored) {
+  const std::string url = m_server.Url();
+  std::atomic<int> asked = 0;
+  m_server.Handle(OFFER_PATH, [&](const Server::Request&) {
+    const int count = ++asked;
+    return Server::Reply{200, VideoOffer(url, count == 1 ? "clips/large.mp4" : "clips/endless.mp4")};
+  });
+  m_server.Serve("clips/large.mp4", std::string((1 << 20) + 1, 'v'));
+  m_server.Serve("clips/endless.mp4", std::string(1000, 'v'));
+  m_server.Misbehave("clips/endless.mp4", {.omitsLength = true, .repeats = 100'000});
+  UseServer();
+  appshell::SettingAsset& settings = *appshell::SettingReader::ScriptableObject();
+  const appshell::SettingAsset original = settings;
+  settings.VideoSizeLimitMiB = 1;
+  StartClient();
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return CountOf("clips/endless.mp4") == 1; }));
+  StepPatiently(2);
+  for (const char* video : {"clips/large.mp4", "clips/endless.mp4"}) {
+    EXPECT_FALSE(IsFile(Client::GetVideoFullLocalPath(url + video))) << video;
+  }
+  settings = original;
 }
 
 TEST_F(PromoteService, ReportsGoOutSignedFiveAPass) {

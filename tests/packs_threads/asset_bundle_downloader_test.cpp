@@ -1,5 +1,7 @@
 #include "packs/asset_bundle_downloader.h"
 
+#include "baselib/packing/compress.h"
+#include "engine/storage/crypto/checksum.h"
 #include "engine/storage/file.h"
 #include "packs/resources_manifest.h"
 #include "support/engine_test.h"
@@ -94,6 +96,60 @@ TEST_F(BundlePool, ANameThatHoldsTheCompressedEndingStillEnds) {
   ASSERT_TRUE(test::StepUntilThreadsGive([&] { return pool.IsDone(); }));
   EXPECT_EQ(pool.ErrorCode(), emErrorCode::None);
   EXPECT_EQ(ReadFile(root / odd), "odd bundle");
+}
+
+TEST_F(BundlePool, ABundleIsInPlaceOnlyWhenItsSizeAndCrcAreThoseOfItsManifest) {
+  const std::string bytes = test::SampleBytes(3000, 9);
+  const auto size = static_cast<int64_t>(bytes.size());
+  const uint32_t crc = Crc32(bytes);
+  WriteFile(test::TemporaryFolder() / "zeros", std::string(1 << 20, '\0'));
+  baselib::Compress::CompressFile(test::TemporaryFolder() / "zeros");
+  WriteFile(test::TemporaryFolder() / "bundle", bytes);
+  baselib::Compress::CompressFile(test::TemporaryFolder() / "bundle");
+  const std::string bomb = ReadFile(test::TemporaryFolder() / "zeros.7z");
+  const std::string packed = ReadFile(test::TemporaryFolder() / "bundle.7z");
+  const auto packedSize = [](const std::string& file) { return static_cast<int64_t>(file.size()); };
+
+  struct Case {
+    const char* what;
+    std::string served;
+    ResourcesManifestRawData::AssetBundle listed;
+    bool isInPlace;
+  };
+  const std::vector<Case> cases{
+      {"the listed bundle", bytes, {.Size = size, .Crc = crc}, true},
+      {"other bytes of the same size", test::SampleBytes(3000, 8), {.Size = size, .Crc = crc}, false},
+      {"a shorter file", bytes.substr(0, 2000), {.Size = size, .Crc = crc}, false},
+      {"a longer file", bytes + "more", {.Size = size}, false},
+      {"the listed bundle, packed",
+       packed,
+       {.Size = size, .CompressSize = packedSize(packed), .IsCompress = true, .Crc = crc},
+       true},
+      {"a packed file that unpacks to more",
+       bomb,
+       {.Size = size, .CompressSize = packedSize(bomb), .IsCompress = true},
+       false},
+      {"a packed file longer than listed",
+       packed + "more",
+       {.Size = size, .CompressSize = packedSize(packed), .IsCompress = true},
+       false},
+  };
+  for (const Case& served : cases) {
+    fs::remove_all(root);
+    ResourcesManifestRawData::AssetBundle listed = served.listed;
+    listed.AssetBundleName = "pack/listed";
+    const auto raw = std::make_shared<ResourcesManifestRawData>();
+    raw->AssetBundles.push_back({listed.AssetBundleName, listed});
+    server.Serve(listed.IsCompress ? "srv/pack/listed.7z" : "srv/pack/listed", served.served);
+    AssetBundleDownloader pool(server.Url() + "srv/", 1);
+    ASSERT_TRUE(pool.Start(root, {"pack/listed"}, std::make_shared<ResourcesManifest>(raw)));
+    ASSERT_TRUE(test::StepUntilThreadsGive([&] { return pool.IsDone(); }));
+    EXPECT_EQ(pool.CompleteDownloads().size(), served.isInPlace ? 1u : 0u) << served.what;
+    EXPECT_EQ(pool.FailedDownloads().size(), served.isInPlace ? 0u : 1u) << served.what;
+    EXPECT_EQ(fs::exists(root / "pack/listed"), served.isInPlace) << served.what;
+    if (served.isInPlace) EXPECT_EQ(ReadFile(root / "pack/listed"), bytes) << served.what;
+    EXPECT_FALSE(fs::exists(root / "pack/listed.7z")) << served.what;
+  }
 }
 
 TEST(BundlePoolStart, WithoutAManifestIsDoneAtOnceWithAParameterError) {

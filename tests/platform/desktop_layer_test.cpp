@@ -156,6 +156,12 @@ TEST_F(Desktop, ABannerShowsOnlyIfItHasASize) {
   EXPECT_EQ(RectOf("Banner/Strip"), Rect::FromSize({276, 0}, {728, 90}));
   AdUtils::HideBanner();
   EXPECT_EQ(AdUtils::GetBannerRealSize(), Vec2(0));
+
+  // One as large as the screen would cover the rows that make way for it.
+  m_settings.bannerSize = Vec2(5000, 5000);
+  AdUtils::ShowBanner(AdUtils::AdsPosition::Top);
+  EXPECT_EQ(AdUtils::GetBannerRealSize(), Vec2(1280, 108));
+  EXPECT_EQ(RectOf("Banner/Strip"), Rect::FromSize({0, 612}, {1280, 108}));
 }
 
 TEST_F(Desktop, TheSettingsFileGivesTheAnswers) {
@@ -182,6 +188,24 @@ TEST(PlatformSettings, AFaultyFileNamesItsLineAndGivesTheDefaults) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(PlatformSettings::Read(file).channel, "AUDIT") << fault;
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("settings.yaml:2")) << fault;
+  }
+}
+
+TEST(PlatformSettings, AHostileFileIsRefusedInOneLine) {
+  std::string aliases = "channel: OPPO\na: &a [x, x, x, x, x, x, x, x, x]\n";
+  for (char level = 'b'; level <= 'j'; ++level) {
+    aliases += fmt::format("{0}: &{0} [*{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}]\n", level,
+                           static_cast<char>(level - 1));
+  }
+  const std::filesystem::path file = test::TemporaryFolder() / "settings.yaml";
+  for (const std::string& hostile : {aliases, "channel: " + std::string(100'000, '['),
+                                     "channel: OPPO\n# " + std::string(PlatformSettings::MAX_FILE_SIZE, 'x')}) {
+    WriteFile(file, hostile);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(PlatformSettings::Read(file).channel, "AUDIT") << hostile.size();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr("settings.yaml")) << hostile.size();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
   }
 }
 

@@ -136,9 +136,16 @@ class LoopbackServer::Host {
     const auto send = [=, this](httplib::DataSink& sink) {
       const size_t end = std::min(fault.cutAfter.value_or(body->size()), body->size());
       const size_t pause = std::min(fault.stallAfter.value_or(end), end);
-      sink.write(body->data(), pause);
-      if (fault.stallAfter) AwaitRelease(releases);
-      sink.write(body->data() + pause, end - pause);
+      if (fault.dripEvery) {
+        for (size_t at = 0; at < end && sink.write(body->data() + at, 1) && !AwaitClosing(*fault.dripEvery); ++at) {
+        }
+        return false;
+      }
+      for (size_t round = 0; round < fault.repeats; ++round) {
+        if (!sink.write(body->data(), pause)) return false;
+        if (fault.stallAfter) AwaitRelease(releases);
+        if (!sink.write(body->data() + pause, end - pause)) return false;
+      }
       return false;
     };
     if (fault.omitsLength) {
@@ -147,6 +154,12 @@ class LoopbackServer::Host {
       response.set_content_provider(fault.statedLength.value_or(body->size()), CONTENT_TYPE,
                                     [send](size_t, size_t, httplib::DataSink& sink) { return send(sink); });
     }
+  }
+
+  /// Whether the server closes within that time.
+  bool AwaitClosing(milliseconds time) {
+    std::unique_lock guard(lock);
+    return m_released.wait_for(guard, time, [&] { return m_isClosing; });
   }
 
   void AwaitRelease(int releasesAtArrival) {

@@ -50,6 +50,9 @@ void SettingAsset::Describe(Fields<SettingAsset>& fields) {
   fields.Optional("PromoteServerOrigin", &SettingAsset::PromoteServerOrigin);
   fields.Optional("TrackingServerOrigin", &SettingAsset::TrackingServerOrigin);
   fields.Optional("GoogleDeveloperPageUrl", &SettingAsset::GoogleDeveloperPageUrl);
+  fields.Optional("DownloadSizeLimitMiB", &SettingAsset::DownloadSizeLimitMiB);
+  fields.Optional("VideoSizeLimitMiB", &SettingAsset::VideoSizeLimitMiB);
+  fields.Optional("FreeSpaceKeptMiB", &SettingAsset::FreeSpaceKeptMiB);
   fields.Optional("showHealthNotice", &SettingAsset::showHealthNotice);
   fields.Optional("showOrvaneGameCode", &SettingAsset::showOrvaneGameCode);
   fields.Optional("code1", &SettingAsset::code1);

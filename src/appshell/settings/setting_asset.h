@@ -63,6 +63,13 @@ struct SettingAsset {
   /// The maker's developer page on the "google" channel's store.
   std::string GoogleDeveloperPageUrl;
 
+  /// In MiB: the most that a file fetched to the disk, or unpacked there, may have where no manifest states its size.
+  int64_t DownloadSizeLimitMiB = 64;
+  /// In MiB: the most that a promotion video may have. It is fetched into memory before it is stored.
+  int64_t VideoSizeLimitMiB = 32;
+  /// In MiB: what downloads and unpacks leave free on the disk that the saves are on.
+  int64_t FreeSpaceKeptMiB = 64;
+
   bool IsLogEnabled = false;
   /// The taps that switch the log; empty for the built-in sequence.
   std::vector<CommandPosEnum> CommandPostions;

@@ -54,6 +54,12 @@ void ContentDownload::Accept(DateTime responseTime, bool isContinuation) {
   m_responseTime = responseTime;
 }
 
+void ContentDownload::Restart() {
+  if (m_fs) m_fs->Truncate(0);
+  m_lastTimeCompletedLength = 0;
+  m_lastModified = DateTime();
+}
+
 void ContentDownload::Append(size_t count) {
   if (!m_fs) throw std::runtime_error("The partial file is not open");
   m_fs->Write({buffer.data(), count});

@@ -33,6 +33,8 @@ class ContentDownload {
 
   /// Makes ready for the body of a response with this time, which goes on from the kept bytes or replaces them.
   void Accept(DateTime responseTime, bool isContinuation);
+  /// Drops the kept bytes and their time, so that the next request asks for the whole file.
+  void Restart();
   bool HasResponse() const { return m_responseTime.has_value(); }
   /// Writes the start of the buffer. Throws.
   void Append(size_t count);

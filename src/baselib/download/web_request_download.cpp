@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "baselib/download/content_download.h"
+#include "baselib/download/download_limits.h"
 #include "baselib/download/web_request_extensions.h"
 #include "engine/base/application.h"
 
@@ -50,6 +51,7 @@ struct WebRequestDownload::Attempt {
   UpdateCallback onDownloadUpdate;
   ErrorCallback onDownloadError;
   int64_t speedLimit = 0;
+  int64_t sizeLimit = 0;
   std::optional<ContentDownload> contentFile;
   std::unique_ptr<HttpStream> httpWebRequest;
   int64_t range = 0;
@@ -57,8 +59,8 @@ struct WebRequestDownload::Attempt {
   steady_clock::time_point beginTime;
 };
 
-WebRequestDownload::WebRequestDownload(std::string url, milliseconds timeout)
-    : m_url(std::move(url)), m_timeout(timeout) {}
+WebRequestDownload::WebRequestDownload(std::string url, milliseconds timeout, milliseconds stallTimeout)
+    : m_url(std::move(url)), m_timeout(timeout), m_stallTimeout(stallTimeout) {}
 
 WebRequestDownload::~WebRequestDownload() {
   Lock lock(m_lock);
@@ -67,7 +69,7 @@ WebRequestDownload::~WebRequestDownload() {
   m_workers.clear();
 }
 
-void WebRequestDownload::Start(const std::string& root, const std::string& localFileName, int64_t,
+void WebRequestDownload::Start(const std::string& root, const std::string& localFileName, int64_t fullLength,
                                UpdateCallback notify, ErrorCallback error, int64_t speedLimit) {
   Application::KeepAwake();
   const Lock lock(m_lock);
@@ -84,6 +86,7 @@ void WebRequestDownload::Start(const std::string& root, const std::string& local
   m_attempt->onDownloadUpdate = std::move(notify);
   m_attempt->onDownloadError = std::move(error);
   m_attempt->speedLimit = speedLimit;
+  m_attempt->sizeLimit = fullLength > 0 ? fullLength : DownloadLimits::SizeLimit();
   if (root.empty() || !StaysInsideFolder(localFileName)) {
     LogFailure("The name is not that of a file in the folder");
     return OnFailed(Code::DownloadError);
@@ -152,7 +155,9 @@ bool WebRequestDownload::Download(int64_t range) {
   HttpRequest request{.url = m_url + m_localName,
                       .headers = {{"Accept-Encoding", "identity"}},
                       .responseTimeout = m_timeout,
-                      .readsUntilClosed = true};
+                      .readsUntilClosed = true,
+                      .maxBodySize = m_attempt->sizeLimit,
+                      .stallTimeout = m_stallTimeout};
   if (range == 0) {
     request.headers.emplace_back("If-Modified-Since",
                                  FormatHttpDate(ToSeconds(m_attempt->contentFile->LastModified())));
@@ -194,12 +199,31 @@ void WebRequestDownload::OnResponse(Attempt& attempt, const HttpResponse& respon
     Download(file.LastTimeCompletedLength());
     return;
   }
-  const bool isContinuation = response.status == HttpStatus::PARTIAL_CONTENT;
-  if (!isContinuation && response.status != HttpStatus::OK) return OnFailed(CodeForStatus(response.status));
+  const bool isPart = response.status == HttpStatus::PARTIAL_CONTENT;
+  if (!isPart && response.status != HttpStatus::OK) return OnFailed(CodeForStatus(response.status));
+  if (isPart && response.rangeStart != attempt.range) {
+    if (attempt.range == 0) throw HttpError("The server sent a part of the file that was not asked for");
+    // Spliced on, it would make a file that is the right length and wrong.
+    Log::Warning("WebRequestDownload - \"{}\" was asked for from byte {} and answered from byte {}: fetching it whole",
+                 m_localName, attempt.range, response.rangeStart.value_or(-1));
+    file.Restart();
+    Download(0);
+    return;
+  }
+  const bool isContinuation = isPart && attempt.range != 0;
 
   const DateTime modified = ToDateTime(response.lastModified.value_or(floor<seconds>(system_clock::now())));
-  if (isContinuation && attempt.range != 0 && response.lastModified && modified > file.LastModified()) {
+  if (isContinuation && response.lastModified && modified > file.LastModified()) {
     throw HttpError("The file changed between the two requests");
+  }
+  const int64_t kept = isContinuation ? file.LastTimeCompletedLength() : 0;
+  if (response.contentLength >= 0 && kept + response.contentLength > attempt.sizeLimit) {
+    throw HttpError(fmt::format("The file has {} bytes, more than its limit of {}", kept + response.contentLength,
+                                attempt.sizeLimit));
+  }
+  if (response.contentLength >= 0 && !DownloadLimits::HasRoomFor(m_rootPath, response.contentLength)) {
+    LogFailure(fmt::format("{} bytes would leave too little free space for the saves", response.contentLength));
+    return OnFailed(Code::SpaceNotEnough);
   }
   file.Accept(modified, isContinuation);
   m_totalSize = file.LastTimeCompletedLength() + response.contentLength;
@@ -210,10 +234,19 @@ void WebRequestDownload::ReadChunk(Attempt& attempt, Lock& lock) {
   if (file.state == State::Canceling) return OnFailed(Code::Cancel);
   const size_t count = Unlocked(lock, [&] { return attempt.httpWebRequest->Read(file.buffer); });
   if (!IsCurrent(attempt)) return;
+  const int64_t before = attempt.completedSize;
+  const int64_t after = before + static_cast<int64_t>(count);
+  if (file.LastTimeCompletedLength() + after > attempt.sizeLimit) {
+    throw HttpError(fmt::format("The file grows past its limit of {} bytes", attempt.sizeLimit));
+  }
+  if (after / ROOM_CHECK_BYTES != before / ROOM_CHECK_BYTES && !DownloadLimits::HasRoomFor(m_rootPath, 0)) {
+    throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
+                            "The free space that the saves need is reached");
+  }
   file.Append(count);
   if (count == 0) return OnFinish();
 
-  attempt.completedSize += static_cast<int64_t>(count);
+  attempt.completedSize = after;
   const duration<double> elapsed = steady_clock::now() - attempt.beginTime;
   const auto speed = static_cast<float>(static_cast<double>(attempt.completedSize) / BYTES_PER_KB / elapsed.count());
   if (attempt.speedLimit >= 1 && speed > static_cast<float>(attempt.speedLimit)) {

@@ -42,16 +42,21 @@ class WebRequestDownload {
   using UpdateCallback = std::function<void(WebRequestDownload&, int64_t bytes, float speed, float progress)>;
   using ErrorCallback = std::function<void(WebRequestDownload&)>;
 
-  /// For the response to arrive. The body has no time limit.
+  /// For the response to arrive, and for the body not to stall (HttpRequest::stallTimeout says how that is measured).
   static constexpr std::chrono::milliseconds TIMEOUT_TIME{30000};
+  /// How much is written between two looks at the free space of the disk.
+  static constexpr int64_t ROOM_CHECK_BYTES = int64_t{1} << 20;
 
   /// A file's address is this one with its name appended.
-  explicit WebRequestDownload(std::string url, std::chrono::milliseconds timeout = TIMEOUT_TIME);
+  explicit WebRequestDownload(std::string url, std::chrono::milliseconds timeout = TIMEOUT_TIME,
+                              std::chrono::milliseconds stallTimeout = TIMEOUT_TIME);
   /// Ends a running download without calling back; what it received is kept for the next attempt.
   ~WebRequestDownload();
 
   /// Ends a running download first. The name may have sub-folders but must stay inside `root`. The speed limit is in
-  /// KB/s, and none below 1. `fullLength` is not used: the server's word counts.
+  /// KB/s, and none below 1. `fullLength` is the most that the file may have, as its manifest states; at 0 the
+  /// settings' limit holds (DownloadLimits). The server's word still gives the length that the file must have, and a
+  /// download that would leave the saves' disk short of its free space ends with SpaceNotEnough.
   void Start(const std::string& root, const std::string& localFileName, int64_t fullLength = 0,
              UpdateCallback notify = {}, ErrorCallback error = {}, int64_t speedLimit = 0);
   /// Starts and waits until it is done.
@@ -92,6 +97,7 @@ class WebRequestDownload {
 
   const std::string m_url;
   const std::chrono::milliseconds m_timeout;
+  const std::chrono::milliseconds m_stallTimeout;
   std::atomic<bool> m_isDone = false;
   std::atomic<ErrorCodeEnum> m_errorCode = ErrorCodeEnum::None;
 

@@ -1,5 +1,6 @@
 #include "baselib/packing/compress.h"
 
+#include "baselib/download/download_limits.h"
 #include "baselib/helpers/try_or_log.h"
 #include "baselib/text/strings.h"
 #include "engine/storage/archive/lzma_file.h"
@@ -17,16 +18,17 @@ bool Compress::CompressFile(const std::string& inFile, const std::string& outFil
   return CompressFileLZMA(inFile, outFile.empty() ? GetCompressFileName(inFile) : outFile);
 }
 
-bool Compress::DecompressFile(const std::string& inFile, const std::string& outFile) {
-  return DecompressFileLZMA(inFile, outFile.empty() ? GetDefaultFileName(inFile) : outFile);
+bool Compress::DecompressFile(const std::string& inFile, const std::string& outFile, int64_t maxSize) {
+  return DecompressFileLZMA(inFile, outFile.empty() ? GetDefaultFileName(inFile) : outFile, maxSize);
 }
 
 bool Compress::CompressFileLZMA(const std::string& inFile, const std::string& outFile) {
   return engine::IsFile(inFile) && TryOrLog([&] { engine::CompressLzmaFile(inFile, outFile); });
 }
 
-bool Compress::DecompressFileLZMA(const std::string& inFile, const std::string& outFile) {
-  return engine::IsFile(inFile) && TryOrLog([&] { engine::DecompressLzmaFile(inFile, outFile); });
+bool Compress::DecompressFileLZMA(const std::string& inFile, const std::string& outFile, int64_t maxSize) {
+  const auto bound = static_cast<uint64_t>(maxSize > 0 ? maxSize : DownloadLimits::SizeLimit());
+  return engine::IsFile(inFile) && TryOrLog([&] { engine::DecompressLzmaFile(inFile, outFile, bound); });
 }
 
 }  // namespace baselib

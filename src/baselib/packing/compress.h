@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace baselib {
@@ -16,11 +17,12 @@ class Compress {
   /// Removes every occurrence of the ending.
   static std::string GetDefaultFileName(const std::string& compressFileName);
 
-  /// Without an output name, it follows from the input's.
+  /// Without an output name, it follows from the input's. Unpacking refuses a file that would grow past `maxSize`
+  /// bytes, as a manifest states them, or past the settings' limit (DownloadLimits) at 0.
   static bool CompressFile(const std::string& inFile, const std::string& outFile = "");
-  static bool DecompressFile(const std::string& inFile, const std::string& outFile = "");
+  static bool DecompressFile(const std::string& inFile, const std::string& outFile = "", int64_t maxSize = 0);
   static bool CompressFileLZMA(const std::string& inFile, const std::string& outFile);
-  static bool DecompressFileLZMA(const std::string& inFile, const std::string& outFile);
+  static bool DecompressFileLZMA(const std::string& inFile, const std::string& outFile, int64_t maxSize = 0);
 
   /// The layout holds one file, so a folder is always refused.
   static bool CompressDirectory(const std::string& /*dir*/, const std::string& /*outFile*/) { return false; }

@@ -1,6 +1,7 @@
 #include "baselib/packing/zip_helper.h"
 
 #include "baselib/common.h"
+#include "baselib/download/download_limits.h"
 #include "baselib/files/folder_listing.h"
 #include "baselib/text/strings.h"
 #include "engine/base/wall_clock.h"
@@ -12,7 +13,13 @@ namespace fs = std::filesystem;
 
 void ZipHelper::UnzipFile(const std::string& srcDirPath, const std::string& destDirPath) {
   try {
-    ZipReader::FromFile(srcDirPath).ExtractTo(destDirPath);
+    const ZipReader archive = ZipReader::FromFile(srcDirPath);
+    const auto size = static_cast<int64_t>(std::min<uint64_t>(archive.UnpackedSize(), INT64_MAX));
+    if (!DownloadLimits::HasRoomFor(destDirPath, size)) {
+      throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
+                              fmt::format("Unpacking {} bytes would leave too little free space for the saves", size));
+    }
+    archive.ExtractTo(destDirPath, DownloadLimits::SizeLimit());
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
     throw;

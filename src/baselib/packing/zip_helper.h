@@ -10,7 +10,8 @@ namespace baselib {
 /// Unpacks and packs zip archives. Failures reach the caller as exceptions.
 class ZipHelper {
  public:
-  /// Unpacks an archive file into a folder. An entry that would land outside it fails the whole call, which is also
+  /// Unpacks an archive file into a folder. An entry that would land outside it, more than the settings' size limit in
+  /// all, or too little free space left on the disk fails the whole call before anything is written; it is also
   /// logged.
   static void UnzipFile(const std::string& srcDirPath, const std::string& destDirPath);
 

@@ -7,6 +7,7 @@
 #include <future>
 
 #include "appshell/debug/runtime_debug.h"
+#include "baselib/download/download_limits.h"
 #include "baselib/text/strings.h"
 #include "commonui/promote/c.h"
 #include "commonui/promote/common_requests.h"
@@ -449,8 +450,9 @@ void PromoteManager::CacheVideo(const InterstitialOffer& offer) {
 }
 
 Routine PromoteManager::DownloadVideo(std::string url) {
-  // The address comes from the server: only http and https, redirects included.
-  const auto request = std::make_unique<WebRequest>(HttpRequest{.url = url});
+  // The address comes from the server: only http and https, redirects included. The video is held in memory.
+  const auto request =
+      std::make_unique<WebRequest>(HttpRequest{.url = url, .maxBodySize = baselib::DownloadLimits::VideoSizeLimit()});
   request->Send();
   co_await *request;
   if (request->Failed()) {
@@ -458,9 +460,16 @@ Routine PromoteManager::DownloadVideo(std::string url) {
     co_return;
   }
   if (request->Body().size() <= SMALLEST_DOWNLOADED_VIDEO) co_return;
+  const std::string path = GetVideoFullLocalPath(url);
+  if (!baselib::DownloadLimits::HasRoomFor(std::filesystem::path(path).parent_path(),
+                                           static_cast<int64_t>(request->Body().size()))) {
+    LogError(fmt::format("failed to store video: {}\n{} bytes would leave too little free space for the saves", url,
+                         request->Body().size()));
+    co_return;
+  }
   Log("INTERSTITIAL: video cache succeed <-- " + url);
   try {
-    SafeFile::WriteOrThrow(GetVideoFullLocalPath(url), request->Body());
+    SafeFile::WriteOrThrow(path, request->Body());
   } catch (const std::exception& failure) {
     LogError(failure);
   }

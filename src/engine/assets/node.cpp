@@ -13,6 +13,10 @@
 namespace engine {
 namespace {
 
+/// Far more than any asset holds, and little enough memory, also when aliases repeat one value inside another.
+constexpr size_t MAX_VALUES = 500'000;
+constexpr size_t MAX_DEPTH = 128;
+
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
   if (text.starts_with('+')) text.remove_prefix(1);
@@ -35,23 +39,30 @@ class Node::Builder final : public YAML::EventHandler {
 
   void OnDocumentStart(const YAML::Mark&) override {}
   void OnDocumentEnd() override {}
-  void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Place(Make(Kind::Null, mark), anchor); }
+  void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+    Count(1, mark);
+    Place(Make(Kind::Null, mark), anchor, 1);
+  }
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
     if (!m_anchors.contains(anchor)) Make(Kind::Null, mark).Fail("an alias stands inside its own anchor");
-    Place(m_anchors.at(anchor), YAML::NullAnchor);
+    // Counted before it is copied: each copy is whole.
+    const size_t values = m_anchors.at(anchor).values;
+    Count(values, mark);
+    Place(m_anchors.at(anchor).node, YAML::NullAnchor, values);
   }
   void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
+    Count(1, mark);
     Node scalar = Make(Kind::Scalar, mark);
     scalar.m_text = text;
-    Place(std::move(scalar), anchor);
+    Place(std::move(scalar), anchor, 1);
   }
   void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                        YAML::EmitterStyle::value) override {
-    m_open.push_back({Make(Kind::List, mark), anchor});
+    Open(Make(Kind::List, mark), anchor, mark);
   }
   void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                   YAML::EmitterStyle::value) override {
-    m_open.push_back({Make(Kind::Map, mark), anchor});
+    Open(Make(Kind::Map, mark), anchor, mark);
   }
   void OnSequenceEnd() override { CloseContainer(); }
   void OnMapEnd() override { CloseContainer(); }
@@ -61,7 +72,21 @@ class Node::Builder final : public YAML::EventHandler {
     Node node;
     YAML::anchor_t anchor;
     std::optional<Node> key;
+    /// Itself and everything in it.
+    size_t values = 1;
   };
+  struct Anchored {
+    Node node;
+    size_t values;
+  };
+
+  /// The nodes made so far, with the copies that aliases make.
+  void Count(size_t values, const YAML::Mark& mark) {
+    m_values += values;
+    if (m_values > MAX_VALUES) {
+      Make(Kind::Null, mark).Fail(fmt::format("more than {} values, aliases counted, is too many", MAX_VALUES));
+    }
+  }
 
   Node Make(Kind kind, const YAML::Mark& mark) const {
     Node node;
@@ -71,19 +96,26 @@ class Node::Builder final : public YAML::EventHandler {
     return node;
   }
 
+  void Open(Node node, YAML::anchor_t anchor, const YAML::Mark& mark) {
+    Count(1, mark);
+    if (m_open.size() >= MAX_DEPTH) node.Fail(fmt::format("values are nested more than {} deep", MAX_DEPTH));
+    m_open.push_back({std::move(node), anchor});
+  }
+
   void CloseContainer() {
     OpenContainer closed = std::move(m_open.back());
     m_open.pop_back();
-    Place(std::move(closed.node), closed.anchor);
+    Place(std::move(closed.node), closed.anchor, closed.values);
   }
 
-  void Place(Node node, YAML::anchor_t anchor) {
-    if (anchor != YAML::NullAnchor) m_anchors[anchor] = node;
+  void Place(Node node, YAML::anchor_t anchor, size_t values) {
+    if (anchor != YAML::NullAnchor) m_anchors[anchor] = {node, values};
     if (m_open.empty()) {
       m_document = std::move(node);
       return;
     }
     OpenContainer& parent = m_open.back();
+    parent.values += values;
     if (parent.node.IsMap()) {
       if (!parent.key) {
         if (parent.node.Find(node.Text())) node.Fail(fmt::format("the key '{}' stands twice", node.Text()));
@@ -100,8 +132,9 @@ class Node::Builder final : public YAML::EventHandler {
 
   std::shared_ptr<const std::string> m_file;
   std::vector<OpenContainer> m_open;
-  std::map<YAML::anchor_t, Node> m_anchors;
+  std::map<YAML::anchor_t, Anchored> m_anchors;
   Node m_document;
+  size_t m_values = 0;
 };
 
 LoadError::LoadError(std::string_view file, int line, std::string_view reason)

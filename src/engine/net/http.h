@@ -13,6 +13,11 @@ namespace engine {
 /// What to ask of a server.
 struct HttpRequest {
   static constexpr int DEFAULT_REDIRECT_LIMIT = 32;
+  /// Enough for any answer or picture that is held in memory.
+  static constexpr int64_t DEFAULT_BODY_LIMIT = int64_t{64} << 20;
+  static constexpr std::chrono::milliseconds DEFAULT_STALL_TIMEOUT{30000};
+  /// What a server must send in every stall time-out of waiting, so that one that drips counts as stalled.
+  static constexpr int64_t LEAST_BYTES_PER_STALL_TIMEOUT = 1024;
 
   std::string url;
   std::optional<std::string> body;  ///< With a body the request is a POST, without one a GET.
@@ -23,6 +28,11 @@ struct HttpRequest {
   /// Asks the server to close the connection and reads the body up to there, even past its stated length, so that the
   /// caller can tell when that length was too short.
   bool readsUntilClosed = false;
+  /// A longer body fails, also one that states no length or sends without end; zero is no limit.
+  int64_t maxBodySize = DEFAULT_BODY_LIMIT;
+  /// The exchange fails once it has waited this long, in all, for less than LEAST_BYTES_PER_STALL_TIMEOUT. Only the
+  /// time spent waiting for the server counts, not the time that the reader takes. Zero is no limit.
+  std::chrono::milliseconds stallTimeout = DEFAULT_STALL_TIMEOUT;
 };
 
 /// The head of a server's answer, whatever its status.
@@ -30,6 +40,8 @@ struct HttpResponse {
   int status = 0;
   int64_t contentLength = -1;  ///< Negative if the server did not say.
   std::optional<std::chrono::sys_seconds> lastModified;
+  /// Where the body begins in the whole file, from a Content-Range of "bytes FIRST-LAST/TOTAL".
+  std::optional<int64_t> rangeStart;
 };
 
 /// The statuses that callers tell apart.

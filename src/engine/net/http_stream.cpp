@@ -109,6 +109,7 @@ class HttpStream::Transfer {
   const HttpResponse& Response() {
     RunUntil([&] { return m_hasHead; });
     if (!m_hasHead) ThrowFailure();
+    if (IsTooLarge(m_response.contentLength)) throw HttpError(TooLargeText(m_response.contentLength));
     return m_response;
   }
 
@@ -178,15 +179,29 @@ class HttpStream::Transfer {
   }
 
   static size_t ReceiveHeader(char* line, size_t, size_t size, void* transfer) {
-    if (size > 0 && HasLineBreak({line, 1})) static_cast<Transfer*>(transfer)->HeadEnded();
+    Transfer& self = *static_cast<Transfer*>(transfer);
+    self.m_flowBytes += static_cast<int64_t>(size);
+    if (size > 0 && HasLineBreak({line, 1})) self.HeadEnded();
     return size;
   }
 
   static size_t ReceiveBody(char* bytes, size_t, size_t size, void* transfer) {
     Transfer& self = *static_cast<Transfer*>(transfer);
+    if (self.IsTooLarge(self.m_bodySize + static_cast<int64_t>(size))) {
+      self.m_isTooLarge = true;
+      return CURL_WRITEFUNC_ERROR;
+    }
     self.m_received.append(bytes, size);
     self.m_bodySize += static_cast<int64_t>(size);
+    self.m_flowBytes += static_cast<int64_t>(size);
     return size;
+  }
+
+  bool IsTooLarge(int64_t size) const { return m_request.maxBodySize > 0 && size > m_request.maxBodySize; }
+
+  std::string TooLargeText(int64_t size) const {
+    return size >= 0 ? fmt::format("The body of {} bytes is larger than the limit of {}", size, m_request.maxBodySize)
+                     : fmt::format("The body is larger than the limit of {} bytes", m_request.maxBodySize);
   }
 
   /// Of the latest head.
@@ -204,6 +219,16 @@ class HttpStream::Transfer {
     return length;
   }
 
+  std::optional<int64_t> RangeStart() const {
+    constexpr std::string_view UNIT = "bytes ";
+    const auto text = Header("Content-Range");
+    if (!text || !text->starts_with(UNIT)) return std::nullopt;
+    int64_t first = -1;
+    const auto [end, error] = std::from_chars(text->data() + UNIT.size(), text->data() + text->size(), first);
+    if (error != std::errc{} || end == text->data() + text->size() || *end != '-') return std::nullopt;
+    return first;
+  }
+
   /// Interim answers and redirects have heads of their own, which come before the one that counts.
   void HeadEnded() {
     const long status = Info<long>(CURLINFO_RESPONSE_CODE);
@@ -212,6 +237,7 @@ class HttpStream::Transfer {
 
     m_response.status = static_cast<int>(status);
     m_response.contentLength = StatedLength();
+    m_response.rangeStart = RangeStart();
     if (const auto modified = Info<curl_off_t>(CURLINFO_FILETIME_T); modified >= 0) {
       m_response.lastModified = std::chrono::sys_seconds(std::chrono::seconds(modified));
     }
@@ -230,11 +256,34 @@ class HttpStream::Transfer {
     }
   }
 
+  bool IsWholeBody() const {
+    return m_hasHead && m_response.contentLength >= 0 && m_bodySize >= m_response.contentLength;
+  }
+
+  /// Fails a server that has kept this exchange waiting for too long for too little.
+  void CheckFlow(Clock::time_point& waitedSince) {
+    if (m_request.stallTimeout.count() <= 0 || IsWholeBody()) return;
+    const Clock::time_point now = Clock::now();
+    if (m_waited + (now - waitedSince) < m_request.stallTimeout) return;
+    if (m_flowBytes < HttpRequest::LEAST_BYTES_PER_STALL_TIMEOUT) {
+      throw HttpError(
+          fmt::format("The server sent {} bytes in {} ms of waiting", m_flowBytes, m_request.stallTimeout.count()),
+          true);
+    }
+    m_waited = {};
+    m_flowBytes = 0;
+    waitedSince = now;
+  }
+
   template <class Condition>
   void RunUntil(const Condition& isMet) {
+    Clock::time_point waitedSince = Clock::now();
     for (bool mustWait = false;; mustWait = true) {
       if (m_isAborted) throw HttpError("Request aborted");
-      if (isMet() || m_isOver) return;
+      if (isMet() || m_isOver) {
+        m_waited += Clock::now() - waitedSince;
+        return;
+      }
       if (!m_hasHead && m_request.responseTimeout.count() > 0 && Clock::now() - m_start >= m_request.responseTimeout) {
         throw HttpError("The server did not answer in time", true);
       }
@@ -245,11 +294,13 @@ class HttpStream::Transfer {
           }
           // Its turn comes when another exchange with the host ends.
           std::this_thread::sleep_for(std::chrono::milliseconds(SLOT_POLL_MILLISECONDS));
+          waitedSince = Clock::now();
           continue;
         }
         m_isConnecting = m_hasSlot = true;
         curl_multi_add_handle(m_multi.get(), m_easy.get());
       }
+      CheckFlow(waitedSince);
       if (mustWait) curl_multi_poll(m_multi.get(), nullptr, 0, POLL_MILLISECONDS, nullptr);
       Advance();
     }
@@ -273,6 +324,7 @@ class HttpStream::Transfer {
   }
 
   [[noreturn]] void ThrowFailure() const {
+    if (m_isTooLarge) throw HttpError(TooLargeText(-1));
     const CURLcode code = m_result == CURLE_OK ? CURLE_GOT_NOTHING : m_result;
     throw HttpError(m_errorText[0] ? m_errorText.data() : curl_easy_strerror(code), code == CURLE_OPERATION_TIMEDOUT);
   }
@@ -282,6 +334,10 @@ class HttpStream::Transfer {
   std::string m_received;
   size_t m_readSize = 0;
   int64_t m_bodySize = 0;
+  bool m_isTooLarge = false;
+  /// Since the flow was last found good: the time spent waiting for the server, and the bytes it sent meanwhile.
+  Clock::duration m_waited{};
+  int64_t m_flowBytes = 0;
   std::array<char, CURL_ERROR_SIZE> m_errorText{};
   Clock::time_point m_start = Clock::now();
   CURLcode m_result = CURLE_OK;

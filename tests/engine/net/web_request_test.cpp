@@ -84,6 +84,30 @@ TEST(WebRequest, EndsOnATimeOutACutAndAnAbort) {
   EXPECT_TRUE(request.IsNetworkError());
 }
 
+TEST(WebRequest, EndsWhenTheServerSendsTooMuchOrTooLittle) {
+  Server server;
+  const std::string body = std::string(20'000, 'x');
+  server.Serve("file", body);
+  for (const Server::Fault& fault : {Server::Fault{.omitsLength = true, .repeats = 100'000},
+                                     {.repeats = 100'000},
+                                     {.statedLength = 100'000},
+                                     {.dripEvery = 20ms},
+                                     {.staysSilent = true},
+                                     {.stallAfter = 5}}) {
+    server.Misbehave("file", fault);
+    const auto start = std::chrono::steady_clock::now();
+    const auto request = Fetch({.url = server.Url() + "file",
+                                .readsUntilClosed = true,
+                                .maxBodySize = static_cast<int64_t>(body.size()),
+                                .stallTimeout = 300ms});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_EQ(request->Body(), "");
+    server.Release();
+  }
+  EXPECT_EQ(Fetch({.url = server.Url() + "file", .maxBodySize = 20'000, .stallTimeout = 300ms})->Body(), body);
+}
+
 TEST(WebRequest, WaitsForItsTurnWhenTheHostHasAllTheConnectionsItMay) {
   Network::SetConnectionLimitPerHost(1);
   Server server;

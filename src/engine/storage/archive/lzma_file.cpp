@@ -1,8 +1,10 @@
 #include "engine/storage/archive/lzma_file.h"
 
 #include <array>
+#include <cstring>
 #include <vector>
 
+#include <fmt/format.h>
 #include <lzma.h>
 
 #include "engine/storage/format_error.h"
@@ -29,7 +31,7 @@ void Check(lzma_ret result) {
 struct Coder {
   ~Coder() { lzma_end(&stream); }
 
-  void Run(File& source, File& target) {
+  void Run(File& source, File& target, uint64_t maxSize = UINT64_MAX) {
     std::vector<char> input(CHUNK_SIZE);
     std::vector<char> output(CHUNK_SIZE);
     lzma_action action = LZMA_RUN;
@@ -43,6 +45,8 @@ struct Coder {
       stream.avail_out = output.size();
       result = lzma_code(&stream, action);
       Check(result);
+      if (stream.total_out > maxSize)
+        throw FormatError(fmt::format("The LZMA file unpacks to more than {} bytes", maxSize));
       target.Write({output.data(), output.size() - stream.avail_out});
     }
   }
@@ -73,12 +77,20 @@ void CompressLzmaFile(const std::filesystem::path& source, const std::filesystem
   output.Commit();
 }
 
-void DecompressLzmaFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+void DecompressLzmaFile(const std::filesystem::path& source, const std::filesystem::path& target, uint64_t maxSize) {
   File input(source, File::Mode::Read);
+  std::array<char, PROPERTIES_SIZE + sizeof(uint64_t)> header{};
+  // All ones is the layout's mark for a length that is not stated.
+  uint64_t stated = UINT64_MAX;
+  if (input.Read(header) == header.size()) std::memcpy(&stated, header.data() + PROPERTIES_SIZE, sizeof stated);
+  if (stated != UINT64_MAX && stated > maxSize) {
+    throw FormatError(fmt::format("The LZMA file would unpack to {} bytes, more than {}", stated, maxSize));
+  }
+  input.Seek(0);
   Coder coder;
   Check(lzma_alone_decoder(&coder.stream, DECODER_MEMORY_LIMIT));
   PendingFile output(target);
-  coder.Run(input, output);
+  coder.Run(input, output, maxSize);
   output.Commit();
 }
 

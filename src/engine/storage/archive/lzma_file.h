@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 namespace engine {
@@ -10,7 +11,9 @@ namespace engine {
 /// Uses a 4 MiB dictionary and states the real length in the header.
 void CompressLzmaFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
-/// Also reads files that state no length and end with a marker.
-void DecompressLzmaFile(const std::filesystem::path& source, const std::filesystem::path& target);
+/// Also reads files that state no length and end with a marker. A file that states, or would unpack to, more than
+/// `maxSize` bytes is a FormatError, found before that much is written.
+void DecompressLzmaFile(const std::filesystem::path& source, const std::filesystem::path& target,
+                        uint64_t maxSize = UINT64_MAX);
 
 }  // namespace engine

@@ -94,7 +94,20 @@ std::string ZipReader::Read(size_t entry) const {
   return content;
 }
 
-void ZipReader::ExtractTo(const fs::path& folder) const {
+uint64_t ZipReader::UnpackedSize() const {
+  uint64_t total = 0;
+  for (size_t entry = 0; entry < m_names.size(); ++entry) {
+    zip_stat_t stated;
+    if (zip_stat_index(m_archive.get(), entry, 0, &stated) != 0) throw FormatError(zip_strerror(m_archive.get()));
+    total += std::min<uint64_t>(stated.size, UINT64_MAX - total);
+  }
+  return total;
+}
+
+void ZipReader::ExtractTo(const fs::path& folder, uint64_t maxSize) const {
+  if (const uint64_t size = UnpackedSize(); size > maxSize) {
+    throw FormatError(fmt::format("The archive would unpack to {} bytes, more than {}", size, maxSize));
+  }
   fs::create_directories(folder);
   const fs::path root = fs::canonical(folder);
   std::vector<fs::path> targets;

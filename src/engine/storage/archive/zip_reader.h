@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,9 +25,12 @@ class ZipReader {
   void Read(size_t entry, const ByteSink& sink) const;
   std::string Read(size_t entry) const;
 
-  /// Unpacks everything as plain files and folders. If any entry would land outside the folder nothing is written, and
-  /// a damaged entry leaves no file.
-  void ExtractTo(const std::filesystem::path& folder) const;
+  /// What all entries together say that they unpack to. No entry is read past what it says.
+  uint64_t UnpackedSize() const;
+
+  /// Unpacks everything as plain files and folders. If any entry would land outside the folder, or the entries would
+  /// unpack to more than `maxSize` bytes, nothing is written; a damaged entry leaves no file.
+  void ExtractTo(const std::filesystem::path& folder, uint64_t maxSize = UINT64_MAX) const;
 
  private:
   struct Closer {

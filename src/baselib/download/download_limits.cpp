@@ -1,0 +1,38 @@
+#include "baselib/download/download_limits.h"
+
+#include <algorithm>
+
+#include "appshell/settings/setting_reader.h"
+
+namespace baselib {
+namespace {
+
+/// A setting in MiB as bytes; a wrong value must neither overflow nor switch the bound off.
+int64_t InBytes(int64_t mebibytes, int64_t least) {
+  constexpr int64_t MOST = int64_t{1} << 30;
+  return std::clamp(mebibytes, least, MOST) * DownloadLimits::MIB;
+}
+
+int64_t Setting(int64_t appshell::SettingAsset::*field) {
+  const auto settings = appshell::SettingReader::ScriptableObject();
+  return settings ? (*settings).*field : appshell::SettingAsset{}.*field;
+}
+
+}  // namespace
+
+int64_t DownloadLimits::SizeLimit() { return InBytes(Setting(&appshell::SettingAsset::DownloadSizeLimitMiB), 1); }
+
+int64_t DownloadLimits::VideoSizeLimit() { return InBytes(Setting(&appshell::SettingAsset::VideoSizeLimitMiB), 1); }
+
+bool DownloadLimits::HasRoomFor(const std::filesystem::path& folder, int64_t bytes) {
+  std::filesystem::path existing = std::filesystem::absolute(folder);
+  std::error_code error;
+  while (!std::filesystem::exists(existing, error) && existing.has_relative_path()) existing = existing.parent_path();
+  const std::filesystem::space_info space = std::filesystem::space(existing, error);
+  // The write itself then tells.
+  if (error) return true;
+  const int64_t kept = InBytes(Setting(&appshell::SettingAsset::FreeSpaceKeptMiB), 0);
+  return static_cast<int64_t>(std::min<uintmax_t>(space.available, INT64_MAX)) - std::max<int64_t>(bytes, 0) >= kept;
+}
+
+}  // namespace baselib
