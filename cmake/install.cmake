@@ -2,9 +2,12 @@
 # looks for them when they are not beside it (src/app/game.h), a desktop entry, its icons, and the licences of what the
 # bake copies in from system packages.
 
+# The build keeps line tables for the sanitizers' and debuggers' reports; the installed programs go without them.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP ON)")
 install(TARGETS wuffet-haven RUNTIME DESTINATION bin)
 install(TARGETS video_module LIBRARY DESTINATION lib/wuffet-haven)
-install(DIRECTORY ${PROJECT_BINARY_DIR}/data/ DESTINATION share/wuffet-haven)
+# The bake's list of what it wrote serves only the next bake.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/data/ DESTINATION share/wuffet-haven PATTERN .baked EXCLUDE)
 install(FILES src/app/wuffet-haven.desktop DESTINATION share/applications)
 
 # The game's own icon, painted at the sizes of the desktop's icon themes.

@@ -122,3 +122,13 @@ function(wuffet_tests name)
     wuffet_link(${program} common_headers ${links})
   endforeach()
 endfunction()
+
+# wuffet_listed_files(variable folder): the files under a folder, and a list of them that changes whenever one is added
+# or removed, so that a removed file's output is removed too.
+function(wuffet_listed_files variable folder)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*)
+  string(MAKE_C_IDENTIFIER ${folder} name)
+  list(JOIN files "\n" lines)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/listed/${name}.txt CONTENT "${lines}\n")
+  set(${variable} ${files} ${PROJECT_BINARY_DIR}/listed/${name}.txt PARENT_SCOPE)
+endfunction()

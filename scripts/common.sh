@@ -23,11 +23,40 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends $missing
 }
 
-# build PRESET [TARGET...]
+# toolchain_fingerprint FOLDER: the compiler and the content of the system headers that the folder's precompiled
+# headers hold. ninja goes by dates, and an upgrade of the system may replace headers and keep their old dates; clang
+# then refuses the precompiled header, and every file that uses it.
+toolchain_fingerprint() {
+  local folder=$1 compiler pchs
+  compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$folder/CMakeCache.txt")
+  mapfile -t pchs < <(ninja -C "$folder" -t targets all | sed -n 's/^\([^:]*\.pch\): .*/\1/p' | sort -u)
+  {
+    "$compiler" --version
+    stat -L -c '%n %s %Y %Z' "$(command -v "$compiler")"
+    [ ${#pchs[@]} = 0 ] || ninja -C "$folder" -t deps "${pchs[@]}" | sed -n 's|^ *\(/.*\)|\1|p' | sort -u |
+      xargs -r -d '\n' sha1sum
+  } | sha1sum | cut -d' ' -f1
+}
+
+# build PRESET [TARGET...]: when the toolchain has changed under the folder, its precompiled headers, and with them
+# everything compiled, are made again.
 build() {
-  local preset=$1
+  local preset=$1 folder=build/$1 saved now status=0
   shift
   step "Building ($preset)"
-  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
-  ninja -C "build/$preset" "$@"
+  [ -f "$folder/build.ninja" ] || cmake --preset "$preset"
+  saved=$folder/toolchain.fingerprint
+  now=$(toolchain_fingerprint "$folder")
+  # A folder built before it kept a fingerprint may already be out of step.
+  if [ "$now" != "$(cat "$saved" 2>/dev/null)" ]; then
+    if [ -n "$(find "$folder" -name '*.pch' -print -quit)" ]; then
+      echo "The compiler or the system's headers have changed: compiling everything again."
+      find "$folder" -name '*.pch' -delete
+    fi
+    echo "$now" >"$saved"
+  fi
+  ninja -C "$folder" "$@" || status=$?
+  # The new precompiled headers may hold other headers.
+  [ "$status" != 0 ] || toolchain_fingerprint "$folder" >"$saved"
+  return "$status"
 }

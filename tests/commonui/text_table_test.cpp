@@ -103,10 +103,12 @@ TEST_F(TextTable, TheLanguageChangesAtTheNextLookUpOnly) {
 }
 
 TEST_F(TextTable, BothFontsAreShipped) {
-  EXPECT_TRUE(Assets::Exists("fonts/Font/SourceHanSansSC-Bold.ttc"));
-  EXPECT_TRUE(Assets::Exists("fonts/Font/simhei.ttc"));
+  // Both names stand for the one copy of the Chinese font.
+  for (const bool isBold : {true, false}) {
+    ASSERT_TRUE(I18N::Font(isBold));
+    EXPECT_EQ(I18N::Font(isBold).Path(), "fonts/wqy-microhei.ttc");
+  }
   EXPECT_NE(I18N::Font(true), I18N::Font(false));
-  EXPECT_TRUE(I18N::Font(true));
 }
 
 class PromotedGames : public TextTable {

@@ -7,20 +7,39 @@
 namespace engine {
 namespace {
 
-std::deque<std::string>& KnownPaths() {
-  static std::deque<std::string> paths{""};
-  return paths;
+/// Fonts that go by other names besides their file's, which the packaged folder holds once: "other.ttc: file.ttc".
+constexpr std::string_view ALIASES = "fonts/aliases.yaml";
+
+struct Known {
+  std::string name;
+  std::string path;
+};
+
+std::deque<Known>& KnownFaces() {
+  static std::deque<Known> faces{{}};
+  return faces;
+}
+
+/// The file under "fonts/" that a name stands for, or none.
+std::optional<std::string> FileOf(std::string_view fileName) {
+  std::string path = "fonts/" + std::string(fileName);
+  if (Assets::Exists(path)) return path;
+  if (!Assets::Exists(ALIASES)) return std::nullopt;
+  const Node* file = Assets::ReadYaml(ALIASES)->Find(fileName);
+  if (!file || !Assets::Exists("fonts/" + file->Text())) return std::nullopt;
+  return "fonts/" + file->Text();
 }
 
 }  // namespace
 
 Typeface Typeface::Find(std::string_view fileName) {
-  const std::string path = "fonts/" + std::string(fileName);
   Typeface found;
-  if (!Assets::Exists(path)) return found;
-  std::deque<std::string>& paths = KnownPaths();
-  found.m_index = std::ranges::find(paths, path) - paths.begin();
-  if (found.m_index == paths.size()) paths.push_back(path);
+  std::optional<std::string> path = FileOf(fileName);
+  if (!path) return found;
+  // Each name stays a typeface of its own, though several may share a file.
+  std::deque<Known>& faces = KnownFaces();
+  found.m_index = std::ranges::find(faces, fileName, &Known::name) - faces.begin();
+  if (found.m_index == faces.size()) faces.push_back({std::string(fileName), std::move(*path)});
   return found;
 }
 
@@ -31,6 +50,6 @@ Typeface Typeface::FromNode(const Node& node) {
   return found;
 }
 
-const std::string& Typeface::Path() const { return KnownPaths()[m_index]; }
+const std::string& Typeface::Path() const { return KnownFaces()[m_index].path; }
 
 }  // namespace engine

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// The font that a text tries first, written in scenes as its file's name under "fonts/". Letters that it lacks, and
-/// all of them when it is empty and tests false, come from the game's own.
+/// The font that a text tries first, written in scenes as its file's name under "fonts/", or another name that
+/// fonts/aliases.yaml gives that file. Letters that it lacks, and all of them when it is empty and tests false, come
+/// from the game's own.
 class Typeface {
  public:
   /// Empty when there is no such file.

@@ -102,9 +102,9 @@ Vec3 OpenPlace::Nearest(Character& creature) {
   if (!IsHidden(creature)) return start;
   for (float radius = RING_STEP; radius <= FARTHEST; radius += RING_STEP) {
     for (int step = 0; step < PLACES_ON_A_RING; ++step) {
-      // Nearest the camera first, where least stands in front.
-      const float angle =
-          PI + (step % 2 ? 1.0f : -1.0f) * static_cast<float>((step + 1) / 2) * 2 * PI / PLACES_ON_A_RING;
+      // Nearest the camera first, where least stands in front, then a place further round on either side in turn.
+      const int placesRound = (step + 1) / 2;
+      const float angle = PI + (step % 2 ? 1.0f : -1.0f) * static_cast<float>(placesRound) * 2 * PI / PLACES_ON_A_RING;
       const Vec3 place = start + radius * Vec3(std::sin(angle), 0, std::cos(angle));
       if (IsOpen(creature, start, place)) {
         creature.Owner().SetPosition(start);

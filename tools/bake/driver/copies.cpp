@@ -1,5 +1,7 @@
 #include "bake/driver/copies.h"
 
+#include <fmt/format.h>
+
 #include "bake/driver/disk.h"
 
 namespace bake {
@@ -21,9 +23,14 @@ void PlanFonts(Plan& plan) {
               }});
   };
   for (const std::filesystem::path font : {LATIN_FONT, CHINESE_FONT}) copy(font, "fonts/" + font.filename().string());
-  // The common UI's two fonts, bold and regular, which it asks for by these names in either language.
+  // The common UI's two fonts, bold and regular, which it asks for by these names in either language, are the Chinese
+  // one: the names stand for its single copy.
+  std::string aliases;
   for (const char* name : {"Font/SourceHanSansSC-Bold.ttc", "Font/simhei.ttc"})
-    copy(CHINESE_FONT, std::string("fonts/") + name);
+    aliases += fmt::format("{}: {}\n", name, std::filesystem::path(CHINESE_FONT).filename().string());
+  plan.Add({"fonts/aliases.yaml", Digest().Add(aliases), [aliases](auto&) {
+              return Files{{"fonts/aliases.yaml", aliases}};
+            }});
 }
 
 std::filesystem::path LatinFontFile() { return LATIN_FONT; }

@@ -139,7 +139,8 @@ Font::DistanceField FieldOf(const FT_Bitmap& bitmap) {
   Font::DistanceField field{width, height};
   field.bytes.resize(cover.size());
   for (std::size_t i = 0; i < cover.size(); ++i) {
-    const Vec2 middle(static_cast<float>(i % width), static_cast<float>(i / width));
+    const std::size_t row = i / width;
+    const Vec2 middle(static_cast<float>(i % width), static_cast<float>(row));
     const float distance = nearest[i] == NONE ? ENDLESS : glm::distance(middle, nearest[i]);
     const float inward = cover[i] > 0.5f ? distance : -distance;
     field.bytes[i] = static_cast<std::uint8_t>(std::clamp(std::round(128 + 128 * inward / ROOM), 0.0f, 255.0f));
