@@ -24,12 +24,13 @@ void TutorialRewarding::Initialize() {
 void TutorialRewarding::SetToWaiting() {
   TutorialActivity::SetToWaiting();
   m_reward->Owner().SetActive(true);
-  SoundInterface::PlaySoundSafe(ActionSounds::DiamondSpawn, m_reward->Owner());
+  SoundInterface::PlaySoundOneShot(ActionSounds::DiamondSpawn, m_reward->Owner());
   m_reward->Initialize();
   m_reward->OnCollected.Add(this, &TutorialRewarding::OnRewardCollected);
-  // A key spawns with the diamond's sound and its own.
+  // A key spawns with the diamond's sound and its own, both heard: each plays over what its source already plays.
   const TutorialReward& reward = *m_reward;
-  if (typeid(reward) == typeid(TutorialKey)) SoundInterface::PlaySoundSafe(ActionSounds::KeySpawn, m_reward->Owner());
+  if (typeid(reward) == typeid(TutorialKey))
+    SoundInterface::PlaySoundOneShot(ActionSounds::KeySpawn, m_reward->Owner());
   Begin();
 }
 

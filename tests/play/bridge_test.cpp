@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 
 #include "core/saves/island/island_activity_data.h"
 #include "engine/render/sprite.h"
+#include "hearing.h"
 #include "minigames/drag_drop/drag_drop_activity.h"
 #include "minigames/drag_drop/drag_drop_batch.h"
 #include "minigames/drag_drop/drag_drop_part.h"
@@ -180,6 +182,54 @@ INSTANTIATE_TEST_SUITE_P(BridgeBuilding, ASlowChild,
                          [](const auto& info) {
                            return fmt::format("{}_Slip{}", std::get<0>(info.param).name, std::get<1>(info.param));
                          });
+
+/// What a bridge sounds like as it is built: each place taken, batch by batch, and the finish.
+struct BridgeSounds {
+  const char* island;
+  std::array<const char*, 3> placed;
+  const char* finished;
+};
+constexpr BridgeSounds BRIDGE_SOUNDS[] = {
+    {"Jungle",
+     {"BuildingBridgeJunglePoleCorrect", "BuildingBridgeJunglePartCorrect", "BuildingBridgeJunglePineappleCorrect"},
+     "BuildingBridgeJungleComplete"},
+    {"Desert",
+     {"BuildingBridgeDesertPoleCorrect", "BuildingBridgeDesertPartCorrect", "BuildingBridgeDesertPlantCorrect"},
+     "BuildingBridgeDesertComplete"},
+    {"Ice",
+     {"BuildingBridgeIcePoleCorrect", "BuildingBridgeIcePartCorrect", "BuildingBridgeIcePartCorrect"},
+     "BuildingBridgeFairytaleCrown"},
+    {"Fairytale",
+     {"BuildingBridgeFairytalePoleCorrect", "BuildingBridgeFairytalePartCorrect", "BuildingBridgeFairytalePartCorrect"},
+     "BuildingBridgeFairytaleCrown"}};
+/// Heard at least this loud, of full volume: plainly, over the island's tune.
+constexpr float HEARD = 0.5f;
+
+/// Every part that a child puts in its place is heard going in, the last of each batch too, and so is the finish.
+TEST(BridgeBuilding, EveryPlacedPartAndTheFinishAreHeard) {
+  for (const BridgeSounds& sounds : BRIDGE_SOUNDS) {
+    SCOPED_TRACE(sounds.island);
+    Play({.scene = sounds.island}, [&](Player& player) {
+      BeginBridge(player);
+      DragDropActivity& bridge = Bridge();
+      ASSERT_EQ(bridge.Batches().size(), sounds.placed.size());
+      for (std::size_t index = 0; index < sounds.placed.size(); ++index) {
+        const DragDropBatch& batch = *bridge.Batches()[index];
+        for (const Ref<DragDropPart>& part : batch.Parts()) {
+          const auto place = std::ranges::find_if(part->Targets(), [](const auto& to) { return !to->IsOccupied(); });
+          ASSERT_NE(place, part->Targets().end());
+          Ears ears;
+          Carry(player, *part, (*place)->Position(), {0, 0});
+          EXPECT_GT(ears.Loudest(sounds.placed[index]), HEARD) << part->Owner().Path();
+        }
+      }
+      Ears ears;
+      player.WaitUntil("the bridge to be built", [&] { return bridge.IsActivityCompleted(); });
+      player.Wait(1);
+      EXPECT_GT(ears.Loudest(sounds.finished), HEARD);
+    });
+  }
+}
 
 /// The ring lies on the bank that faces the island's middle, where the child comes from: one tap on it from a little
 /// way off on that bank begins the bridge.

@@ -1,6 +1,7 @@
 #include "core/wallet/wallet.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "hearing.h"
 #include "minigames/raft/raft_game_controller.h"
 #include "minigames/raft/raft_player.h"
 #include "minigames/raft/raft_tap_hint.h"
@@ -111,28 +112,58 @@ TEST(Raft, ASunkRaftCanBeRetriedAndLeftForTheIsland) {
   });
 }
 
-/// The back key pauses the ride as the pause button does, once however often it is pressed, and its leave goes back to
-/// the island, never to the title.
-TEST(Raft, TheBackKeyPausesTheRideAndItsLeaveGoesBackToTheIsland) {
+/// The ride takes no back key, unlike the climb and the spotting game: it goes on with no popup and no way to the
+/// title, and its own button still pauses it and leads back to the island.
+TEST(Raft, TheBackKeyLeavesTheRideGoingAndItsPauseButtonLeadsBackToTheIsland) {
   Play({.scene = "Jungle"}, [](Player& player) {
     BoardRaft(player);
     const auto game = [] { return minigames::RaftGameController::GetInstance(); };
-    player.PressKey("Escape");
-    player.WaitUntilShown("PopupPause/StayButton");
-    player.PressKey("Escape");
     player.Wait(1);
-    EXPECT_EQ(Object::FindAll("PopupPause").size(), 1u);
-    EXPECT_TRUE(game()->IsPaused());
-    Choose(player, "PopupPause/StayButton");
-    player.WaitUntil("the ride to go on", [&] { return !game()->IsPaused(); });
+    for (const char* key : {"Escape", "Menu"}) {
+      player.PressKey(key);
+      player.Wait(1);
+      EXPECT_EQ(Scenes::Active().Name(), "Raft") << key;
+      EXPECT_FALSE(game()->IsPaused()) << key;
+      EXPECT_FALSE(FindObject("PopupPause")) << key;
+    }
 
-    player.Wait(1);
-    player.PressKey("Escape");
+    player.Tap(*FindObject("RaftPause"));
+    player.WaitUntilShown("PopupPause/LeaveButton");
+    EXPECT_TRUE(game()->IsPaused());
     Choose(player, "PopupPause/LeaveButton");
     player.WaitUntil("the ride to close", [] { return !minigames::MinigameBase::Instance(); });
     WaitUntilFree(player);
     EXPECT_EQ(Scenes::Active().Name(), "Jungle");
     EXPECT_EQ(player.CountEvents("scene Intro"), 1) << "only the start's";
+  });
+}
+
+/// The river has a tune of its own, heard from the start of the ride to its end, under the popup of a sunk raft too;
+/// back on the island, the island's tune plays again.
+TEST(Raft, TheRideHasItsOwnTuneAndTheIslandsComesBackAfterIt) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    const int islandTunes = player.CountEvents("sound Jungle");
+    BoardRaft(player);
+    {
+      Ears ears;
+      player.Wait(3);
+      EXPECT_GT(ears.Loudest("Ambience"), 0.9f);
+      EXPECT_EQ(ears.Loudest("Jungle"), 0);
+    }
+    SinkRaft(player);
+    {
+      Ears ears;
+      player.Wait(2);
+      EXPECT_GT(ears.Loudest("Ambience"), 0.9f) << "under the lose popup";
+    }
+    Choose(player, "PopupLose/LeaveButton");
+    player.WaitUntil("the ride to close", [] { return !minigames::MinigameBase::Instance(); });
+    WaitUntilFree(player);
+    Ears ears;
+    player.Wait(2);
+    EXPECT_GT(player.CountEvents("sound Jungle"), islandTunes);
+    EXPECT_GT(ears.Loudest("Jungle"), 0.9f);
+    EXPECT_EQ(ears.Loudest("Ambience"), 0);
   });
 }
 

@@ -46,6 +46,9 @@ TEST(TutorialShore, ADiamondAndAKeyByFingerThenAboardTheBoatAndHome) {
     EXPECT_TRUE(IsShown("DiamondBar"));
     EXPECT_EQ(core::Wallet::Instance()->DiamondBalance(), 1);
     CollectByFinger(player, character);
+    // The key came with the diamond's sound and its own, both at once.
+    EXPECT_EQ(player.CountEvents("sound DiamondSpawn"), 2);
+    EXPECT_EQ(player.CountEvents("sound KeySpawn"), 1);
     EXPECT_EQ(core::Wallet::Instance()->KeyBalance(), 1);
     EXPECT_TRUE(IsShown("KeyBar")) << "a key brings its bar out, though the bar is kept hidden elsewhere";
 

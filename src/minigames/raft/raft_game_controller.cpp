@@ -5,7 +5,6 @@
 #include "core/scene_flow/black_fader.h"
 #include "core/scene_flow/scene_loader.h"
 #include "core/wallet/wallet.h"
-#include "engine/input/input.h"
 #include "engine/physics/body_2d.h"
 #include "engine/render/line.h"
 #include "minigames/raft/raft_obstacle_spawner.h"
@@ -86,8 +85,7 @@ void RaftGameController::Unpause() {
 }
 
 void RaftGameController::Update() {
-  // The back key pauses, as in the other games, so that leaving is the pause popup's, as from the pause button.
-  if (Input::WasKeyPressed(Key::Escape) || Input::WasKeyReleased(Key::Menu)) Pause(true);
+  // Unlike the climb and the spotting game, the ride takes no back key: it pauses by its own button alone.
   if (!IsPaused()) ScrollBackground();
 }
 

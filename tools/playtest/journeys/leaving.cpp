@@ -31,6 +31,11 @@ void TryLeavingTheMinigame(Player& player) {
     player.Tap("PopupPause/LeaveButton");
   } else if (IsShown("PopupWin/OkButton")) {
     player.Tap("PopupWin/OkButton");
+  } else if (IsShown("PopupLose/LeaveButton")) {
+    player.Tap("PopupLose/LeaveButton");
+  } else if (IsShown("RaftPause")) {
+    // The raft ride takes no back key.
+    player.Tap("RaftPause");
   } else {
     player.PressKey("Escape");
   }
