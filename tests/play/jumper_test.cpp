@@ -3,6 +3,7 @@
 #include "core/saves/game_data.h"
 #include "core/saves/island/island_activity_data.h"
 #include "core/wallet/wallet.h"
+#include "engine/render/screen.h"
 #include "minigames/jumper/jumper_platform_maker.h"
 #include "minigames/jumper/jumper_player_controller.h"
 #include "play.h"
@@ -158,6 +159,34 @@ TEST(Jumper, TheTopOfEachClimbStandsClearOfTheDiamondBar) {
     });
   }
 }
+
+class JumperOnEachScreen : public OnEachScreen {};
+
+TEST_P(JumperOnEachScreen, TheDiamondsStillToWinSitInARowInTheTopCornerClearOfThePauseButton) {
+  Play(SceneOnThisScreen("Climbs"), [](Player& player) {
+    WaitUntilFree(player);
+    BeginClimb(player, *Object::Find("Main/Cactus")->GetComponent<minigames::Jumper>());
+    const std::optional<Rect> plate = ScreenRectOf(*FindObject("Controls/SafeArea/Diamonds"));
+    const std::optional<Rect> pause = ScreenRectOf(*FindObject("JumperPause"));
+    ASSERT_TRUE(plate && pause);
+    const Vec2 screen = Screen::Size();
+    EXPECT_GE(plate->min.x, 0);
+    EXPECT_GE(plate->min.y, 0);
+    EXPECT_LE(plate->max.y, screen.y * 0.25f) << "in the top corner, above the climb's scenery";
+    EXPECT_LE(plate->max.x, screen.x * 0.3f);
+    EXPECT_FALSE(plate->Overlaps(*pause));
+    int diamonds = 0;
+    for (const Object* diamond : FindObject("Controls/SafeArea/Diamonds")->Children()) {
+      const std::optional<Rect> rect = ScreenRectOf(*diamond);
+      ASSERT_TRUE(rect);
+      EXPECT_TRUE(plate->Contains(rect->Center())) << diamond->name;
+      ++diamonds;
+    }
+    EXPECT_GE(diamonds, 1);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(All, JumperOnEachScreen, EACH_SCREEN, ScreenName);
 
 }  // namespace
 }  // namespace playtest
