@@ -16,7 +16,7 @@ void Reached(const std::filesystem::path& path, SafeFile::Step step) {
 
 std::optional<std::string> SafeFile::Read(const std::filesystem::path& path) {
   try {
-    return ReadFile(path);
+    return ReadFile(path, MAX_READ_BYTES);
   } catch (const std::system_error&) {
     return std::nullopt;
   }
