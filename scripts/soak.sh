@@ -202,9 +202,12 @@ same_values() {
 damage() {
   local name=$1 folder=$2 file=$3 how=$4 copies=$5 size other lost
   cp -r "$work/finished/." "$folder"
-  if [ "$copies" = 1 ] && ! printf 'wait 1\n' | play "$folder" "$work/$name.first.log"; then
-    fail "$name: did not start before the damage: $(tail -n 2 "$work/$name.first.log" | tr '\n' ' ')"
-    return 1
+  if [ "$copies" = 1 ]; then
+    if ! printf 'journey start\nwait 1\n' | play "$folder" "$work/$name.first.log"; then
+      fail "$name: did not start before the damage: $(tail -n 2 "$work/$name.first.log" | tr '\n' ' ')"
+      return 1
+    fi
+    [[ $file != *_saved* ]] || [ -f "$folder/$file.good" ] || { fail "$name: the start kept no good copy"; return 1; }
   fi
   cp "$folder/$file" "$work/$name.sound"
   size=$(stat -c %s "$folder/$file")

@@ -446,6 +446,8 @@ TEST(SaveFiles, WithoutAGoodCopyValuesOutOfRangeAreMendedAndTheRestKept) {
       {CHARACTER_FILE, R"({"carryingItemsData":{"bombs":[{"orderNumber":0,"originIsland":12}]}})",
        R"("originIsland":4)"},
       {JUNGLE_FILE, R"({"islandZonesData":[{"zoneId":-7,"lockPrice":-1}]})", R"({"zoneId":0,"lockPrice":-1,)"},
+      {JUNGLE_FILE, R"({"visitCount":2147483647,"islandZonesData":[{"visitCount":-2}]})",
+       R"("visitCount":2147483646,"giftBoxesFound":0,"isGamePaused":false,"islandZonesData":[{"zoneId":0,"lockPrice":1000,"visitCount":0,)"},
       {PROGRESS_FILE, R"({"tutorialCompleted":true,"homeDesertAreaAccessState":99})",
        R"("homeDesertAreaAccessState":2,)"},
       {WALLET_FILE, negative, WalletBytes(0, 3)},
