@@ -7,7 +7,9 @@
 #           killed at random moments, made to fail one write, and to fail every write from some point on, mostly from
 #           kept copies and a few times from empty. After each, every file must read and each of the thirty creatures
 #           must be somewhere (the census); a sample plays on to the journey's end. Then each save file of the finished
-#           journey is damaged in turn: the game must start and play, and only that record may change.
+#           journey is damaged in turn, in every way below: the game must start and play, and only that record may
+#           change. Damaged after a start, which keeps a good copy of each record, nothing may be lost at all; damaged
+#           before any, only what that record held, and the census must see a FIFO or a link to a device as damage.
 #   monkey  random play in every scene and several seeds under the sanitizers, then the way home by finger.
 #   fuzz    each fuzz target for a while.
 #
@@ -36,7 +38,9 @@ from_empty=${SOAK_FROM_EMPTY:-3}
 # How many writes after a failure the process is killed, and the longest wait before a random kill, in seconds.
 fail_for=${SOAK_FAIL_FOR:-20}
 moment_most=${SOAK_MOMENT_MOST:-8}
-damages=${SOAK_DAMAGES-truncated garbage empty types}
+# latin1: one Latin-1 byte; deep: arrays nested 65 deep; range: the values that the game counts or indexes with, out of
+# their range (in the wallet, a negative balance); fifo, zeros: a FIFO, or a link to /dev/zero, in the file's place.
+damages=${SOAK_DAMAGES-truncated garbage empty types latin1 utf16 deep range fifo zeros}
 monkey_events=${SOAK_MONKEY_EVENTS:-200000}
 monkey_seeds=(${SOAK_MONKEY_SEEDS:-1 2 3})
 # Where the monkey starts: a scene, and what to do there first. The minigames open on top of their islands.
@@ -199,8 +203,8 @@ run_case() {
         { fail "$name: a second game on the folder ended with $status: $(tail -n 1 "$work/$name.log")"; return 1; }
       after "$name" "$folder" 0 "refused"
       ;;
-    damage)  # damage FILE HOW
-      damage "$name" "$folder" "$2" "$3"
+    damage)  # damage FILE HOW COPIES
+      damage "$name" "$folder" "$2" "$3" "$4"
       ;;
     monkey)  # monkey SEED COUNT SCENE [COMMAND...]
       monkey "$name" "$folder" "$2" "$3" "$4" "${*:5}"
@@ -222,10 +226,24 @@ kept() {
   esac
 }
 
-# damage NAME FOLDER FILE HOW: the finished journey's saves with one file damaged
+# same_values A B: whether two regular files hold the same, byte for byte or, in JSON, value for value
+same_values() {
+  [ -f "$1" ] && [ -f "$2" ] && { cmp -s "$1" "$2" || { [[ $1 == *.json ]] && cmp -s <(jq -S . "$1" 2>/dev/null) <(jq -S . "$2" 2>/dev/null); }; }
+}
+
+# damage NAME FOLDER FILE HOW COPIES: the finished journey's saves with one file damaged, after a start that keeps good
+# copies of the records (COPIES 1), or before any
 damage() {
-  local name=$1 folder=$2 file=$3 how=$4 size other lost
+  local name=$1 folder=$2 file=$3 how=$4 copies=$5 size other lost
   cp -r "$work/finished/." "$folder"
+  if [ "$copies" = 1 ]; then
+    if ! printf 'journey start\nwait 1\n' | play "$folder" "$work/$name.first.log"; then
+      fail "$name: did not start before the damage: $(tail -n 2 "$work/$name.first.log" | tr '\n' ' ')"
+      return 1
+    fi
+    [[ $file != *_saved* ]] || [ -f "$folder/$file.good" ] || { fail "$name: the start kept no good copy"; return 1; }
+  fi
+  cp "$folder/$file" "$work/$name.sound"
   size=$(stat -c %s "$folder/$file")
   case $how in
     truncated) truncate -s $((size / 2)) "$folder/$file" ;;
@@ -234,17 +252,50 @@ damage() {
     types)
       if [[ $file == *.json ]]; then
         jq -c 'walk(if type == "number" then "7" elif type == "string" then 7 elif type == "boolean" then [] else . end)' \
-          "$work/finished/$file" >"$folder/$file"
+          "$work/$name.sound" >"$folder/$file"
       else
         echo '{"walletData": "none"}' >"$folder/$file"
       fi
       ;;
+    latin1) [[ $file != *.json ]] || LC_ALL=C sed -i '0,/":"/s//":"\xe9/' "$folder/$file" ;;
+    utf16) [[ $file != *.json ]] || iconv -f UTF-8 -t UTF-16 "$work/$name.sound" >"$folder/$file" ;;
+    deep)
+      [[ $file != *.json ]] ||
+        sed -i "s/^{/{\"deep\":$(printf '[%.0s' {1..65})$(printf ']%.0s' {1..65}),/" "$folder/$file"
+      ;;
+    range)
+      if [[ $file == *.json ]]; then
+        jq -c 'walk(if type == "object" then with_entries(if (.key | IN("status", "upcomingIndex", "allDailyBonusTaken",
+          "zoneId", "originIsland", "initIsland", "currentTier", "orderNumber", "totalItems", "homeDesertAreaAccessState",
+          "homeIceAreaAccessState", "homeFairytaleAreaAccessState")) then .value = (if .value > 0 then 2147483647
+          else -3 end) else . end) else . end)' "$work/$name.sound" >"$folder/$file"
+      elif [[ $file == CharacterWalletData_saved ]]; then
+        # The diamonds, the last number but one before the end of the stream: -1000.
+        printf '\x18\xfc\xff\xff' | dd of="$folder/$file" bs=1 seek=$((size - 9)) conv=notrunc status=none
+      fi
+      ;;
+    fifo) rm "$folder/$file" && mkfifo "$folder/$file" ;;
+    zeros) rm "$folder/$file" && ln -s /dev/zero "$folder/$file" ;;
   esac
+  if same_values "$folder/$file" "$work/$name.sound"; then
+    pass "$name (nothing to damage)"
+    return 0
+  fi
   cp -r "$folder" "$folder.before"
-  # What the other records hold: a damaged basket may lose what it carried, damaged houses what they housed.
-  case $file in
-    CharacterData_saved.json) census "$name.held" "$work/finished" && grep -v ': carried' "$work/$name.held.census.log" ;;
-    HomeIslandData_saved.json) census "$name.held" "$work/finished" && grep ': carried' "$work/$name.held.census.log" ;;
+  if [ ! -f "$folder/$file" ] && [ "$copies" = 0 ] && [[ $file == *_saved* ]]; then
+    rm -rf "$folder.sees" && cp -r "$folder" "$folder.sees"
+    if echo census | play "$folder.sees" "$work/$name.sees.log" || ! grep -q 'not a regular file' "$work/$name.sees.log"; then
+      fail "$name: the census took a file that is not a regular one"
+      return 1
+    fi
+    rm -rf "$folder.sees"
+  fi
+  # What the other records hold: a damaged basket may lose what it carried, damaged houses what they housed. With a
+  # good copy of a save file, nothing may be lost.
+  case $copies:$file in
+    1:*_saved*) : ;;
+    *:CharacterData_saved.json) census "$name.held" "$work/finished" && grep -v ': carried' "$work/$name.held.census.log" ;;
+    *:HomeIslandData_saved.json) census "$name.held" "$work/finished" && grep ': carried' "$work/$name.held.census.log" ;;
   esac | grep -v ': still ' | grep -E '^[A-Za-z]+: ' | cut -d: -f1 | sort >"$work/$name.held"
   if ! printf 'journey start\nwait 5\n' | play "$folder" "$work/$name.log"; then
     fail "$name: did not start: $(tail -n 2 "$work/$name.log" | tr '\n' ' ')"
@@ -252,15 +303,21 @@ damage() {
   fi
   for other in "$folder.before"/*; do
     other=$(basename "$other")
-    [ "$other" = "$file" ] || kept "$folder.before/$other" "$folder/$other" || {
+    case $other in "$file" | *.good | *.damaged-*) continue ;; esac
+    kept "$folder.before/$other" "$folder/$other" || {
       fail "$name: $other was reset as well"
       return 1
     }
   done
+  if [[ $file == *_saved* ]]; then
+    # A damaged file is never written over: it is kept aside, and with a good copy that takes its place.
+    [ -n "$(ls "$folder" | grep -F "$file.damaged-")" ] || { fail "$name: the damaged file was not kept aside"; return 1; }
+    [ "$copies" = 0 ] || [ -f "$folder/$file" ] || { fail "$name: the good copy did not take its place"; return 1; }
+  fi
   # A damaged file stays as it is until its record is saved. What only it held may be lost; nothing else may.
   local copy="$folder.census"
   rm -rf "$copy" && cp -r "$folder" "$copy"
-  cmp -s "$folder/$file" "$folder.before/$file" && rm "$copy/$file"
+  if [ ! -f "$folder/$file" ] || same_values "$folder/$file" "$folder.before/$file"; then rm -f "$copy/$file"; fi
   echo census | play "$copy" "$work/$name.after.log"
   if grep -q '^unreadable\|; unreadable' "$work/$name.after.log"; then
     fail "$name: $(grep -o 'unreadable [^;]*' "$work/$name.after.log")"
@@ -268,6 +325,10 @@ damage() {
   fi
   lost=$(grep -E '^[A-Za-z]+: (still|LOST)' "$work/$name.after.log" | cut -d: -f1 | sort | comm -12 - "$work/$name.held" | xargs)
   [ -z "$lost" ] || { fail "$name: $lost lost with the damage to another record"; return 1; }
+  if [ "$copies" = 1 ] && [[ $file == *_saved* ]] && grep -q ': LOST' "$work/$name.after.log"; then
+    fail "$name: $(grep ': LOST' "$work/$name.after.log" | cut -d: -f1 | xargs) lost, though a good copy was kept"
+    return 1
+  fi
   rm -rf "$copy"
   if ! printf 'journey start\nmonkey 300\njourney home\n' | play "$folder" "$work/$name.play.log"; then
     fail "$name: did not play: $(tail -n 2 "$work/$name.play.log" | tr '\n' ' ')"
@@ -407,7 +468,7 @@ if [[ " $parts " == *" saves "* ]]; then
     done
     for ((i = 0; i < seconds_games; ++i)); do echo "second ${moving[$(random) % count]}"; done
     for file in $(ls "$work/finished" | grep -v '\.pending$'); do
-      for how in $damages; do echo "damage $file $how"; done
+      for how in $damages; do echo "damage $file $how 0" && echo "damage $file $how 1"; done
     done
     # The long cases first, so that the short ones fill in around them.
   } | awk '{ print ($1 == "same" || $NF == 1 || $2 == 0) ? 0 : 1, $0 }' | sort -s -n -k1,1 | cut -d' ' -f2- | run_cases

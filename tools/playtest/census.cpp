@@ -61,12 +61,21 @@ struct Files {
   template <class Record>
   void Read(const std::filesystem::path& path, Record* record) {
     // A file that cannot be written holds its latest bytes in the journal.
-    if ((IsFile(path) || Journal::Held(path)) && !core::SaveFile::Read(path, TypeOf<Record>(), record))
+    if ((Journal::Held(path) || IsThere(path)) && !core::SaveFile::Read(path, TypeOf<Record>(), record))
       unreadable.push_back(Name(path));
   }
 
+  /// Whether there is a file to read. Anything else in its place, such as a FIFO or a link to a device, is unreadable.
+  bool IsThere(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return false;
+    if (IsFile(path)) return true;
+    unreadable.push_back(Name(path) + " (not a regular file)");
+    return false;
+  }
+
   void CheckWallet(const std::filesystem::path& path) {
-    if (!IsFile(path)) return;
+    if (!IsThere(path)) return;
     try {
       const auto bytes = SafeFile::Read(path);
       if (bytes && FromNrbf<core::CharacterWalletData>(*bytes)) return;
@@ -76,7 +85,7 @@ struct Files {
   }
 
   void CheckPreferences(const std::filesystem::path& path) {
-    if (!IsFile(path)) return;
+    if (!IsThere(path)) return;
     const auto text = SafeFile::Read(path);
     if (!text || !ParsedOrNull(*text).IsObject()) unreadable.push_back(Name(path));
   }

@@ -43,11 +43,15 @@ class ObjectDataBase {
     SaveFile::Write(FilePath(fileNamePrefix), TypeOf<T>(), &target);
   }
 
-  /// A key that the file lacks keeps the value that a new Record has.
+  /// A key that the file lacks keeps the value that a new Record has. A damaged file gives way to its good copy.
   template <class Record = T>
   std::optional<Record> TryReadData(std::string_view fileNamePrefix = {}) {
-    Record record;
-    if (!SaveFile::Read(FilePath(fileNamePrefix), TypeOf<Record>(), &record)) return std::nullopt;
+    std::optional<Record> record;
+    const auto reader = [&](const std::string& bytes) {
+      record.emplace();
+      return SaveFile::Map(bytes, TypeOf<Record>(), &*record);
+    };
+    if (!SaveFile::ReadKept(FilePath(fileNamePrefix), reader)) return std::nullopt;
     return record;
   }
 

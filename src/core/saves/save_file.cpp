@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
+#include "engine/base/log.h"
+#include "engine/base/wall_clock.h"
 #include "engine/storage/journal.h"
 #include "engine/storage/json_mapping.h"
 #include "engine/storage/safe_file.h"
@@ -29,6 +33,66 @@ Json WithoutNulls(const Json& json) {
   return json;
 }
 
+std::filesystem::path Beside(const std::filesystem::path& path, std::string_view suffix) {
+  return std::filesystem::path(path).concat(suffix);
+}
+
+/// When what lies at the path was last changed, in nanoseconds, without following a link.
+int64_t ChangedAt(const std::filesystem::path& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return 0;
+  return static_cast<int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
+/// The damaged files kept of a record, oldest first. The names tell the game's clock, which may be set back, so the
+/// order is the disk's.
+std::vector<std::filesystem::path> DamagedKept(const std::filesystem::path& path) {
+  const std::string prefix = Beside(path, SaveFile::DAMAGED_SUFFIX).filename().string();
+  std::vector<std::pair<int64_t, std::filesystem::path>> kept;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+    if (entry.path().filename().string().starts_with(prefix)) kept.emplace_back(ChangedAt(entry.path()), entry.path());
+  }
+  std::ranges::sort(kept);
+  std::vector<std::filesystem::path> paths;
+  for (auto& entry : kept) paths.push_back(std::move(entry.second));
+  return paths;
+}
+
+/// Keeps what lies at the path under a dated name, unless the same bytes are kept already, and gives that name. What is
+/// not a regular file is linked there itself, since its bytes cannot be read.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
+                                               const std::optional<std::string>& bytes) {
+  std::vector<std::filesystem::path> kept = DamagedKept(path);
+  if (bytes) {
+    for (const std::filesystem::path& earlier : kept) {
+      if (SafeFile::Read(earlier) == bytes) return earlier;
+    }
+  }
+  const DateTime::Calendar now = WallClock::Now().ToCalendar();
+  const std::string stamp = fmt::format("{}{:04}{:02}{:02}-{:02}{:02}{:02}", SaveFile::DAMAGED_SUFFIX, now.year,
+                                        now.month, now.day, now.hour, now.minute, now.second);
+  std::filesystem::path aside = Beside(path, stamp);
+  for (int again = 1; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++again) {
+    aside = Beside(path, fmt::format("{}-{}", stamp, again));
+  }
+  std::error_code error;
+  if (bytes) {
+    if (!SafeFile::Write(aside, *bytes)) return std::nullopt;
+  } else {
+    // A hard link to a link or a FIFO is one to the link or the FIFO, never to what it leads to.
+    std::filesystem::create_hard_link(path, aside, error);
+    if (error) std::filesystem::rename(path, aside, error);
+    if (error) return std::nullopt;
+  }
+  kept.push_back(aside);
+  for (size_t extra = kept.size() - std::min<size_t>(kept.size(), SaveFile::MAX_DAMAGED_KEPT); extra > 0; --extra) {
+    std::filesystem::remove(kept.front(), error);
+    kept.erase(kept.begin());
+  }
+  return aside;
+}
+
 }  // namespace
 
 void SaveFile::Write(const std::filesystem::path& path, const Type& type, const void* record) {
@@ -41,13 +105,45 @@ bool SaveFile::WriteBytes(const std::filesystem::path& path, std::string bytes) 
 
 bool SaveFile::Read(const std::filesystem::path& path, const Type& type, void* record) {
   const std::optional<std::string> text = SafeFile::Read(path);
-  if (!text) return false;
+  return text && Map(*text, type, record) != Reading::Damaged;
+}
+
+SaveFile::Reading SaveFile::Map(const std::string& bytes, const Type& type, void* record) {
   try {
-    MapFromJson(type, record, WithoutNulls(Json::Parse(*text)));
-    return true;
+    int mended = 0;
+    MapFromJson(type, record, WithoutNulls(Json::Parse(bytes)), &mended);
+    return mended == 0 ? Reading::Well : Reading::Mended;
   } catch (const FormatError&) {
-    return false;
+    return Reading::Damaged;
   }
+}
+
+bool SaveFile::ReadKept(const std::filesystem::path& path, const Reader& reader) {
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return false;
+  const std::filesystem::path good = Beside(path, GOOD_SUFFIX);
+  const std::optional<std::string> bytes = SafeFile::Read(path);
+  const Reading reading = bytes ? reader(*bytes) : Reading::Damaged;
+  if (reading == Reading::Well) {
+    SafeFile::Write(good, *bytes);
+    return true;
+  }
+  const std::optional<std::filesystem::path> aside = KeepAside(path, bytes);
+  const std::string where = aside ? fmt::format("kept as {}", aside->filename().string()) : "could not be kept";
+  if (const std::optional<std::string> goodBytes = SafeFile::Read(good);
+      goodBytes && reader(*goodBytes) == Reading::Well) {
+    Log::Warning("{} did not read well ({}); its last good copy takes its place", path.filename().string(), where);
+    SafeFile::Write(path, *goodBytes);
+    return true;
+  }
+  if (reading == Reading::Mended && reader(*bytes) == Reading::Mended) {
+    Log::Warning("{} held values out of bounds ({}), and there is no good copy: they are mended",
+                 path.filename().string(), where);
+    return true;
+  }
+  Log::Error("{} does not read ({}), and there is no good copy: the record starts anew", path.filename().string(),
+             where);
+  return false;
 }
 
 }  // namespace core

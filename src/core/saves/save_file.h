@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "core/common.h"
 
@@ -16,8 +19,27 @@ class SaveFile {
   static void Write(const std::filesystem::path& path, const Type& type, const void* record);
   /// As Write, for a record in a format of its own. False while this write is held back.
   static bool WriteBytes(const std::filesystem::path& path, std::string bytes);
-  /// False for a file that is missing or damaged; the record may then be half filled.
+  /// False for a file that is missing or damaged; the record may then be half filled. Mended values read.
   static bool Read(const std::filesystem::path& path, const Type& type, void* record);
+
+  /// How a record took in its bytes: every value fitting, some brought within bounds, or not at all.
+  enum class Reading { Well, Mended, Damaged };
+  /// Fills a record anew from the bytes, each time that it is called.
+  using Reader = std::function<Reading(const std::string& bytes)>;
+
+  /// Beside a record's file, the last bytes of it that read well, kept at every start that reads them.
+  static constexpr std::string_view GOOD_SUFFIX = ".good";
+  /// Beside it too, what was found in its place when it did not read well, with the local date and time.
+  static constexpr std::string_view DAMAGED_SUFFIX = ".damaged-";
+  /// The damaged files kept of each record; an older one makes room for a newer.
+  static constexpr int MAX_DAMAGED_KEPT = 3;
+
+  /// Reads a record's file. A file that reads well is kept as its good copy. One that does not is kept aside, never
+  /// written over, and the good copy takes its place when it reads well. Otherwise a file that only needed mending is
+  /// taken so. False when there is no file, or nothing that reads: the record then starts anew.
+  static bool ReadKept(const std::filesystem::path& path, const Reader& reader);
+  /// A JSON record from its bytes.
+  static Reading Map(const std::string& bytes, const Type& type, void* record);
 };
 
 }  // namespace core

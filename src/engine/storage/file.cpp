@@ -17,7 +17,8 @@ constexpr size_t CHUNK_SIZE = 64 * 1024;
 constexpr mode_t NEW_FILE_PERMISSIONS = 0666;
 
 int OpenFlags(File::Mode mode) {
-  if (mode == File::Mode::Read) return O_RDONLY;
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+  if (mode == File::Mode::Read) return O_RDONLY | O_NONBLOCK;
   return mode == File::Mode::Create ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR;
 }
 
@@ -26,6 +27,16 @@ int OpenFlags(File::Mode mode) {
 File::File(std::filesystem::path path, Mode mode)
     : m_path(std::move(path)), m_descriptor(open(m_path.c_str(), OpenFlags(mode) | O_CLOEXEC, NEW_FILE_PERMISSIONS)) {
   Checked(m_descriptor, "open");
+  if (mode != Mode::Read) return;
+  // Only a regular file ends: a FIFO may hold reads for ever, and a device such as /dev/zero never runs dry.
+  struct stat status {};
+  Checked(fstat(m_descriptor, &status), "measure");
+  if (!S_ISREG(status.st_mode)) {
+    close(m_descriptor);
+    throw std::system_error(EINVAL, std::generic_category(), fmt::format("Not a regular file: {}", m_path.string()));
+  }
+  // Reads of a regular file never wait anyway; later ones should not see EAGAIN from a flag left on.
+  Checked(fcntl(m_descriptor, F_SETFL, fcntl(m_descriptor, F_GETFL) & ~O_NONBLOCK), "read");
 }
 
 File::~File() { close(m_descriptor); }
@@ -80,9 +91,16 @@ bool IsFile(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
+std::string ReadFile(const std::filesystem::path& path, size_t maxBytes) {
   std::string content;
-  File(path, File::Mode::Read).ReadToEnd([&](std::string_view bytes) { content += bytes; });
+  File(path, File::Mode::Read).ReadToEnd([&](std::string_view bytes) {
+    // Counted as read, not by the size at open: the file may grow while it is read.
+    if (bytes.size() > maxBytes - content.size()) {
+      throw std::system_error(EFBIG, std::generic_category(),
+                              fmt::format("More than {} bytes in {}", maxBytes, path.string()));
+    }
+    content += bytes;
+  });
   return content;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,8 +49,8 @@ class File {
 /// Whether there is a file, and not a folder, at that path. It never throws.
 bool IsFile(const std::filesystem::path& path);
 
-/// The whole file. Throws std::system_error.
-std::string ReadFile(const std::filesystem::path& path);
+/// The whole file. Throws std::system_error, also for anything but a regular file and for one longer than maxBytes.
+std::string ReadFile(const std::filesystem::path& path, size_t maxBytes = std::numeric_limits<size_t>::max());
 
 /// Writes in place, in a folder that exists, and throws std::system_error. Saves go through SafeFile instead.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "engine/storage/json_mapping.h"
 
 #include <algorithm>
+#include <any>
 
 #include <fmt/format.h>
 
@@ -66,39 +67,58 @@ Json WriteRecord(const Type& type, const void* record, JsonAbsence absence) {
   return members;
 }
 
+void Read(const Type& type, void* value, const Json& json, int& mended);
+
+void CheckRange(bool fits) {
+  if (!fits) throw FormatError("the number is out of range");
+}
+
 /// Inside a document, null stands for an absent text, list, map or record.
-void ReadMember(const Type& type, void* value, const Json& json) {
+void ReadMember(const Type& type, void* value, const Json& json, int& mended) {
   if (json.IsNull()) {
     if (type.kind == Kind::Record) return;
     if (type.kind == Kind::Text) return static_cast<std::string*>(value)->clear();
     if (type.clear) return type.clear(value);
   }
-  MapFromJson(type, value, json);
+  Read(type, value, json, mended);
 }
 
-void ReadRecord(const Type& type, void* record, const Json& json) {
+void ReadRecord(const Type& type, void* record, const Json& json, int& mended) {
   for (const auto& [key, value] : json.Members()) {
     const Field* field = type.FindField(key);
     try {
-      if (field) ReadMember(field->type(), field->In(record), value);
+      if (field) ReadMember(field->type(), field->In(record), value, mended);
     } catch (const FormatError& error) {
       throw FormatError(fmt::format("{}: {}", key, error.what()));
     }
   }
-}
-
-void ReadMap(const Type& type, void* map, const Json& json) {
-  type.clear(map);
-  for (const auto& member : json.Members()) {
-    const auto fillKey = [&](void* key) {
-      MapFromJson(type.key(), key, type.key().kind == Kind::Text ? Json(member.first) : Json::Parse(member.first));
-    };
-    ReadMember(type.element(), type.add(map, fillKey), member.second);
+  for (const std::any& note : type.notes) {
+    if (const auto* bounds = std::any_cast<JsonBounds>(&note)) mended += bounds->mend(record);
   }
 }
 
-void CheckRange(bool fits) {
-  if (!fits) throw FormatError("the number is out of range");
+void ReadMap(const Type& type, void* map, const Json& json, int& mended) {
+  type.clear(map);
+  for (const auto& member : json.Members()) {
+    const auto fillKey = [&](void* key) {
+      Read(type.key(), key, type.key().kind == Kind::Text ? Json(member.first) : Json::Parse(member.first), mended);
+    };
+    ReadMember(type.element(), type.add(map, fillKey), member.second, mended);
+  }
+}
+
+/// The code that reads an enumeration handles its members only, so a number from outside becomes the nearest one.
+void ReadEnum(const Type& type, void* value, std::int64_t number, int& mended) {
+  if (type.members.empty() || std::ranges::count(type.members, number, &EnumMember::value) > 0) {
+    return CheckRange(type.setInteger(value, number));
+  }
+  const auto distance = [number](const EnumMember& member) {
+    return member.value > number ? static_cast<std::uint64_t>(member.value) - static_cast<std::uint64_t>(number)
+                                 : static_cast<std::uint64_t>(number) - static_cast<std::uint64_t>(member.value);
+  };
+  const EnumMember& nearest = *std::ranges::min_element(type.members, {}, distance);
+  type.setInteger(value, nearest.value);
+  ++mended;
 }
 
 }  // namespace
@@ -128,14 +148,22 @@ Json MapToJson(const Type& type, const void* value, JsonAbsence absence) {
   return {};
 }
 
-void MapFromJson(const Type& type, void* value, const Json& json) {
+void MapFromJson(const Type& type, void* value, const Json& json, int* mended) {
+  int ignored = 0;
+  Read(type, value, json, mended ? *mended : ignored);
+}
+
+namespace {
+
+void Read(const Type& type, void* value, const Json& json, int& mended) {
   switch (type.kind) {
     case Kind::Bool:
       *static_cast<bool*>(value) = json.AsBool();
       return;
     case Kind::Integer:
-    case Kind::Enum:
       return CheckRange(type.setInteger(value, json.AsInteger()));
+    case Kind::Enum:
+      return ReadEnum(type, value, json.AsInteger(), mended);
     case Kind::Float:
       return CheckRange(std::isfinite(*static_cast<float*>(value) = static_cast<float>(json.AsNumber())));
     case Kind::Double:
@@ -146,17 +174,19 @@ void MapFromJson(const Type& type, void* value, const Json& json) {
       return;
     case Kind::List:
       type.clear(value);
-      for (const Json& item : json.Items()) ReadMember(type.element(), type.add(value, {}), item);
+      for (const Json& item : json.Items()) ReadMember(type.element(), type.add(value, {}), item, mended);
       return;
     case Kind::Map:
-      return ReadMap(type, value, json);
+      return ReadMap(type, value, json, mended);
     case Kind::Optional:
-      return MapFromJson(type.element(), type.add(value, {}), json);
+      return Read(type.element(), type.add(value, {}), json, mended);
     case Kind::Record:
-      return ReadRecord(type, value, json);
+      return ReadRecord(type, value, json, mended);
     case Kind::Custom:
       return;
   }
 }
+
+}  // namespace
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,30 @@ enum class JsonAbsence {
   Null,
 };
 
+/// Attached to a record type with Fields::Note: after the record is read, brings the values that the game counts, loops
+/// or indexes with back within what it allows, and gives how many it changed.
+struct JsonBounds {
+  int (*mend)(void* record);
+
+  template <class T>
+  static JsonBounds Of() {
+    return {[](void* record) { return static_cast<T*>(record)->MendValues(); }};
+  }
+
+  /// Brings a value within [low, high], and gives 1 if that changed it.
+  template <class Number>
+  static int Clamp(Number& value, Number low, Number high) {
+    const Number within = std::clamp(value, low, high);
+    if (within == value) return 0;
+    value = within;
+    return 1;
+  }
+};
+
 Json MapToJson(const Type& type, const void* value, JsonAbsence absence);
-/// Throws FormatError, naming the key, at the first value that does not fit its field.
-void MapFromJson(const Type& type, void* value, const Json& json);
+/// Throws FormatError, naming the key, at the first value that does not fit its field. A number that names no member
+/// of its enumeration becomes the nearest member, and JsonBounds mend their records; `mended` counts both.
+void MapFromJson(const Type& type, void* value, const Json& json, int* mended = nullptr);
 
 template <class T>
 std::string ToJson(const T& record, JsonAbsence absence = JsonAbsence::Zeros) {

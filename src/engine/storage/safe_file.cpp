@@ -26,7 +26,7 @@ std::optional<std::string> ReadFromDisk(const std::filesystem::path& path) {
 std::optional<std::string> SafeFile::Read(const std::filesystem::path& path) {
   if (std::optional<std::string> held = Journal::Held(path)) return held;
   try {
-    return ReadFile(path);
+    return ReadFile(path, MAX_READ_BYTES);
   } catch (const std::system_error&) {
     return std::nullopt;
   }

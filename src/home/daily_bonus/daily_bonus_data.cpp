@@ -2,6 +2,7 @@
 
 #include "core/saves/saved_time.h"
 #include "engine/base/wall_clock.h"
+#include "engine/storage/json_mapping.h"
 
 namespace home {
 
@@ -9,6 +10,12 @@ void DailyBonusData::Describe(Fields<DailyBonusData>& fields) {
   fields.Optional("lastTimeTaken", &DailyBonusData::m_lastTimeTaken);
   fields.Optional("upcomingIndex", &DailyBonusData::m_upcomingIndex);
   fields.Optional("allDailyBonusTaken", &DailyBonusData::m_allDailyBonusTaken);
+  fields.Note(JsonBounds::Of<DailyBonusData>());
+}
+
+int DailyBonusData::MendValues() {
+  return JsonBounds::Clamp(m_upcomingIndex, NO_DAY_LEFT, maxDailyBonuses - 1) +
+         JsonBounds::Clamp(m_allDailyBonusTaken, 0, 1);
 }
 
 bool DailyBonusData::CanClaimDailyBonus() const {

@@ -23,6 +23,8 @@ class DailyBonusData {
   /// Once per calendar date; missed days do not pile up.
   bool CanClaimDailyBonus() const;
   void TakeDailyBonus();
+  /// After a read: a day of the calendar or NO_DAY_LEFT, and a flag of 0 or 1.
+  int MendValues();
 
  private:
   std::string m_lastTimeTaken = DateTime().ToString();

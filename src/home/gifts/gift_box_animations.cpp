@@ -59,6 +59,10 @@ void GiftBoxAnimations::Describe(Fields<GiftBoxAnimations>& fields) {
 
 std::string GiftBoxAnimations::Skin() { return SkeletonAnimation()->GetSkeleton().CurrentSkin()->Name(); }
 
+bool GiftBoxAnimations::HasSkin(std::string_view name) {
+  return SkeletonAnimation()->GetSkeleton().Data().FindSkin(name) != nullptr;
+}
+
 void GiftBoxAnimations::SetSkin(std::string_view name) {
   if (!name.empty()) SkeletonAnimation()->GetSkeleton().SetSkin(name);
 }

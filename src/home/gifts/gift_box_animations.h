@@ -37,6 +37,7 @@ class GiftBoxAnimations final : public presentation::RigAnimationBase {
 
   /// Of the rig in the world. An empty name changes nothing.
   std::string Skin();
+  bool HasSkin(std::string_view name);
   void SetSkin(std::string_view name);
   void SetUISkin(std::string_view giftSkinName);
   void ResetRotation() { Owner().SetRotation(Quat()); }

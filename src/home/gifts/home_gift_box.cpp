@@ -46,6 +46,7 @@ void HomeGiftBox::Initialize(std::shared_ptr<HomeGiftBoxData> boxData, int timer
     gift.eggSkinName.clear();
     gift.SetDiamondsCount(DIAMONDS_FOR_FOUND_EGG);
   }
+  if (!m_animations->HasSkin(gift.GiftSkinName())) gift.UseGeneralSkin();
   m_animations->SetSkin(gift.GiftSkinName());
 
   const int remaining = m_currentBoxData->GetTimeRemaining();

@@ -29,7 +29,7 @@ IslandGiftData::IslandGiftData(std::string giftSkinName, core::Island island, in
 bool IslandGiftData::GiveEgg() const { return !eggSkinName.empty() && eggSkinName != UNSET_SKIN; }
 
 const std::string& IslandGiftData::GiftSkinName() {
-  if (m_giftSkinName == UNSET_SKIN) m_giftSkinName = "General";
+  if (m_giftSkinName == UNSET_SKIN) UseGeneralSkin();
   return m_giftSkinName;
 }
 

@@ -12,6 +12,8 @@ namespace home {
 /// What a gift box holds, from the island where it is won until it is opened at home.
 class IslandGiftData {
  public:
+  static constexpr std::string_view GENERAL_SKIN = "General";
+
   static void Describe(Fields<IslandGiftData>& fields);
 
   IslandGiftData() = default;
@@ -21,6 +23,8 @@ class IslandGiftData {
   bool GiveEgg() const;
   /// Replaces "default" by "General", in the record too.
   const std::string& GiftSkinName();
+  /// For a skin that the box does not have, such as one from a damaged file: the box is then a general one.
+  void UseGeneralSkin() { m_giftSkinName = GENERAL_SKIN; }
 
   /// 0 when the stored text is no number.
   int DiamondsCount() const;

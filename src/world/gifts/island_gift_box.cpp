@@ -35,7 +35,9 @@ void IslandGiftBox::SetSkin(std::string_view name) { m_animations->SetSkin(name)
 
 void IslandGiftBox::RestoreGift(std::shared_ptr<home::IslandGiftData> gift) {
   SetData(std::move(gift));
-  if (m_currentData) SetSkin(m_currentData->GiftSkinName());
+  if (!m_currentData) return;
+  if (!m_animations->HasSkin(m_currentData->GiftSkinName())) m_currentData->UseGeneralSkin();
+  SetSkin(m_currentData->GiftSkinName());
 }
 
 void IslandGiftBox::InitializeToBeCollected(Callback onCollected) {

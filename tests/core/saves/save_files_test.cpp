@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/saves/character/character_data.h"
@@ -98,12 +99,35 @@ Files FreshFiles() {
   };
 }
 
+bool IsKeptCopy(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  return name.ends_with(SaveFile::GOOD_SUFFIX) || name.find(SaveFile::DAMAGED_SUFFIX) != std::string::npos;
+}
+
+/// The save files, without the copies kept beside them.
 Files FilesOnDisk() {
   Files files;
   for (const auto& entry : std::filesystem::directory_iterator(Folders::Persistent())) {
-    if (entry.is_regular_file()) files[entry.path().filename()] = ReadFile(entry.path());
+    if (entry.is_regular_file() && !IsKeptCopy(entry.path())) files[entry.path().filename()] = ReadFile(entry.path());
   }
   return files;
+}
+
+/// The damaged files kept aside of one save file, by name.
+std::vector<std::filesystem::path> KeptAside(const std::string& file) {
+  std::vector<std::filesystem::path> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(Folders::Persistent())) {
+    if (entry.path().filename().string().starts_with(file + std::string(SaveFile::DAMAGED_SUFFIX))) {
+      kept.push_back(entry.path());
+    }
+  }
+  return kept;
+}
+
+void RemoveAllSaves() {
+  for (const auto& entry : std::filesystem::directory_iterator(Folders::Persistent())) {
+    std::filesystem::remove_all(entry.path());
+  }
 }
 
 Files WritePlayedGame() {
@@ -114,15 +138,37 @@ Files WritePlayedGame() {
   return files;
 }
 
-/// What a record writes after it has read these bytes.
+/// What a record writes after it has read its file.
 template <class Record>
-std::string Rewritten(const std::string& file, const std::string& bytes) {
-  WriteSave(file, bytes);
-  Record record;
+std::string Reread(const std::string& file) {
+  Record record = [] {
+    if constexpr (std::is_same_v<Record, IslandData>) {
+      return IslandData(Island::Jungle);
+    } else {
+      return Record();
+    }
+  }();
   record.InitializeData();
   record.SaveToFile();
   return ReadSave(file);
 }
+
+/// What a record writes after it has read these bytes.
+template <class Record>
+std::string Rewritten(const std::string& file, const std::string& bytes) {
+  WriteSave(file, bytes);
+  return Reread<Record>(file);
+}
+
+/// What each record writes after it has read its file.
+const std::map<std::string, std::string (*)()> REREAD = {
+    {CHARACTER_FILE, [] { return Reread<CharacterData>(CHARACTER_FILE); }},
+    {HOME_FILE, [] { return Reread<HomeIslandData>(HOME_FILE); }},
+    {JUNGLE_FILE, [] { return Reread<IslandData>(JUNGLE_FILE); }},
+    {CLOTHES_FILE, [] { return Reread<ClothesData>(CLOTHES_FILE); }},
+    {PROGRESS_FILE, [] { return Reread<AchievementData>(PROGRESS_FILE); }},
+    {WALLET_FILE, [] { return Reread<CharacterWalletData>(WALLET_FILE); }},
+};
 
 template <class Record>
 void ExpectDefaultsAfterDamage(const std::string& file, const std::string& sound, std::vector<std::string> damaged) {
@@ -305,6 +351,137 @@ TEST(SaveFiles, AReadOnlyFolderLosesNoEarlierSave) {
 
   EXPECT_EQ(FilesOnDisk(), files);
   EXPECT_FALSE(GameData::IsTutorialCompleted());
+}
+
+TEST(SaveFiles, ADamagedFileGivesWayToItsLastGoodCopyAndIsKeptAside) {
+  namespace fs = std::filesystem;
+  using Damage = std::function<void(const fs::path& path, const std::string& sound)>;
+  const auto replaceFile = [](const fs::path& path, const std::string& bytes) {
+    fs::remove(path);
+    engine::WriteFile(path, bytes);
+  };
+  const auto inJson = [&](std::string (*change)(std::string)) -> Damage {
+    return [=](const fs::path& path, const std::string& sound) {
+      if (path.extension() == ".json") replaceFile(path, change(sound));
+    };
+  };
+  const std::vector<std::pair<std::string, Damage>> damages = {
+      {"a Latin-1 byte", inJson([](std::string text) { return text.insert(text.find(R"(":")") + 3, "\xe9"); })},
+      {"UTF-16", inJson([](std::string text) {
+         std::string wide = "\xff\xfe";
+         for (const char c : text) wide.append({c, '\0'});
+         return wide;
+       })},
+      {"nesting past 64", inJson([](std::string text) {
+         return text.insert(1, R"("deep":)" + std::string(65, '[') + std::string(65, ']') + ",");
+       })},
+      {"a value out of range",
+       [&](const fs::path& path, const std::string& sound) {
+         const std::map<std::string, std::pair<std::string, std::string>> changes = {
+             {HOME_FILE, {R"("status":4)", R"("status":99)"}},
+             {CHARACTER_FILE, {R"("upcomingIndex":2)", R"("upcomingIndex":2147483647)"}},
+             {JUNGLE_FILE, {R"("zoneId":1)", R"("zoneId":-7)"}},
+             {PROGRESS_FILE, {R"("homeDesertAreaAccessState":2)", R"("homeDesertAreaAccessState":99)"}},
+         };
+         const auto change = changes.find(path.filename());
+         if (change == changes.end()) return;
+         std::string text = sound;
+         text.replace(text.find(change->second.first), change->second.first.size(), change->second.second);
+         replaceFile(path, text);
+       }},
+      {"a negative balance",
+       [&](const fs::path& path, const std::string& sound) {
+         if (path.filename() != WALLET_FILE) return;
+         std::string bytes = sound;
+         bytes.replace(bytes.size() - 9, 4, "\x18\xfc\xff\xff");
+         replaceFile(path, bytes);
+       }},
+      {"half of it",
+       [&](const fs::path& path, const std::string& sound) { replaceFile(path, sound.substr(0, sound.size() / 2)); }},
+      {"a FIFO",
+       [](const fs::path& path, const std::string&) {
+         fs::remove(path);
+         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+       }},
+      {"a link to /dev/zero",
+       [](const fs::path& path, const std::string&) {
+         fs::remove(path);
+         fs::create_symlink("/dev/zero", path);
+       }},
+      {"a folder",
+       [](const fs::path& path, const std::string&) {
+         fs::remove(path);
+         fs::create_directory(path);
+       }},
+  };
+  Files sound = WritePlayedGame();
+  for (const auto& [file, reread] : REREAD) {
+    for (const auto& [name, damage] : damages) {
+      RemoveAllSaves();
+      const fs::path path = Folders::Persistent() / file;
+      WriteSave(file, sound.at(file));
+      ASSERT_EQ(reread(), sound.at(file)) << file;
+      damage(path, sound.at(file));
+      const std::optional<std::string> damaged = SafeFile::Read(path);
+      if (damaged == sound.at(file)) continue;  // Not a damage of this file.
+
+      EXPECT_EQ(reread(), sound.at(file)) << file << " with " << name;
+      const std::vector<fs::path> kept = KeptAside(file);
+      ASSERT_EQ(kept.size(), 1u) << file << " with " << name;
+      if (damaged) EXPECT_EQ(ReadFile(kept.front()), *damaged) << file << " with " << name;
+      if (!damaged) EXPECT_FALSE(fs::is_regular_file(kept.front())) << file << " with " << name;
+    }
+  }
+}
+
+TEST(SaveFiles, WithoutAGoodCopyValuesOutOfRangeAreMendedAndTheRestKept) {
+  struct Case {
+    std::string file, saved, mended;
+  };
+  std::string negative = WalletBytes(24, 3);
+  negative.replace(negative.size() - 9, 4, "\x18\xfc\xff\xff");
+  const std::vector<Case> cases = {
+      {HOME_FILE, R"({"housesData":[{"houseID":1,"residentData":{"status":99,"skin":"Tiger"}}]})",
+       R"("status":4,"skin":"Tiger")"},
+      {HOME_FILE, R"({"housesData":[{"houseID":1,"residentData":{"status":-1,"skin":"Tiger"}}]})",
+       R"("status":0,"skin":"Tiger")"},
+      {HOME_FILE, R"({"housesData":[{"houseID":1,"currentTier":-5}]})", R"("houseID":1,"currentTier":0)"},
+      {HOME_FILE, R"({"giftsData":[{"boxData":{"eggSkinName":"Panda","initIsland":-3},"id":2}]})", R"("initIsland":0)"},
+      {CHARACTER_FILE, R"({"dailyBonusData":{"upcomingIndex":-3}})", R"("upcomingIndex":-1,)"},
+      {CHARACTER_FILE, R"({"dailyBonusData":{"upcomingIndex":2147483647,"allDailyBonusTaken":5}})",
+       R"("upcomingIndex":6,"allDailyBonusTaken":1)"},
+      {CHARACTER_FILE,
+       R"({"carryingItemsData":{"totalItems":40,"eggs":[{"orderNumber":5,"skinName":"Zebra"}],)"
+       R"("boxes":[{"orderNumber":9}],"bombs":[{"orderNumber":7,"originIsland":12}]}})",
+       R"({"totalItems":3,"eggs":[{"isVisible":false,"orderNumber":0,"skinName":"Zebra"}])"},
+      {CHARACTER_FILE, R"({"carryingItemsData":{"bombs":[{"orderNumber":0,"originIsland":12}]}})",
+       R"("originIsland":4)"},
+      {JUNGLE_FILE, R"({"islandZonesData":[{"zoneId":-7,"lockPrice":-1}]})", R"({"zoneId":0,"lockPrice":-1,)"},
+      {JUNGLE_FILE, R"({"visitCount":2147483647,"islandZonesData":[{"visitCount":-2}]})",
+       R"("visitCount":2147483646,"giftBoxesFound":0,"isGamePaused":false,"islandZonesData":[{"zoneId":0,"lockPrice":1000,"visitCount":0,)"},
+      {PROGRESS_FILE, R"({"tutorialCompleted":true,"homeDesertAreaAccessState":99})",
+       R"("homeDesertAreaAccessState":2,)"},
+      {WALLET_FILE, negative, WalletBytes(0, 3)},
+  };
+  for (const Case& test : cases) {
+    RemoveAllSaves();
+    WriteSave(test.file, test.saved);
+    EXPECT_THAT(REREAD.at(test.file)(), testing::HasSubstr(test.mended)) << test.saved;
+    ASSERT_EQ(KeptAside(test.file).size(), 1u) << test.saved;
+    EXPECT_EQ(ReadFile(KeptAside(test.file).front()), test.saved);
+  }
+}
+
+TEST(SaveFiles, OnlyTheLatestDamagedFilesAreKeptAndEachOnce) {
+  for (int damage = 0; damage < 2 * SaveFile::MAX_DAMAGED_KEPT; ++damage) {
+    const std::string bytes = "{" + std::to_string(damage);
+    for (int start = 0; start < 2; ++start)
+      EXPECT_EQ(Rewritten<HomeIslandData>(HOME_FILE, bytes), FreshFiles().at(HOME_FILE));
+  }
+  std::vector<std::string> kept;
+  for (const auto& path : KeptAside(HOME_FILE)) kept.push_back(ReadFile(path));
+  std::ranges::sort(kept);
+  EXPECT_THAT(kept, testing::ElementsAre("{3", "{4", "{5"));
 }
 
 }  // namespace

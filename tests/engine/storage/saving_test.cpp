@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +54,32 @@ TEST(SafeFile, AKilledProcessLeavesTheOldFileOrTheNew) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(SafeFile::Read(path), fatal == Step::Renamed ? "new" : "old");
   }
+}
+
+// A FIFO would hold the open for ever and a device would never end; the longest file would exhaust memory.
+TEST(SafeFile, ReadsOnlyRegularFilesOfBoundedSizeAndNeverWaits) {
+  const fs::path folder = test::TemporaryFolder();
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> places = {
+      {"fifo", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"zeros", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+      {"folder", [](const fs::path& path) { fs::create_directory(path); }},
+      {"long",
+       [](const fs::path& path) {
+         WriteFile(path, "");
+         fs::resize_file(path, SafeFile::MAX_READ_BYTES + 1);
+       }},
+  };
+  for (const auto& [name, make] : places) {
+    make(folder / name);
+    EXPECT_EQ(SafeFile::Read(folder / name), std::nullopt) << name;
+    if (name == "folder") continue;
+    // A save in its place still lands, as a regular file.
+    EXPECT_TRUE(SafeFile::Write(folder / name, "saved")) << name;
+    EXPECT_EQ(SafeFile::Read(folder / name), "saved") << name;
+  }
+  WriteFile(folder / "target", "linked");
+  fs::create_symlink(folder / "target", folder / "link");
+  EXPECT_EQ(SafeFile::Read(folder / "link"), "linked");
 }
 
 TEST(Folders, FollowTheXdgConvention) {

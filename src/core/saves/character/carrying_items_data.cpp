@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/storage/json_mapping.h"
+
 namespace core {
 
 void CarryingItemsData::Describe(Fields<CarryingItemsData>& fields) {
@@ -10,6 +12,14 @@ void CarryingItemsData::Describe(Fields<CarryingItemsData>& fields) {
   fields.Optional("eggs", &CarryingItemsData::eggs);
   fields.Optional("boxes", &CarryingItemsData::boxes);
   fields.Optional("bombs", &CarryingItemsData::bombs);
+  fields.Note(JsonBounds::Of<CarryingItemsData>());
+}
+
+int CarryingItemsData::MendValues() {
+  const int before = totalItems;
+  int mended = Renumber(true);
+  CountTotalItems();
+  return mended + (totalItems != before);
 }
 
 std::shared_ptr<PortableItemData_Egg> CarryingItemsData::GetEggData(std::string_view skinName) const {
@@ -54,13 +64,25 @@ int CarryingItemsData::RemoveAllBombs() {
   const int count = static_cast<int>(bombs.size());
   if (count == 0) return 0;
   bombs.clear();
-  std::vector<PortableItemData*> rest;
-  for (const auto& egg : eggs) rest.push_back(egg.get());
-  for (const auto& box : boxes) rest.push_back(box.get());
-  std::ranges::stable_sort(rest, {}, &PortableItemData::orderNumber);
-  for (int order = 0; order < std::ssize(rest); ++order) rest[order]->orderNumber = order;
+  Renumber(false);
   CountTotalItems();
   return count;
+}
+
+int CarryingItemsData::Renumber(bool withBombs) {
+  std::vector<PortableItemData*> items;
+  for (const auto& egg : eggs) items.push_back(egg.get());
+  for (const auto& box : boxes) items.push_back(box.get());
+  if (withBombs) {
+    for (const auto& bomb : bombs) items.push_back(bomb.get());
+  }
+  std::ranges::stable_sort(items, {}, &PortableItemData::orderNumber);
+  int changed = 0;
+  for (int order = 0; order < std::ssize(items); ++order) {
+    changed += items[order]->orderNumber != order;
+    items[order]->orderNumber = order;
+  }
+  return changed;
 }
 
 template <class Item>

@@ -28,6 +28,8 @@ struct CarryingItemsData {
   void RemoveFirstBomb();
   /// Returns how many there were.
   int RemoveAllBombs();
+  /// After a read: the order numbers run 0, 1, 2 ... in their order, and totalItems counts the items.
+  int MendValues();
 
   int totalItems = 0;
   RecordList<PortableItemData_Egg> eggs;
@@ -38,6 +40,8 @@ struct CarryingItemsData {
   template <class Item>
   void Remove(RecordList<Item>& list, std::shared_ptr<Item> item);
   void CountTotalItems();
+  /// Numbers the carried items afresh in their order; gives how many numbers changed.
+  int Renumber(bool withBombs);
   void DecrementOrderNumbers(int removedIndex);
 };
 

@@ -10,6 +10,8 @@ namespace core {
 /// One house of the home island: how far it is built, and who lives there.
 struct HouseData {
   static void Describe(Fields<HouseData>& fields);
+  /// After a read: no tier below the first.
+  int MendValues();
 
   void UpdateData(std::string houseName, int id, int tier);
   void UpdateData(int tier) { currentTier = tier; }

@@ -1,5 +1,6 @@
 #include "core/saves/island/island_data.h"
 
+#include "engine/storage/json_mapping.h"
 #include "world/locks/entrances_config.h"
 
 namespace core {
@@ -11,7 +12,10 @@ void IslandData::Describe(Fields<IslandData>& fields) {
   fields.Optional("isGamePaused", &IslandData::isGamePaused);
   fields.Optional("islandZonesData", &IslandData::islandZonesData);
   fields.Optional("foundGiftBoxes", &IslandData::foundGiftBoxes);
+  fields.Note(JsonBounds::Of<IslandData>());
 }
+
+int IslandData::MendValues() { return JsonBounds::Clamp(visitCount, 0, MOST_VISITS); }
 
 void IslandData::ReadFromFile() {
   std::optional<IslandData> stored = TryReadData(name);

@@ -13,6 +13,8 @@ namespace core {
 class IslandData final : public ObjectDataBase<IslandData> {
  public:
   static void Describe(Fields<IslandData>& fields);
+  /// After a read: a visit count that can still grow by one.
+  int MendValues();
 
   explicit IslandData(Island island = Island::Jungle) : name(EnumName(island)), m_currentIsland(island) {}
 

@@ -1,5 +1,7 @@
 #include "core/saves/island/island_zone_data.h"
 
+#include "engine/storage/json_mapping.h"
+
 namespace core {
 
 void IslandZoneData::Describe(Fields<IslandZoneData>& fields) {
@@ -8,7 +10,10 @@ void IslandZoneData::Describe(Fields<IslandZoneData>& fields) {
   fields.Optional("visitCount", &IslandZoneData::visitCount);
   fields.Optional("activitiesData", &IslandZoneData::activitiesData);
   fields.Optional("sideActivityData", &IslandZoneData::sideActivityData);
+  fields.Note(JsonBounds::Of<IslandZoneData>());
 }
+
+int IslandZoneData::MendValues() { return JsonBounds::Clamp(visitCount, 0, MOST_VISITS); }
 
 std::shared_ptr<IslandActivityData> IslandZoneData::TryGetActivityData(std::string_view identifier) const {
   return FindRecord(activitiesData, &IslandActivityData::identifier, identifier);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,11 +11,16 @@
 
 namespace core {
 
+/// The most visits that an island or zone record holds: one more would not fit its counter.
+inline constexpr int MOST_VISITS = std::numeric_limits<int>::max() - 1;
+
 /// The progress within one zone of an island.
 struct IslandZoneData {
   static constexpr int UNLOCKED = -1;
 
   static void Describe(Fields<IslandZoneData>& fields);
+  /// After a read: a visit count that can still grow by one.
+  int MendValues();
 
   explicit IslandZoneData(IslandZoneId id = IslandZoneId::Main) : zoneId(id) {}
 

@@ -9,14 +9,18 @@ namespace core {
 namespace {
 
 std::shared_ptr<WalletData> ReadWallet(const std::filesystem::path& path) {
-  const std::optional<std::string> bytes = SafeFile::Read(path);
-  if (!bytes) return nullptr;
-  try {
-    const std::optional<CharacterWalletData> stored = FromNrbf<CharacterWalletData>(*bytes);
-    return stored ? stored->walletData : nullptr;
-  } catch (const FormatError&) {
-    return nullptr;
-  }
+  std::shared_ptr<WalletData> wallet;
+  const auto reader = [&](const std::string& bytes) {
+    wallet = nullptr;
+    try {
+      if (const std::optional<CharacterWalletData> stored = FromNrbf<CharacterWalletData>(bytes))
+        wallet = stored->walletData;
+    } catch (const FormatError&) {
+    }
+    if (!wallet) return SaveFile::Reading::Damaged;
+    return wallet->MendValues() == 0 ? SaveFile::Reading::Well : SaveFile::Reading::Mended;
+  };
+  return SaveFile::ReadKept(path, reader) ? wallet : nullptr;
 }
 
 /// Every finished house has earned a key, so those not spent on entrances must still be there.

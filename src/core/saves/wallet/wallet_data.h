@@ -1,6 +1,9 @@
 #pragma once
 
+#include <climits>
+
 #include "core/common.h"
+#include "engine/storage/json_mapping.h"
 #include "engine/storage/nrbf/graph.h"
 
 namespace core {
@@ -15,6 +18,9 @@ struct WalletData {
     fields.Optional("diamondCount", &WalletData::diamondCount);
     fields.Optional("keyCount", &WalletData::keyCount);
   }
+
+  /// The spending keeps both at 0 or above.
+  int MendValues() { return JsonBounds::Clamp(diamondCount, 0, INT_MAX) + JsonBounds::Clamp(keyCount, 0, INT_MAX); }
 
   int diamondCount = 0;
   int keyCount = 0;

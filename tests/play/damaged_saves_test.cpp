@@ -1,0 +1,78 @@
+#include "core/saves/game_data.h"
+#include "core/saves/save_file.h"
+#include "engine/storage/file.h"
+#include "engine/storage/folders.h"
+#include "home/houses/home_config.h"
+#include "play.h"
+#include "playtest/census.h"
+#include "playtest/journeys/gifts.h"
+#include "playtest/journeys/walking.h"
+
+namespace playtest {
+namespace {
+
+using core::GameData;
+using testing::HasSubstr;
+using enum core::ResidentData::ResidentStatus;
+
+constexpr auto HOME_FILE = "HomeIslandData_saved.json";
+constexpr auto CENSUS_FILE = "census.txt";
+
+/// The first run's creature and the calendar's six grown, and a box of a skin that no box has, holding Koala, whose
+/// wait is long over.
+void SeedHome() {
+  WriteSave("AchievementData_saved.json", R"({"tutorialCompleted": true})");
+  WriteSave("CharacterData_saved.json", R"({"dailyBonusData": {"upcomingIndex": -1, "allDailyBonusTaken": 1}})");
+  std::string houses;
+  for (const char* skin : {"Tiger", "FireFox", "Panda", "SunnyBear", "DragonFluff", "CandyFluff", "FluffyLightning"}) {
+    houses += fmt::format(R"({}{{"houseID": {}, "currentTier": 1, "residentData": {{"skin": "{}", "status": 4}}}})",
+                          houses.empty() ? "" : ",", home::HomeConfig::GetHouseNumber(skin), skin);
+  }
+  WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "housesData": [{}], "giftsData": [{{"position": {{"x": 58.3,
+      "y": 0, "z": -29}}, "boxData": {{"eggSkinName": "Koala", "giftSkinName": "NoSuchBox", "acc": "1"}},
+      "timestamp": "01/01/2026 10:00:00", "dur": 54}}]}})",
+                                   houses));
+}
+
+std::vector<std::filesystem::path> KeptAside() {
+  std::vector<std::filesystem::path> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(test::TemporaryFolder() / "data")) {
+    if (entry.path().filename().string().starts_with(HOME_FILE + std::string(core::SaveFile::DAMAGED_SUFFIX))) {
+      kept.push_back(entry.path());
+    }
+  }
+  return kept;
+}
+
+TEST(DamagedSaves, ABadByteAtHomeCostsNoCreatureAndABoxOfNoKnownSkinStillOpens) {
+  SeedHome();
+  // The census of the files as seeded, before the game has read them.
+  Play([](Player&) { WriteSave(CENSUS_FILE, Census::Take(Folders::Persistent())); });
+  ASSERT_THAT(ReadSave(CENSUS_FILE), HasSubstr("Koala: in a gift at home"));
+  Play([](Player& player) {
+    StartPlaying(player);
+    WaitUntilFree(player);
+  });
+  const std::string sound = ReadSave(HOME_FILE);
+  std::string damaged = sound;
+  damaged.insert(damaged.find("FireFox"), "\xe9");
+  WriteSave(HOME_FILE, damaged);
+
+  Play([](Player& player) {
+    StartPlaying(player);
+    WaitUntilFree(player);
+    EXPECT_EQ(Census::Take(Folders::Persistent()), ReadSave(CENSUS_FILE));
+    EXPECT_TRUE(GameData::GetResidentData("FireFox")->IsHatched());
+    OpenGiftBox(player, FindObject("@HomeGiftBox"));
+    EXPECT_EQ(GameData::GetResidentData("Koala")->Status(), WAITING_TO_HATCH);
+    WaitUntilFree(player);
+  });
+  EXPECT_THAT(ReadSave(HOME_FILE), HasSubstr(R"("skin":"FireFox")"));
+  EXPECT_THAT(ReadSave(HOME_FILE), testing::Not(HasSubstr("boxData")));
+  const std::vector<std::filesystem::path> kept = KeptAside();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(ReadFile(kept.front()), damaged);
+}
+
+}  // namespace
+}  // namespace playtest
