@@ -61,12 +61,13 @@ struct Files {
   template <class Record>
   void Read(const std::filesystem::path& path, Record* record) {
     // A file that cannot be written holds its latest bytes in the journal.
-    if ((Journal::Held(path) || IsThere(path)) && !core::SaveFile::Read(path, TypeOf<Record>(), record))
-      unreadable.push_back(Name(path));
+    if (IsThere(path) && !core::SaveFile::Read(path, TypeOf<Record>(), record)) unreadable.push_back(Name(path));
   }
 
-  /// Whether there is a file to read. Anything else in its place, such as a FIFO or a link to a device, is unreadable.
+  /// Whether there is a file to read: bytes that the journal holds for a file that cannot be written, or a regular
+  /// file. Anything else in its place, such as a FIFO or a link to a device, is unreadable.
   bool IsThere(const std::filesystem::path& path) {
+    if (Journal::Held(path)) return true;
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return false;
     if (IsFile(path)) return true;
