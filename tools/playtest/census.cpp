@@ -60,7 +60,6 @@ struct Files {
 
   template <class Record>
   void Read(const std::filesystem::path& path, Record* record) {
-    // A file that cannot be written holds its latest bytes in the journal.
     if (IsThere(path) && !core::SaveFile::Read(path, TypeOf<Record>(), record)) unreadable.push_back(Name(path));
   }
 
