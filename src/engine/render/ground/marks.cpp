@@ -219,13 +219,17 @@ Shapes& Marks::AddMark(Vec2 center, float radius) {
 }
 
 void Marks::HideUnder(std::span<const Polygon> covers, const Mat4& toWorld) {
+  std::vector<Rect> bounds;
+  for (const Polygon& cover : covers) bounds.push_back(BoundsOf(cover));
   for (Mark& mark : m_marks) {
     const Vec2 center = GroundPoint(toWorld * Vec4(mark.center, 1));
-    const auto hides = [&](const Polygon& cover) {
-      return IsInside(center, cover) && DistanceToLine(center, cover, true) > mark.radius + HIDDEN_MARGIN;
-    };
-    const auto cover = std::ranges::find_if(covers, hides);
-    mark.cover = cover == covers.end() ? -1 : static_cast<int>(cover - covers.begin());
+    mark.cover = -1;
+    for (std::size_t i = 0; i < covers.size() && mark.cover < 0; ++i) {
+      if (bounds[i].Contains(center) && IsInside(center, covers[i]) &&
+          DistanceToLine(center, covers[i], true) > mark.radius + HIDDEN_MARGIN) {
+        mark.cover = static_cast<int>(i);
+      }
+    }
   }
 }
 
