@@ -129,7 +129,7 @@ for view in "${views[@]}"; do
     seed_village "$work/village"
     options+=(--data "$work/village")
   fi
-  steady=$(view_script "$journey" | measure "$scene$journey" "${options[@]}" | tail -n1) || {
+  steady=$(view_script "$journey" | measure "${name//[^A-Za-z]/}" "${options[@]}" | tail -n1) || {
     row "$name" "(failed to run)" "" "" "over"
     continue
   }

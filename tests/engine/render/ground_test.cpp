@@ -89,6 +89,43 @@ TEST_F(GroundTest, AnIslandLaidBeneathTheSeaLooksAsOneFilledOverIt) {
   EXPECT_GT(sea, 100);
 }
 
+TEST_F(GroundTest, MarksHiddenUnderAPatchOrAPondAreLeftOutAndNothingShowsOfIt) {
+  // The same ground with the patch and the pond a shade short of opaque: they cover nothing by the rule, and a blend at
+  // 0.999 moves a pixel by under one step of 255, so that the two may differ by the rounding alone.
+  const auto ground = [](std::string_view alpha) {
+    return fmt::format(R"(
+- {{name: Camera, position: [0, 14, 2], rotation: [40, 0, 0], Camera: {{}}}}
+- {{name: Sea, Sea: {{color: "#0000ff"}}}}
+- name: Island
+  Outline: [[-40, -10], [40, -10], [40, 60], [-40, 60]]
+  Land: {{color: "#33cc33", tufts: Flowers}}
+  children:
+    - name: Meadow
+      Outline: {{points: [[-14, 8], [14, 8], [14, 30], [-14, 30]], smooth: false}}
+      Patch: {{color: "#ffcc66{0}", tufts: Grass}}
+      children:
+        - {{name: Lake, Outline: [[-5, 14], [5, 14], [5, 22], [-5, 22]], Pond: {{color: "#4cc3ee{0}", groundColor: "#ffcc66"}}}})",
+                       alpha);
+  };
+  Screen::SetSize(320, 180);
+  Time::SetScale(0);
+  test::LoadSceneText(ground(""));
+  const Bitmap covered = Rendering::Screenshot();
+  const double coveredScreens = Rendering::ScreensDrawn();
+  test::LoadSceneText(ground("fe"));
+  const Bitmap drawn = Rendering::Screenshot();
+  const double drawnScreens = Rendering::ScreensDrawn();
+  Time::SetScale(1);
+
+  int differing = 0;
+  for (std::size_t i = 0; i < covered.Bytes().size(); ++i) {
+    differing += std::abs(covered.Bytes()[i] - drawn.Bytes()[i]) > 2;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_LT(coveredScreens, drawnScreens - 0.02)
+      << "the island's marks under the meadow and the meadow's under the lake";
+}
+
 TEST_F(GroundTest, ABlotchWithItsHiddenPartsLeftOutLooksAsItDidWhole) {
   // The lobes of blotches as they are strewn: as far out and as small, and as near and as large, as they come, and
   // squashed across the view.

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/render/outline.h"
+#include "engine/render/render_group.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 
@@ -16,6 +18,28 @@ bool GroundArt::ListPieces(const Frustum& /*view*/, std::vector<Piece>& pieces) 
     pieces.push_back({stage, Vec3(0), stage - static_cast<int>(Stage::Count)});
   }
   return true;
+}
+
+std::vector<GroundArt::Cover> GroundArt::CoversOver(Stage stage) const {
+  // Drawn in this order between the two, whatever the view. Whether a camera draws it is for the drawing to tell.
+  const auto isAfter = [&](const GroundArt& other) {
+    return &other != this && other.sortingLayer.index == sortingLayer.index && other.sortingOrder == sortingOrder &&
+           other.depthBias == depthBias && other.m_firstStage == other.m_lastStage && other.m_lastStage > stage &&
+           !other.mask && !mask && !RenderGroup::Of(other.Owner()) && !RenderGroup::Of(Owner());
+  };
+  std::vector<Cover> covers;
+  for (const Ref<GroundArt>& other : Scenes::FindComponents<GroundArt>(Search::All)) {
+    if (!isAfter(*other)) continue;
+    Polygon area = other->OpaqueTop();
+    if (!area.empty()) covers.push_back({other, std::move(area)});
+  }
+  return covers;
+}
+
+Polygon GroundArt::WorldPolygon(std::span<const Vec2> points) const {
+  Polygon world;
+  for (const Vec2 point : points) world.push_back(GroundPoint(Owner().ToWorld(OnGround(point))));
+  return world;
 }
 
 const Polygon& GroundArt::OutlinePoints() const {

@@ -21,10 +21,24 @@ class GroundArt : public Renderer {
   GroundArt(Stage first, Stage last);
 
   virtual void DrawStage(DrawList& list, Stage stage) const = 0;
+  Stage LastStage() const { return m_lastStage; }
+
+  /// The ground art that is drawn after what this draws at `stage`, and wherever it lies hides that under one opaque
+  /// colour: each with where that is, in the world's x and z.
+  struct Cover {
+    Ref<GroundArt> art;
+    Polygon area;
+  };
+  std::vector<Cover> CoversOver(Stage stage) const;
+  /// Where its last stage covers the ground with one opaque colour, in the world's x and z; empty where that is not
+  /// sure.
+  virtual Polygon OpaqueTop() const { return {}; }
 
   /// The curve of the Outline on its object. Throws when there is none.
   const Polygon& OutlinePoints() const;
   static Bounds BoundsAround(std::span<const Vec2> points, float margin);
+  /// Points of its object's x and z in the world's.
+  Polygon WorldPolygon(std::span<const Vec2> points) const;
 
  private:
   Stage m_firstStage;

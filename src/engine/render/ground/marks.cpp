@@ -19,6 +19,9 @@ constexpr float FULL_DETAIL_PIXELS_PER_UNIT = 24;
 constexpr float FADING_SHARE = 0.1f;
 /// Upright marks lean back to face the usual camera.
 constexpr Vec3 UPRIGHT{0, 0.866f, 0.5f};
+/// Beyond its radius on the ground, a mark's upright parts, the tallest of which stands under a unit high, cover no
+/// ground farther than this from the cameras that look down on it.
+constexpr float HIDDEN_MARGIN = 2;
 
 void AddFlatEllipse(Shapes& shapes, Vec2 center, Vec2 radii, Color color) {
   shapes.AddEllipse(OnGround(center), RIGHT * radii.x, FORWARD * radii.y, color);
@@ -215,9 +218,25 @@ Shapes& Marks::AddMark(Vec2 center, float radius) {
   return m_marks.emplace_back(Mark{OnGround(center), radius, byPlace.Value()}).shapes;
 }
 
-void Marks::Draw(DrawList& list) const {
+void Marks::HideUnder(std::span<const Polygon> covers, const Mat4& toWorld) {
+  std::vector<Rect> bounds;
+  for (const Polygon& cover : covers) bounds.push_back(BoundsOf(cover));
+  for (Mark& mark : m_marks) {
+    const Vec2 center = GroundPoint(toWorld * Vec4(mark.center, 1));
+    mark.cover = -1;
+    for (std::size_t i = 0; i < covers.size() && mark.cover < 0; ++i) {
+      if (bounds[i].Contains(center) && IsInside(center, covers[i]) &&
+          DistanceToLine(center, covers[i], true) > mark.radius + HIDDEN_MARGIN) {
+        mark.cover = static_cast<int>(i);
+      }
+    }
+  }
+}
+
+void Marks::Draw(DrawList& list, std::span<const bool> isCoverShown) const {
   const Frustum view = list.LocalView();
   for (const Mark& mark : m_marks) {
+    if (mark.cover >= 0 && isCoverShown[mark.cover]) continue;
     if (!view.Touches(mark.center, mark.radius)) continue;
     // Seen from afar, marks strewn evenly over the ground crowd together on the screen. As many are drawn there as
     // keep them as thick on the screen as where they are seen at full size, and the last of them fade in and out.

@@ -20,7 +20,11 @@ class Marks {
   void StrewTufts(const Polygon& area, Tufts kind, Color color, float density, Random& random);
   void AddTuft(Vec2 point, Tufts kind, Color color, Random& random);
 
-  void Draw(DrawList& list) const;
+  /// Leaves out, for as long as they are shown, what lies under these polygons (with the marks' own points at
+  /// `toWorld`) far enough in that nothing of it shows, though it stands up from the ground.
+  void HideUnder(std::span<const Polygon> covers, const Mat4& toWorld);
+  /// `isCoverShown` tells for each of those polygons whether what hides under it is hidden now.
+  void Draw(DrawList& list, std::span<const bool> isCoverShown = {}) const;
 
  private:
   struct Mark {
@@ -29,6 +33,8 @@ class Marks {
     /// From 0 to 1, by its place alone: the rarer are left out first where marks crowd together in the distance.
     float rarity;
     Shapes shapes;
+    /// The index of the cover that hides it, if any.
+    int cover = -1;
   };
 
   Shapes& AddMark(Vec2 center, float radius);

@@ -1,11 +1,15 @@
 #include "engine/render/ground/patch.h"
 
+#include "engine/render/camera.h"
+
 namespace engine {
 namespace {
 
 constexpr float RIM_WIDTH = 0.18f;
 constexpr float RIM_LIGHT = 0.3f, EDGE_SHADE = 0.45f;
 constexpr float TUFT_SHADE = 0.8f, RIPPLE_SHADE = 0.5f;
+/// Marks may hide under this many of the patches and ponds over them; more are not looked for.
+constexpr std::size_t MOST_COVERS = 16;
 
 }  // namespace
 
@@ -33,12 +37,24 @@ std::optional<Color> Patch::PlainColor() const {
   return m_color;
 }
 
+Polygon Patch::OpaqueTop() const {
+  if (!PlainColor()) return {};
+  return WorldPolygon(GetCoast().Points());
+}
+
 Marks Patch::StrewMarks() const {
   Random random(m_seed);
   const Color shaded = Deepened(m_color, m_tufts == Tufts::Ripples ? RIPPLE_SHADE : TUFT_SHADE);
   Marks marks;
   marks.StrewBlotches(OutlinePoints(), m_color, m_blotches, random);
   marks.StrewTufts(OutlinePoints(), m_tufts, m_tuftColor.value_or(shaded), m_tuftDensity, random);
+  // Those under a patch or a pond drawn over this one cost their pixels for nothing, such as a village's own ground
+  // under its quarters.
+  m_covers = CoversOver(LastStage());
+  if (m_covers.size() > MOST_COVERS) m_covers.resize(MOST_COVERS);
+  std::vector<Polygon> areas;
+  for (const Cover& cover : m_covers) areas.push_back(cover.area);
+  marks.HideUnder(areas, Owner().WorldMatrix());
   return marks;
 }
 
@@ -61,7 +77,13 @@ void Patch::DrawTop(DrawList& list) const {
   }
   GetCoast().DrawRim(list, RIM_WIDTH, m_edgeColor.value_or(edge));
   if (!m_marks) m_marks = StrewMarks();
-  m_marks->Draw(list);
+  std::array<bool, MOST_COVERS> isShown{};
+  const Camera* camera = list.CurrentCamera();
+  for (std::size_t i = 0; i < m_covers.size(); ++i) {
+    const Ref<GroundArt>& art = m_covers[i].art;
+    isShown[i] = art && art->IsActiveAndEnabled() && (!camera || camera->cullingMask.Contains(art->Owner().GetLayer()));
+  }
+  m_marks->Draw(list, isShown);
 }
 
 }  // namespace engine

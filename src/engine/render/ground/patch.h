@@ -20,6 +20,7 @@ class Patch : public GroundArt {
   const Coast& GetCoast() const;
   /// The colour of its top where that is one plain opaque colour, which a fill of the whole view can lay.
   std::optional<Color> PlainColor() const;
+  Polygon OpaqueTop() const override;
 
  protected:
   Patch(Stage first, Stage last, float lip) : GroundArt(first, last), m_lip(lip) {}
@@ -46,6 +47,8 @@ class Patch : public GroundArt {
 
   mutable std::optional<Coast> m_coast;
   mutable std::optional<Marks> m_marks;
+  /// Drawn over the marks, and hiding some of them, made with them.
+  mutable std::vector<Cover> m_covers;
 };
 
 }  // namespace engine

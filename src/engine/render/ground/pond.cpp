@@ -19,6 +19,11 @@ void Pond::Describe(Fields<Pond>& fields) {
   fields.Optional("isFrozen", &Pond::m_isFrozen);
 }
 
+Polygon Pond::OpaqueTop() const {
+  if (material || m_color.a < 1) return {};
+  return WorldPolygon(OutlinePoints());
+}
+
 void Pond::DrawStage(DrawList& list, Stage /*stage*/) const {
   if (!m_coast) {
     m_coast.emplace(OutlinePoints(), Coast::Side::Inside);

@@ -16,6 +16,7 @@ class Pond final : public GroundArt {
   Pond() : GroundArt(Stage::Pond, Stage::Pond) {}
 
   Bounds LocalBounds() const override { return BoundsAround(OutlinePoints(), 1); }
+  Polygon OpaqueTop() const override;
 
  private:
   void Loaded() override { OutlinePoints(); }
