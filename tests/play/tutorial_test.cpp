@@ -9,6 +9,7 @@
 #include "home/houses/home_caretaker.h"
 #include "play.h"
 #include "playtest/monkey.h"
+#include "playtest/sight.h"
 #include "presentation/hints/ui_hint.h"
 #include "presentation/hud/ui.h"
 #include "presentation/hud/ui_buttons_controller.h"
@@ -121,10 +122,27 @@ TEST_P(FirstRunOn, EveryHandPointsAtSomethingInView) {
   options.game.seed = GetParam().seed;
   Play(options, [](Player& player) {
     int hands = 0;
+    // On its way to the diamond that the plant pays, the creature never goes behind the grown plant.
+    int hiddenSteps = 0;
+    player.OnStepped = [&](auto, double) {
+      const Ref<Object> step = FindObject("SecondDiamond");
+      if (!step || !tutorial::TutorialActivities::Instance() ||
+          tutorial::TutorialActivities::Instance()->CurrentActivity() !=
+              step->GetComponent<tutorial::TutorialActivity>())
+        return;
+      const Ref<Object> plant = FindObject("Watering/Plant/Figure");
+      const Ref<tutorial::TutorialCharacter> creature = Scenes::FindComponent<tutorial::TutorialCharacter>();
+      const std::optional<Rect> leaves = plant ? ScreenRectOf(*plant) : std::nullopt;
+      if (!leaves || !creature) return;
+      const Vec3 at = creature->Owner().Position();
+      if (at.z > plant->Position().z && leaves->Contains(PixelOf(at + Vec3(0, 1.5f, 0)))) ++hiddenSteps;
+    };
     // The journey fails on a hand that points off the screen.
     WatchTheLanding();
     PlayTheTutorial(player, [&](const presentation::UIHint&) { return ++hands > 0; });
+    player.OnStepped = nullptr;
     EXPECT_GE(hands, 20);
+    EXPECT_EQ(hiddenSteps, 0);
   });
   ExpectTheLanding();
 }
