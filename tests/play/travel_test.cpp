@@ -40,18 +40,19 @@ TEST(Travel, TheFirstArrivalHappensOnce) {
   });
 }
 
-TEST(Travel, TheFirstArrivalHasTheJettyToItselfUntilItsOwnShipSailsBackIn) {
+/// The jetty's own ship lies at its berth all along, and takes the creature as soon as it is free.
+TEST(Travel, TheJettyTakesTheCreatureAwayTheMomentTheFirstArrivalHasLanded) {
   Play({.scene = "Home"}, [](Player& player) {
     player.Step();
     const Ref<world::Ship> own = EntrancesController::GetEntranceShipObject("Jungle");
     const Vec3 berth = own->Owner().Position();
-    player.WaitUntil("the jump ashore", [&] { return player.CountEvents("sound CharacterJump") > 0; });
-    EXPECT_LT(glm::distance(FindObject("ArrivalShip")->Position(), berth), 0.01f);
-    EXPECT_FALSE(own->Owner().IsActive());
-    player.WaitUntil("the jetty's own ship",
-                     [&] { return own->Owner().IsActive() && glm::distance(own->Owner().Position(), berth) < 0.01f; });
-    EXPECT_GT(glm::distance(FindObject("ArrivalShip")->Position(), berth), 30);
-    SailTo(player, "Jungle");
+    WaitUntilFree(player);
+    EXPECT_TRUE(own->Owner().IsActive());
+    EXPECT_LT(glm::distance(own->Owner().Position(), berth), 0.01f);
+    player.Tap(PixelOf(berth));
+    player.WaitUntil(
+        "the creature aboard", [&] { return player.CountEvents("sound CharacterLandsToTheBoat") > 0; }, 4);
+    player.WaitForScene("Jungle");
   });
 }
 
