@@ -115,8 +115,8 @@ TEST(Travel, ATapOnTheSailBoardsAndAGameClosedAtSeaStartsAtThatJetty) {
   });
 }
 
-/// A game that the creature steps into just as the board's button is tapped closes onto the open board, with the
-/// creature free beneath it: the board takes every tap meant for the ground. Going home shuts it by its cross first.
+/// A game that the creature steps into just as the board's button is tapped closes onto the open board, which still
+/// holds the creature: the game's release is not the board's. Going home shuts it by its cross first.
 TEST(Travel, GoingHomeShutsTheBoardOfEggsOverTheIsland) {
   Play({.scene = "Jungle"}, [](Player& player) {
     // By the wardrobe, far from the ship.
@@ -126,7 +126,7 @@ TEST(Travel, GoingHomeShutsTheBoardOfEggsOverTheIsland) {
     // What the game's closing does.
     world::Character::Instance()->UnlockMovement();
     player.Step();
-    ASSERT_TRUE(CanWalk());
+    ASSERT_FALSE(CanWalk());
 
     GoHome(player);
     EXPECT_EQ(Scenes::Active().Name(), "Home");
