@@ -113,16 +113,14 @@ TEST(Village, TheFirstDiamondBuysTheFirstHouseAndAVideoTheSecond) {
   });
 }
 
-/// A baby's meal lets the plots take taps again, but a plot still sells only to a creature that stands at it.
-TEST(Village, AfterABabysFirstMealNoPlotSellsFromAfar) {
+/// A newborn's first meal lets the plots take taps again, but a plot still sells only to a creature that stands at it.
+TEST(Village, AfterANewbornsFirstMealNoPlotSellsFromAfar) {
   SeedBasket({});
-  WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "housesData": [{{"houseID": {0}, "currentTier": 1,
-      "residentData": {{"status": {1}, "skin": "Tiger", "hatchDuration": 125, "timestamp": "{2}", "feedTS": "{2}"}}}}]}})",
-                                   home::HomeConfig::GetHouseNumber("Tiger"), static_cast<int>(BABY),
-                                   PlayOptions().now.ToString()));
+  WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "housesData": [{{"houseID": {}, "currentTier": 1,
+      "residentData": {{"status": {}, "skin": "Tiger", "hatchDuration": 300, "timestamp": "06/15/2026 10:00:00"}}}}]}})",
+                                   home::HomeConfig::GetHouseNumber("Tiger"), static_cast<int>(WAITING_TO_HATCH)));
   Play({.scene = "Home"}, [](Player& player) {
-    WaitUntilFree(player);
-    WalkToPlot(player, "Tiger");
+    HatchEgg(player, "Tiger");
     FeedAndGrow(player, "Tiger");
     core::Wallet::Instance()->AddDiamonds(20);
     player.Wait(1);
