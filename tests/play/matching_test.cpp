@@ -8,6 +8,7 @@
 #include "play.h"
 #include "playtest/journeys/fingers.h"
 #include "playtest/journeys/gardening.h"
+#include "playtest/journeys/leaving.h"
 #include "playtest/journeys/walking.h"
 #include "playtest/monkey.h"
 #include "presentation/buttons/animatable_button.h"
@@ -172,6 +173,8 @@ TEST(Matching, AfterAMonkeyInAGameTheCreatureStillWalks) {
     WaitUntilFree(player);
     BeginActivity(player, TheGame());
     Monkey(player).Play(150);
+    // It may have wandered on into another game of the island.
+    MonkeyThenLeaveTheMinigame(player, 0);
     player.WaitForScene(JUNGLE.island);
     Matching& game = TheGame();
     if (game.IsActivityInProgress()) LeaveByTheExitButton(player, game);

@@ -107,6 +107,10 @@ TEST(Quests, TheKingsRingFillsOnlyWithQuickTapsAndIsOfferedAgainOnTheNextLoad) {
     player.Wait(0.5f);
     EXPECT_FALSE(bubble->IsShowingInfo());
     EXPECT_EQ(CreaturePosition(), stood);
+    // It is still the one cue to go to him.
+    player.WaitUntil(
+        "the bubble to call again", [&] { return bubble->IsShowingInfo(); }, 4);
+    EXPECT_EQ(CreaturePosition(), stood);
   });
 }
 

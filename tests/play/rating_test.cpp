@@ -1,8 +1,14 @@
 #include "core/wallet/wallet.h"
 #include "engine/storage/preferences.h"
 #include "play.h"
+#include "playtest/journeys/parent_gate.h"
 #include "playtest/journeys/walking.h"
+#include "playtest/sight.h"
+#include "world/character/character.h"
 #include "world/rewards/gem.h"
+#include "world/travel/entrances_controller.h"
+#include "world/travel/first_time_visit_behaviour.h"
+#include "world/travel/ship.h"
 
 namespace playtest {
 namespace {
@@ -22,9 +28,12 @@ void WaitForPanel(Player& player) {
   });
 }
 
-/// Leaves for the store page from the panel and comes back after that long.
+/// Leaves for the store page from the panel, by a grown-up's way through the gate, and comes back after that long.
 void VisitTheStore(Player& player, float seconds) {
   player.Tap("RatePanel");
+  player.WaitUntilShown("Container/Target");
+  player.WaitUntilGone("ParentControlL/Mask");
+  TapDigits(player, GateDigits());
   player.WaitUntilShown("LinkNotice");
   player.Wait(seconds);
   player.Tap("LinkNotice/Panel/OkButton");
@@ -97,6 +106,39 @@ TEST(Rating, TheCloseButtonComesAfterTheCountdownAndPutsThePanelAwayForTheRun) {
     EXPECT_EQ(player.CountEvents("platform 1 "), 0);
   });
   EXPECT_THAT(ReadSave("preferences.json"), Not(HasSubstr("Is_Reviewed_Store")));
+}
+
+/// A finger drawn across the panel presses and releases it without a click. What held the creature before still does.
+TEST(Rating, AFingerOnThePanelFreesNoCreatureThatSomethingElseHolds) {
+  struct Case {
+    const char* what;
+    bool isFirstArrival;
+  };
+  for (const auto& [what, isFirstArrival] :
+       {Case{"the first arrival's ship", true}, Case{"a ship sailing off", false}}) {
+    SCOPED_TRACE(what);
+    WriteSave("settings.yaml", RATING_ON);
+    Play(HOME, [isFirstArrival](Player& player) {
+      WaitForPanel(player);
+      Ref<world::Ship> ship;
+      if (isFirstArrival) {
+        ship = world::FirstTimeVisitBehaviour::Instance()->arrivingShip;
+      } else {
+        // The first arrival lands beside the jetty.
+        WaitUntilFree(player);
+        ship = world::EntrancesController::GetEntranceShipObject("Jungle");
+        player.Tap(PixelOf(ship->Owner().Position()));
+        player.WaitUntil("the creature aboard",
+                         [&] { return player.CountEvents("sound CharacterLandsToTheBoat") > 0; });
+      }
+      const Vec2 panel = PixelOf(*FindObject("RatePanel"));
+      player.Drag(panel, panel - Vec2(0, 200));
+      player.Tap(Vec2(640, 500));
+      player.Wait(0.5f);
+      EXPECT_LT(glm::distance(CreaturePosition(), ship->DeckPosition()), 0.01f);
+      EXPECT_EQ(world::Character::Transform()->Parent(), &ship->Owner());
+    });
+  }
 }
 
 TEST(Rating, WithoutTheStoresLeaveThePanelNeverShows) {

@@ -121,6 +121,45 @@ TEST(Spot, AContinueAfterTheVideoKeepsTheLevelAndFillsTheHearts) {
   });
 }
 
+/// A pause while the rescued walkers run off leaves them untappable, so a tap on one costs no heart.
+TEST(Spot, ATapOnAWalkerRunningOffCostsNothingAfterAPause) {
+  PlaySpot("Dune", [](Player& player, world::Activity&) {
+    const auto game = SpotCorrectController::GetInstance();
+    while (std::ranges::any_of(game->CurrentEnemies(), [](const auto& walker) { return walker->IsCorrectEnemy(); })) {
+      TapWalker(player, {}, true);
+    }
+    player.WaitUntil("the run-off", [&] { return game->RoundIndex() == 1; });
+    player.PressKey("Escape");
+    player.WaitUntilShown("PopupPause/StayButton");
+    player.Wait(1);
+    player.Tap("PopupPause/StayButton");
+    player.WaitUntil("the play to go on", [&] { return !game->IsPaused(); });
+    const auto walkers = game->CurrentEnemies();
+    const auto onStage =
+        std::ranges::find_if(walkers, [](const auto& walker) { return std::abs(walker->Owner().Position().x) < 4; });
+    ASSERT_NE(onStage, walkers.end());
+    player.Tap(PixelOf((*onStage)->Owner().Position() + Vec3(0, 0.95f * (*onStage)->Owner().WorldScale().y, 0)));
+    player.Wait(0.5f);
+    EXPECT_EQ(game->CurrentLives(), 3);
+    EXPECT_EQ(player.CountEvents("sound PlayhouseItemClickWrong"), 0);
+  });
+}
+
+/// The lose popup keeps the back key: no pause opens over it, and the pause button stays away from a lost game.
+TEST(Spot, TheBackKeyOverTheLosePopupPausesNothing) {
+  PlaySpot("Palm", [](Player& player, world::Activity&) {
+    for (int lives = 3; lives > 0; --lives) TapWalker(player, {}, false);
+    player.WaitUntilShown("PopupAdToContinue/WatchButton");
+    player.PressKey("Escape");
+    player.Wait(1);
+    EXPECT_FALSE(FindObject("PopupPause"));
+    EXPECT_FALSE(IsShown("SpotPause"));
+    Choose(player, "PopupAdToContinue/WatchButton");
+    player.WaitUntil("full hearts", [] { return SpotCorrectController::GetInstance()->CurrentLives() == 3; });
+    player.WaitUntilShown("SpotPause");
+  });
+}
+
 /// The gifts after the first, which the climb pays: the playhouse's, then the theatre's.
 TEST(Spot, EachIslandsPlayhousesPayTheirGifts) {
   struct Gift {

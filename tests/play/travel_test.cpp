@@ -40,18 +40,19 @@ TEST(Travel, TheFirstArrivalHappensOnce) {
   });
 }
 
-TEST(Travel, TheFirstArrivalHasTheJettyToItselfUntilItsOwnShipSailsBackIn) {
+/// The jetty's own ship lies at its berth all along, and takes the creature as soon as it is free.
+TEST(Travel, TheJettyTakesTheCreatureAwayTheMomentTheFirstArrivalHasLanded) {
   Play({.scene = "Home"}, [](Player& player) {
     player.Step();
     const Ref<world::Ship> own = EntrancesController::GetEntranceShipObject("Jungle");
     const Vec3 berth = own->Owner().Position();
-    player.WaitUntil("the jump ashore", [&] { return player.CountEvents("sound CharacterJump") > 0; });
-    EXPECT_LT(glm::distance(FindObject("ArrivalShip")->Position(), berth), 0.01f);
-    EXPECT_FALSE(own->Owner().IsActive());
-    player.WaitUntil("the jetty's own ship",
-                     [&] { return own->Owner().IsActive() && glm::distance(own->Owner().Position(), berth) < 0.01f; });
-    EXPECT_GT(glm::distance(FindObject("ArrivalShip")->Position(), berth), 30);
-    SailTo(player, "Jungle");
+    WaitUntilFree(player);
+    EXPECT_TRUE(own->Owner().IsActive());
+    EXPECT_LT(glm::distance(own->Owner().Position(), berth), 0.01f);
+    player.Tap(PixelOf(berth));
+    player.WaitUntil(
+        "the creature aboard", [&] { return player.CountEvents("sound CharacterLandsToTheBoat") > 0; }, 4);
+    player.WaitForScene("Jungle");
   });
 }
 
@@ -114,8 +115,8 @@ TEST(Travel, ATapOnTheSailBoardsAndAGameClosedAtSeaStartsAtThatJetty) {
   });
 }
 
-/// A game that the creature steps into just as the board's button is tapped closes onto the open board, with the
-/// creature free beneath it: the board takes every tap meant for the ground. Going home shuts it by its cross first.
+/// A game that the creature steps into just as the board's button is tapped closes onto the open board, which still
+/// holds the creature: the game's release is not the board's. Going home shuts it by its cross first.
 TEST(Travel, GoingHomeShutsTheBoardOfEggsOverTheIsland) {
   Play({.scene = "Jungle"}, [](Player& player) {
     // By the wardrobe, far from the ship.
@@ -125,7 +126,7 @@ TEST(Travel, GoingHomeShutsTheBoardOfEggsOverTheIsland) {
     // What the game's closing does.
     world::Character::Instance()->UnlockMovement();
     player.Step();
-    ASSERT_TRUE(CanWalk());
+    ASSERT_FALSE(CanWalk());
 
     GoHome(player);
     EXPECT_EQ(Scenes::Active().Name(), "Home");

@@ -23,6 +23,7 @@
 #include "play.h"
 #include "playtest/journeys/feeding.h"
 #include "playtest/journeys/walking.h"
+#include "playtest/sight.h"
 #include "presentation/hints/hint.h"
 #include "world/character/character.h"
 #include "world/character/obstacle_slider.h"
@@ -109,6 +110,32 @@ TEST(Village, TheFirstDiamondBuysTheFirstHouseAndAVideoTheSecond) {
     EXPECT_FALSE(FindObject("Plot1/Building/Site"));
     EXPECT_TRUE(PlotOf("Zebra").IsCompleted());
     EXPECT_FALSE(PlotOf("Koala").IsCompleted());
+  });
+}
+
+/// A newborn's first meal lets the plots take taps again, but a plot still sells only to a creature that stands at it.
+TEST(Village, AfterANewbornsFirstMealNoPlotSellsFromAfar) {
+  SeedBasket({});
+  WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "housesData": [{{"houseID": {}, "currentTier": 1,
+      "residentData": {{"status": {}, "skin": "Tiger", "hatchDuration": 300, "timestamp": "06/15/2026 10:00:00"}}}}]}})",
+                                   home::HomeConfig::GetHouseNumber("Tiger"), static_cast<int>(WAITING_TO_HATCH)));
+  Play({.scene = "Home"}, [](Player& player) {
+    HatchEgg(player, "Tiger");
+    FeedAndGrow(player, "Tiger");
+    core::Wallet::Instance()->AddDiamonds(20);
+    player.Wait(1);
+    const int before = Diamonds();
+    std::vector<Ref<home::Home>> inView;
+    for (const Ref<home::Home>& plot : Scenes::FindComponents<home::Home>()) {
+      if (!plot->IsCompleted() && IsOnScreen(PixelOf(plot->Owner()))) inView.push_back(plot);
+    }
+    ASSERT_FALSE(inView.empty());
+    for (const Ref<home::Home>& plot : inView) EXPECT_FALSE(plot->IsAvailableForUpgrade()) << plot->Owner().name;
+    // Before the creature could walk into one of them.
+    player.Tap(inView.front()->Owner());
+    player.Wait(0.5f);
+    EXPECT_FALSE(inView.front()->IsCompleted());
+    EXPECT_EQ(Diamonds(), before);
   });
 }
 

@@ -1,3 +1,8 @@
+#include <functional>
+#include <map>
+
+#include <fmt/ranges.h>
+
 #include "app/game.h"
 #include "core/saves/game_data.h"
 #include "core/scene_flow/scene_loader.h"
@@ -8,6 +13,7 @@
 #include "support/skip_calendar.h"
 #include "world/character/character.h"
 #include "world/character/character_animations.h"
+#include "world/character/movement_hold.h"
 #include "world/rewards/award.h"
 #include "world/rewards/gem.h"
 #include "world/rewards/key.h"
@@ -59,6 +65,60 @@ TEST_F(Creature, OnlyTheOwnerOfATypedLockReleasesIt) {
               Contains("Tried to strictly lock movement by Key while it is already locked by Gem"));
 
   creature->UnlockMovementStrict<Gem>();
+  test::StepFrames();
+  TapGround({5, 0, 0});
+  EXPECT_TRUE(creature->IsWalking());
+}
+
+/// A release undoes its own hold and no other: the creature walks again only once the last of its holders lets go.
+TEST_F(Creature, AReleaseUndoesOnlyItsOwnHold) {
+  MovementHold first;
+  MovementHold second;
+  const std::map<std::string, std::function<void()>> steps{
+      {"first", [&] { first.Take(); }},
+      {"~first", [&] { first.Release(); }},
+      {"second", [&] { second.Take(); }},
+      {"~second", [&] { second.Release(); }},
+      {"lock", [&] { creature->LockMovement(); }},
+      {"~lock", [&] { creature->UnlockMovement(); }},
+      {"gem", [&] { creature->LockMovementStrict<Gem>(); }},
+      {"~gem", [&] { creature->UnlockMovementStrict<Gem>(); }},
+  };
+  for (const std::vector<std::string>& order : std::vector<std::vector<std::string>>{
+           {"first", "second", "~first", "~second"},
+           {"first", "first", "second", "~second", "~first"},
+           {"lock", "first", "~first", "~lock"},
+           {"first", "lock", "~lock", "~first"},
+           {"gem", "first", "~first", "~gem"},
+           {"first", "gem", "~gem", "~first"},
+       }) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(order, " ")));
+    for (std::size_t step = 0; step < order.size(); ++step) {
+      steps.at(order[step])();
+      test::StepFrames();
+      EXPECT_EQ(creature->IsInputLocked(), step + 1 < order.size()) << "after " << order[step];
+    }
+  }
+  TapGround({5, 0, 0});
+  EXPECT_TRUE(creature->IsWalking());
+}
+
+TEST_F(Creature, AHoldLetsGoWithItsHolderAndOutlastsAScriptedWalk) {
+  {
+    MovementHold hold;
+    hold.Take();
+    EXPECT_TRUE(creature->IsLocked());
+  }
+  test::StepFrames();
+  EXPECT_FALSE(creature->IsInputLocked());
+
+  MovementHold hold;
+  hold.Take();
+  creature->GoToPosition({-5, 0, 0});
+  ASSERT_TRUE(StepUntilIdle());
+  hold.Release();
+  EXPECT_TRUE(creature->IsInputLocked()) << "the walk's caller has yet to release it";
+  creature->UnlockMovement();
   test::StepFrames();
   TapGround({5, 0, 0});
   EXPECT_TRUE(creature->IsWalking());

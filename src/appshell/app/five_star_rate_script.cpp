@@ -6,6 +6,7 @@
 #include "appshell/bridge/ov_native_action.h"
 #include "baselib/events/pointer_event_hub.h"
 #include "baselib/serializers/simple_json_reader.h"
+#include "commonui/parent_control/parent_control_manager.h"
 #include "commonui/text/i18n.h"
 #include "engine/base/wall_clock.h"
 #include "engine/storage/preferences.h"
@@ -42,12 +43,8 @@ void FiveStarRateScript::Started() {
   // A press on the panel is not one on the ground beneath it.
   for (Object* pressable : {&Owner(), &closeBtn->Owner()}) {
     baselib::PointerEventHub& hub = pressable->GetOrAddComponent<baselib::PointerEventHub>();
-    hub.OnDown.Add(this, [](Object&, const Pointer&) {
-      if (world::Character::Instance()) world::Character::Instance()->LockMovement();
-    });
-    hub.OnUp.Add(this, [](Object&, const Pointer&) {
-      if (world::Character::Instance()) world::Character::Instance()->UnlockMovement();
-    });
+    hub.OnDown.Add(this, [this](Object&, const Pointer&) { m_hold.Take(); });
+    hub.OnUp.Add(this, [this](Object&, const Pointer&) { m_hold.Release(); });
   }
   StartRoutine(ShowPanel());
 }
@@ -71,7 +68,10 @@ Routine FiveStarRateScript::ShowPanel() {
   }
   SubscribeToReceiver();
   co_await Tween::Scale(Owner(), 1, GROW_TIME);
-  Owner().GetOrAddComponent<baselib::PointerEventHub>().OnClickEvent.Add(this, &FiveStarRateScript::Rate);
+  // The store lies outside the game.
+  Owner().GetOrAddComponent<baselib::PointerEventHub>().OnClickEvent.Add(this, [this] {
+    commonui::ParentControlManager::ShowBeforeLeaving(Owner(), Bind(this, &FiveStarRateScript::Rate));
+  });
 
   co_await Seconds(static_cast<float>(data ? data->buttCloseCountdown : DEFAULT_CLOSE_COUNTDOWN));
   closeBtn->Owner().GetOrAddComponent<baselib::PointerEventHub>().OnClickEvent.Add(this, &FiveStarRateScript::Close);

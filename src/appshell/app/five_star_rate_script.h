@@ -6,6 +6,7 @@
 
 #include "appshell/app/reward_model.h"
 #include "appshell/common.h"
+#include "world/character/movement_hold.h"
 
 namespace engine {
 class TextureImage;
@@ -45,6 +46,8 @@ class FiveStarRateScript final : public Component {
   void UnsubscribeFromReceiver();
 
   Ref<TextureImage> closeBtn;
+  /// While a finger is on the panel.
+  world::MovementHold m_hold;
   std::string url;
   std::optional<RewardModel> data;
 };

@@ -4,6 +4,7 @@
 #include "appshell/app/maker.h"
 #include "appshell/bridge/ov_native.h"
 #include "appshell/bridge/ov_native_action.h"
+#include "commonui/parent_control/parent_control_manager.h"
 #include "core/scene_flow/loading_canvas.h"
 #include "engine/input/input.h"
 
@@ -17,12 +18,22 @@ void IntroButtonController::Describe(Fields<IntroButtonController>& fields) {
   fields.Action("ContactUs", &IntroButtonController::ContactUs);
 }
 
-void IntroButtonController::ShowPrivacyPolicy() { OVNative::Instance().OpenURL(Maker::PRIVACY_POLICY_PAGE, true); }
+// Each of these leaves the game, so a grown-up opens it.
 
-void IntroButtonController::ShowTermsofUse() { OVNative::Instance().OpenURL(Maker::TERMS_OF_USE_PAGE, true); }
+void IntroButtonController::ShowPrivacyPolicy() {
+  commonui::ParentControlManager::ShowBeforeLeaving(
+      Owner(), Bind(this, [] { OVNative::Instance().OpenURL(Maker::PRIVACY_POLICY_PAGE, true); }));
+}
+
+void IntroButtonController::ShowTermsofUse() {
+  commonui::ParentControlManager::ShowBeforeLeaving(
+      Owner(), Bind(this, [] { OVNative::Instance().OpenURL(Maker::TERMS_OF_USE_PAGE, true); }));
+}
 
 void IntroButtonController::ShowMoreExciting() {
-  OVNative::Instance().CallAction_Void(OVNativeAction::_ACTION_VOID_PLATFORM_GAME_PROMO);
+  commonui::ParentControlManager::ShowBeforeLeaving(
+      Owner(),
+      Bind(this, [] { OVNative::Instance().CallAction_Void(OVNativeAction::_ACTION_VOID_PLATFORM_GAME_PROMO); }));
 }
 
 void IntroButtonController::ContactUs() {

@@ -1,7 +1,10 @@
 #include "commonui/parent_control/parent_control_manager.h"
 
+#include "appshell/settings/setting_reader.h"
 #include "commonui/parent_control/parent_control_script.h"
 #include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
@@ -17,6 +20,14 @@ Ref<Canvas> FirstCanvas() {
     if (canvas->Owner().GetScene().Get() == &active) return canvas;
   }
   return canvases.empty() ? nullptr : canvases.front();
+}
+
+/// The canvas at the root of the object's hierarchy, else the nearest one above it.
+Ref<Canvas> CanvasOf(Object& object) {
+  Ref<Object> top = object;
+  while (top->Parent()) top = top->Parent();
+  if (const Ref<Canvas> canvas = top->GetComponent<Canvas>()) return canvas;
+  return object.GetComponentInParents<Canvas>();
 }
 
 }  // namespace
@@ -35,8 +46,24 @@ Ref<ParentControlScript> ParentControlManager::Show(bool isLandscape, std::funct
   panel->Owner().SetLocalPosition(Vec3(0));
   panel->mOrigin = origin;
   panel->OnValidated = std::move(onValidated);
+  // Until it is gone no tap on its keys reaches what lies beneath, such as the ground of an island.
+  Input::BeginModal(panel->Owner());
   panel->StartRoutine(panel->Open(origin));
   return panel;
+}
+
+void ParentControlManager::ShowBeforeLeaving(Object& asker, Callback leave) {
+  const auto settings = appshell::SettingReader::ScriptableObject();
+  if (!settings || !settings->IsParentControlEnable) {
+    if (leave) leave();
+    return;
+  }
+  Show(
+      Screen::Width() > Screen::Height(),
+      [leave = std::move(leave)](bool isValidated) {
+        if (isValidated && leave) leave();
+      },
+      CanvasOf(asker));
 }
 
 }  // namespace commonui

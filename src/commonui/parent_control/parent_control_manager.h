@@ -18,9 +18,14 @@ class ParentControlManager {
   static constexpr const char* LANDSCAPE_TEMPLATE = "ParentControlL";
   static constexpr const char* PORTRAIT_TEMPLATE = "ParentControlP";
 
-  /// In the canvas, or the first one of the loaded scenes; it grows from the origin when there is one.
+  /// In the canvas, or the first one of the loaded scenes; it grows from the origin when there is one, and takes all
+  /// input while it lives.
   static Ref<ParentControlScript> Show(bool isLandscape, std::function<void(bool)> onValidated,
                                        Ref<Canvas> renderCanvas = nullptr, Ref<Object> origin = nullptr);
+  /// The one way out of the game that a child's tap can take: `leave` runs once a grown-up has passed the gate, shown
+  /// over the screen that `asker` is on, and never when the gate is closed. Without the configuration's switch it runs
+  /// at once.
+  static void ShowBeforeLeaving(Object& asker, Callback leave);
 };
 
 }  // namespace commonui

@@ -1,7 +1,6 @@
 #include "commonui/promote/embeded_more_game_script.h"
 
 #include "appshell/bridge/ov_native.h"
-#include "appshell/settings/setting_reader.h"
 #include "baselib/events/event_trigger_listener.h"
 #include "baselib/helpers/extensions.h"
 #include "commonui/images/web_image.h"
@@ -12,9 +11,7 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rounded_corners.h"
 
@@ -98,24 +95,7 @@ void EmbededMoreGameScript::OnPointerUp(Object& /*go*/, const Pointer& /*pointer
   }
   if (!isClickable) return;
   PlayClickSound();
-  const auto settings = appshell::SettingReader::ScriptableObject();
-  if (settings && settings->IsParentControlEnable) {
-    const Ref<Object> root = [this] {
-      Ref<Object> top = Owner();
-      while (top->Parent()) top = top->Parent();
-      return top;
-    }();
-    Ref<Canvas> canvas = root->GetComponent<Canvas>();
-    if (!canvas) canvas = GetComponentInParents<Canvas>();
-    ParentControlManager::Show(Screen::Width() > Screen::Height(),
-                               Bind(this,
-                                    [this](bool isValidated) {
-                                      if (isValidated) OnMoreGameClicked();
-                                    }),
-                               canvas, nullptr);
-  } else {
-    OnMoreGameClicked();
-  }
+  ParentControlManager::ShowBeforeLeaving(Owner(), Bind(this, &EmbededMoreGameScript::OnMoreGameClicked));
   isClickable = false;
 }
 

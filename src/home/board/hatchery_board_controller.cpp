@@ -10,7 +10,6 @@
 #include "engine/ui/scroll_view.h"
 #include "home/board/hatchery_board_button.h"
 #include "home/board/hatchery_board_egg.h"
-#include "world/character/character.h"
 
 namespace home {
 namespace {
@@ -19,7 +18,6 @@ using appshell::AdUtils;
 using appshell::LayoutAdapter;
 using core::SoundInterface;
 using core::UISounds;
-using world::Character;
 
 constexpr float SCALE_TIME = 0.5f;
 constexpr float DIM_ALPHA = 0.6f;
@@ -67,7 +65,7 @@ void HatcheryBoardController::Open() {
   SoundInterface::PlaySoundOneShot(UISounds::PopupShow);
   m_quitButton->AddTriggerAction(this, &HatcheryBoardController::Close);
   m_quitButton->Appear();
-  if (Character::Instance()) Character::Instance()->LockMovement();
+  m_hold.Take();
   Dim(DIM_ALPHA, DIM_TIME);
   StartTransition(GrowIn());
   m_boardContainerRect->SetActive(true);
@@ -81,7 +79,7 @@ void HatcheryBoardController::Close() {
   SoundInterface::PlaySoundOneShot(UISounds::PopupHide);
   m_quitButton->RemoveTriggerAction(this, &HatcheryBoardController::Close);
   Dim(0, UNDIM_TIME);
-  if (Character::Instance()) Character::Instance()->UnlockMovement();
+  m_hold.Release();
   StartTransition(ShrinkAway());
   OnClose.Raise();
 }

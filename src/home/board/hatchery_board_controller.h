@@ -6,6 +6,7 @@
 
 #include "core/foundation/singleton.h"
 #include "home/common.h"
+#include "world/character/movement_hold.h"
 
 namespace engine {
 class Canvas;
@@ -54,6 +55,8 @@ class HatcheryBoardController final : public core::Singleton<HatcheryBoardContro
   Ref<Canvas> m_canvasObject;
 
   Ref<HatcheryBoardButton> m_boardButton;
+  /// While it is open.
+  world::MovementHold m_hold;
   std::vector<Ref<HatcheryBoardEgg>> m_boardEggs;
   std::set<std::string> m_readyEggs;
   Routine m_transition;

@@ -5,7 +5,6 @@
 #include "core/wallet/wallet.h"
 #include "home/construction/house_parts.h"
 #include "home/houses/home_config.h"
-#include "world/character/character.h"
 #include "world/rewards/key.h"
 
 namespace home {
@@ -13,7 +12,6 @@ namespace home {
 using core::ActionSounds;
 using core::GameData;
 using core::SoundInterface;
-using world::Character;
 
 void House::Describe(Fields<House>& fields) {
   fields.Required("houseNumber", &House::m_houseNumber);
@@ -38,13 +36,9 @@ void House::SpawnKeyRewards() const {
   for (int i = 0; i < HomeConfig::GetKeySpawnCount(m_houseNumber); ++i) m_keyPrefab.InstantiateAt(Owner().Position());
 }
 
-void House::Pressed(const Pointer&) {
-  if (Character::Instance()) Character::Instance()->LockMovement();
-}
+void House::Pressed(const Pointer&) { m_hold.Take(); }
 
-void House::Released(const Pointer&) {
-  if (Character::Instance()) Character::Instance()->UnlockMovement();
-}
+void House::Released(const Pointer&) { m_hold.Release(); }
 
 void House::Clicked(const Pointer&) {
   if (m_houseData->currentTier != 0 || !core::Wallet::Instance()->SpendDiamonds(m_price)) {

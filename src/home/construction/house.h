@@ -5,6 +5,7 @@
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/template.h"
 #include "home/common.h"
+#include "world/character/movement_hold.h"
 
 namespace core {
 struct HouseData;
@@ -35,6 +36,8 @@ class House final : public Component, public PressHandler, public ReleaseHandler
   Template<world::Key> m_keyPrefab;
   std::shared_ptr<core::HouseData> m_houseData;
   int m_price = 0;
+  /// While a finger is on it.
+  world::MovementHold m_hold;
 };
 
 /// Initialises every House beneath it.

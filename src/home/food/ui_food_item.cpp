@@ -10,12 +10,9 @@
 #include "home/babies/baby_wuffet.h"
 #include "home/food/food_lock.h"
 #include "home/food/ui_food_item_ad_lock.h"
-#include "world/character/character.h"
 
 namespace home {
 namespace {
-
-using world::Character;
 
 constexpr float PICKED_SCALE_MULTIPLIER = 1.2f;
 constexpr float ANIM_DURATION = 0.2f;
@@ -62,7 +59,7 @@ void UIFoodItem::Disabled() {
 
 void UIFoodItem::Pressed(const Pointer& pointer) {
   m_isPressed = true;
-  if (Character::Instance()) Character::Instance()->LockMovement();
+  m_hold.Take();
   if (m_foodAdLock || !m_canClick) return;
   m_evData = &pointer;
   m_offset = m_parentRect->ScreenToLocal(pointer.position).value_or(Vec2(0)) - Vec2(Owner().LocalPosition());
@@ -87,7 +84,7 @@ void UIFoodItem::Released(const Pointer& pointer) {
 void UIFoodItem::LetGo() {
   m_isPressed = false;
   m_evData = nullptr;
-  if (Character::Instance()) Character::Instance()->UnlockMovement();
+  m_hold.Release();
 }
 
 void UIFoodItem::ReturnToInitialPos() {

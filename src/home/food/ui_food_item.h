@@ -4,6 +4,7 @@
 #include "home/food/food_type.h"
 #include "home/food/ui_home_item.h"
 #include "home/home_type.h"
+#include "world/character/movement_hold.h"
 
 namespace engine {
 class Image;
@@ -67,6 +68,8 @@ class UIFoodItem final : public UIHomeItem {
   const Pointer* m_evData = nullptr;
   Vec2 m_offset{0};
   bool m_isPressed = false;
+  /// While a finger is on it.
+  world::MovementHold m_hold;
   bool m_canClick = false;
 };
 

@@ -8,12 +8,10 @@
 #include "home/gifts/gift_box_animations.h"
 #include "home/gifts/popup_gift_box_ad.h"
 #include "home/houses/home_caretaker.h"
-#include "world/character/character.h"
 
 namespace home {
 
 using core::GameData;
-using world::Character;
 
 namespace {
 
@@ -90,12 +88,10 @@ void HomeGiftBox::BecomeReady() {
 }
 
 void HomeGiftBox::Pressed(const Pointer&) {
-  if (m_isReadyToOpen && canClick) Character::Instance()->LockMovement();
+  if (m_isReadyToOpen && canClick) m_hold.Take();
 }
 
-void HomeGiftBox::Released(const Pointer&) {
-  if (m_isReadyToOpen && canClick) Character::Instance()->UnlockMovement();
-}
+void HomeGiftBox::Released(const Pointer&) { m_hold.Release(); }
 
 void HomeGiftBox::Clicked(const Pointer&) {
   if (!canClick) return;

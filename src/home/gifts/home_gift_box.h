@@ -5,6 +5,7 @@
 #include "engine/input/pointer_handlers.h"
 #include "home/gifts/home_gift_box_data.h"
 #include "home/hatching/tap_hint.h"
+#include "world/character/movement_hold.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -53,6 +54,8 @@ class HomeGiftBox final : public Component, public PressHandler, public ReleaseH
   std::shared_ptr<HomeGiftBoxData> m_currentBoxData;
   int m_currentDefaultTime = 0;
   bool m_isReadyToOpen = false;
+  /// While a finger is on it.
+  world::MovementHold m_hold;
   Routine m_idleCycle;
   TapHint m_hint;
 };

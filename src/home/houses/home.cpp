@@ -120,6 +120,7 @@ Vec3 Home::YardFront() const {
 }
 
 void Home::CharacterEntered() {
+  m_isCreatureInside = true;
   AllowPointerEvents();
   // The calendar may have opened its area since the tag was last coloured.
   SetGrayScaleValue();
@@ -128,6 +129,7 @@ void Home::CharacterEntered() {
 }
 
 void Home::CharacterLeft() {
+  m_isCreatureInside = false;
   DisablePointerEvents();
   HidePriceTag();
   m_hint.Remove();
@@ -169,10 +171,10 @@ void Home::DisableShowingHints() {
 }
 
 void Home::TryLockMovement() {
-  if (m_canClick) Character::Instance()->LockMovement();
+  if (m_canClick) m_hold.Take();
 }
 
-void Home::TryUnlockMovement() { Character::Instance()->UnlockMovement(); }
+void Home::TryUnlockMovement() { m_hold.Release(); }
 
 void Home::TryUpgradeHouse() {
   if (!m_canClick || !HouseIsAccessible() || m_upgrade->Upgraded()) return;

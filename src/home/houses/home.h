@@ -9,6 +9,7 @@
 #include "home/common.h"
 #include "home/hatching/tap_hint.h"
 #include "home/home_type.h"
+#include "world/character/movement_hold.h"
 
 namespace core {
 class ColliderEvents;
@@ -66,7 +67,8 @@ class Home : public Component, public PressHandler, public ReleaseHandler, publi
   /// For an egg that was delivered; another plot's resident is ignored. `onSuccess` gets the dock.
   void BeginHatchingResident(const std::string& skinName, const std::function<void(Ref<Object>)>& onSuccess);
 
-  void AllowPointerEvents() { m_canClick = true; }
+  /// Taps buy only while the creature stands in the plot's area, however often the interaction is switched back on.
+  void AllowPointerEvents() { m_canClick = m_isCreatureInside; }
   void DisablePointerEvents() { m_canClick = false; }
   void AllowShowingHints() { m_allowShowingHint = true; }
   void DisableShowingHints();
@@ -130,8 +132,11 @@ class Home : public Component, public PressHandler, public ReleaseHandler, publi
   std::shared_ptr<core::ResidentData> m_residentData;
   int m_currentUpgradeTier = 0;
   bool m_isPriceTagPresent = false;
-  /// The creature is at the plot.
+  /// The creature is at the plot, and the plot takes taps.
   bool m_canClick = false;
+  bool m_isCreatureInside = false;
+  /// While a finger is on the plot or its tag.
+  world::MovementHold m_hold;
   bool m_allowShowingHint = false;
 };
 

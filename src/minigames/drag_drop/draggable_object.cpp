@@ -3,14 +3,12 @@
 #include "core/input/input_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
-#include "world/character/character.h"
 
 namespace minigames {
 namespace {
 
 using enum DraggableObject::DraggableState;
 using core::InputManager;
-using world::Character;
 
 /// How near a sliding piece must come to its goal to stop there.
 constexpr float SNAP_DONE = 0.01f;
@@ -46,7 +44,7 @@ void DraggableObject::Update() {
 
 void DraggableObject::Pressed(const Pointer&) {
   if (state == Locked) return;
-  if (const auto character = Character::Instance()) character->LockMovement();
+  m_hold.Take();
   state = Dragging;
   currentLerpTime = 0;
 }
@@ -69,7 +67,7 @@ void DraggableObject::FollowMouse() {
   point.y = defaultYAxis;
   Owner().SetPosition(point);
   if (Input::IsPointerHeld()) return;
-  if (const auto character = Character::Instance()) character->UnlockMovement();
+  m_hold.Release();
   state = Snapping;
   if (!isActive) return;
   const bool isNear = t_placeholder && glm::distance(point, t_placeholder->Position()) <= minDistanceFromPlaceholder;

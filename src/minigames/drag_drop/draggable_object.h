@@ -3,6 +3,7 @@
 #include "engine/input/pointer_handlers.h"
 #include "engine/render/picture.h"
 #include "minigames/common.h"
+#include "world/character/movement_hold.h"
 
 namespace minigames {
 
@@ -47,6 +48,8 @@ class DraggableObject final : public Component, public PressHandler {
   Vec3 initPos{0};
   bool isActive = false;
   bool m_wasEnabled = false;
+  /// While it is dragged.
+  world::MovementHold m_hold;
 };
 
 }  // namespace minigames

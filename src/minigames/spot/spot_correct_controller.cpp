@@ -76,7 +76,9 @@ void SpotCorrectController::Started() {
 }
 
 void SpotCorrectController::Update() {
-  if (Input::WasKeyPressed(Key::Escape) || Input::WasKeyReleased(Key::Menu)) Pause(true);
+  // With no lives left the lose popup is up, and a pause over it would bring the pause button back to a lost game.
+  const bool isLost = m_currentLives == 0;
+  if (!isLost && (Input::WasKeyPressed(Key::Escape) || Input::WasKeyReleased(Key::Menu))) Pause(true);
   if (m_currentLives == m_cachedLives) return;
   m_cachedLives = m_currentLives;
   OnHealthChanged.Raise(m_currentLives);
@@ -306,6 +308,8 @@ void SpotCorrectController::ContinueAfterWatchingAd() {
   MinigameBase::ContinueAfterWatchingAd();
   m_currentLives = m_maxLives;
   Unpause();
+  // The loss took every tap area away.
+  EnableEnemiesInput();
   BeginWalking();
 }
 
@@ -330,17 +334,11 @@ void SpotCorrectController::Unpause() {
 }
 
 void SpotCorrectController::DisableEnemies() {
-  for (const Ref<SpotEnemy>& enemy : CurrentEnemies()) {
-    enemy->SetAnimationTimeScale(0);
-    enemy->SetInputEnabled(false);
-  }
+  for (const Ref<SpotEnemy>& enemy : CurrentEnemies()) enemy->SetPaused(true);
 }
 
 void SpotCorrectController::EnableEnemies() {
-  for (const Ref<SpotEnemy>& enemy : CurrentEnemies()) {
-    enemy->SetAnimationTimeScale(1);
-    enemy->SetInputEnabled(true);
-  }
+  for (const Ref<SpotEnemy>& enemy : CurrentEnemies()) enemy->SetPaused(false);
 }
 
 void SpotCorrectController::Complete(bool success) {

@@ -41,7 +41,14 @@ Ref<Collider2D> SpotEnemy::Collider() const {
 }
 
 void SpotEnemy::SetInputEnabled(bool isEnabled) {
-  if (const Ref<Collider2D> area = Collider()) area->SetEnabled(isEnabled);
+  m_isInputEnabled = isEnabled;
+  if (const Ref<Collider2D> area = Collider()) area->SetEnabled(isEnabled && !m_isPaused);
+}
+
+void SpotEnemy::SetPaused(bool isPaused) {
+  m_isPaused = isPaused;
+  m_skeleton->timeScale = isPaused ? 0 : 1;
+  SetInputEnabled(m_isInputEnabled);
 }
 
 void SpotEnemy::SetupEnemy(SpotCorrectEnemyWalkDirection walkDirection, float currentSpacing, float moveVelocity,
@@ -158,8 +165,6 @@ void SpotEnemy::RunAndDisappear() {
   m_shouldAppearAgain = false;
   m_moveVel *= RUN_OFF_SPEEDUP;
 }
-
-void SpotEnemy::SetAnimationTimeScale(float scale) { m_skeleton->timeScale = scale; }
 
 Picture SpotEnemy::HoldingSprite() const { return m_boneFollowSR ? m_boneFollowSR->picture : Picture(); }
 

@@ -44,8 +44,9 @@ class SpotEnemy final : public Component, public PressHandler {
   void AppearOnOppositeSide();
   void DropHoldingObject();
   void ChangeHoldingHand(const std::string& targetBone);
-  /// Freezes or frees its animation, as a pause does.
-  void SetAnimationTimeScale(float scale);
+  /// Freezes its animation and its tap area, as a pause does; on continuing the tap area is back only where the play
+  /// had left it on.
+  void SetPaused(bool isPaused);
   void SetInputEnabled(bool isEnabled);
 
   Ref<Collider2D> Collider() const;
@@ -107,6 +108,9 @@ class SpotEnemy final : public Component, public PressHandler {
   SpotCorrectEnemyWalkDirection m_currentDir = SpotCorrectEnemyWalkDirection::Right;
   Vec3 m_throwTargetPosition{0};
   Ref<Collider2D> m_colliderComponent;
+  /// What the play wants of the tap area, which a pause hides for as long as it lasts.
+  bool m_isInputEnabled = true;
+  bool m_isPaused = false;
   Routine m_animationRoutine;
   bool m_shouldAppearAgain = true;
   bool m_isDropped = false;

@@ -2,11 +2,8 @@
 
 #include "core/sound/sound_interface.h"
 #include "presentation/tweens/tween_animator.h"
-#include "world/character/character.h"
 
 namespace presentation {
-
-using world::Character;
 
 void AnimatableButton::Describe(Fields<AnimatableButton>& fields) {
   fields.Optional("buttonTween", &AnimatableButton::m_buttonTween);
@@ -71,12 +68,12 @@ void AnimatableButton::SetDisappearAnim() {
 }
 
 void AnimatableButton::Pressed(const Pointer&) {
-  if (m_lockMovementOnMouseDown && Character::Instance()) Character::Instance()->LockMovement();
+  if (m_lockMovementOnMouseDown) m_hold.Take();
   if (!m_isClicked) Play(PRESS);
 }
 
 void AnimatableButton::Released(const Pointer&) {
-  if (m_unlockMovementOnMouseUp && Character::Instance()) Character::Instance()->UnlockMovement();
+  if (m_unlockMovementOnMouseUp) m_hold.Release();
   if (!m_isClicked) Play(RELEASE);
 }
 

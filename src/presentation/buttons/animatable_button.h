@@ -2,6 +2,7 @@
 
 #include "engine/input/pointer_handlers.h"
 #include "presentation/common.h"
+#include "world/character/movement_hold.h"
 
 namespace presentation {
 
@@ -62,6 +63,8 @@ class AnimatableButton : public Component, public PressHandler, public ReleaseHa
   Ref<TweenAnimator> m_buttonTween;
   bool m_lockMovementOnMouseDown = false;
   bool m_unlockMovementOnMouseUp = false;
+  /// While a finger is on it.
+  world::MovementHold m_hold;
   bool m_hideOnAwake = false;
   bool m_hideOnClick = false;
   float m_clickDelay = 0;

@@ -2,11 +2,8 @@
 
 #include "core/sound/sound_interface.h"
 #include "engine/tween/tween.h"
-#include "world/character/character.h"
 
 namespace presentation {
-
-using world::Character;
 
 namespace {
 
@@ -17,12 +14,10 @@ constexpr float SHRINK_TIME = 0.3f;
 }  // namespace
 
 void CurrencyAddButton::Pressed(const Pointer&) {
-  if (isEnabled && Character::Instance()) Character::Instance()->LockMovement();
+  if (isEnabled) m_hold.Take();
 }
 
-void CurrencyAddButton::Released(const Pointer&) {
-  if (isEnabled && Character::Instance()) Character::Instance()->UnlockMovement();
-}
+void CurrencyAddButton::Released(const Pointer&) { m_hold.Release(); }
 
 void CurrencyAddButton::Clicked(const Pointer& pointer) {
   if (!isEnabled) return;

@@ -2,6 +2,7 @@
 
 #include "engine/input/pointer_handlers.h"
 #include "presentation/common.h"
+#include "world/character/movement_hold.h"
 
 namespace presentation {
 
@@ -19,6 +20,8 @@ class CurrencyAddButton : public Component, public PressHandler, public ReleaseH
   void Started() override { m_initScale = Owner().LocalScale(); }
 
   Vec3 m_initScale{1};
+  /// While a finger is on it.
+  world::MovementHold m_hold;
 };
 
 /// The "+" on the diamond bar.

@@ -6,12 +6,9 @@
 #include "presentation/popups/popup_get_diamonds_backdrop.h"
 #include "presentation/popups/popup_get_diamonds_board.h"
 #include "presentation/popups/popup_get_diamonds_watch_ad_btn.h"
-#include "world/character/character.h"
 #include "world/rewards/gem.h"
 
 namespace presentation {
-
-using world::Character;
 
 void PopupGetDiamonds::Describe(Fields<PopupGetDiamonds>& fields) {
   fields.Optional("diamondRewardCount", &PopupGetDiamonds::m_diamondRewardCount);
@@ -32,7 +29,7 @@ void PopupGetDiamonds::Initialize() {
 }
 
 void PopupGetDiamonds::Show(Callback onClose) {
-  if (Character::Instance()) Character::Instance()->LockMovement();
+  m_hold.Take();
   UIButtonsController::DisableButtons();
   m_onClose = std::move(onClose);
   m_backdrop->Show();
@@ -43,7 +40,7 @@ void PopupGetDiamonds::Show(Callback onClose) {
 }
 
 void PopupGetDiamonds::Hide() {
-  if (Character::Instance()) Character::Instance()->UnlockMovement();
+  m_hold.Release();
   UIButtonsController::EnableButtons();
   m_backdrop->Hide();
   m_board->Hide(Bind(this, &PopupGetDiamonds::Closed));

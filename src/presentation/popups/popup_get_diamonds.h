@@ -3,6 +3,7 @@
 #include <string>
 
 #include "presentation/common.h"
+#include "world/character/movement_hold.h"
 
 namespace world {
 class Gem;
@@ -38,6 +39,8 @@ class PopupGetDiamonds final : public Component {
   Vec3 m_rewardSpawnPosition{0};
   Ref<PopupGetDiamondsBackdrop> m_backdrop;
   Ref<PopupGetDiamondsBoard> m_board;
+  /// While it is open.
+  world::MovementHold m_hold;
   Callback m_onClose;
 };
 

@@ -94,15 +94,36 @@ void Character::LockMovement() {
     Log::Warning("Tried to simply lock movement while it is already locked by {}", m_lockedType);
     return;
   }
+  m_isPlainLocked = true;
   if (m_currentState == STATE_LOCKED || m_currentState == STATE_GETTING_TO_POSITION) return;
+  Stop();
+}
+
+void Character::UnlockMovement() {
+  if (!m_lockedType.empty() || m_currentState == STATE_GETTING_TO_POSITION) return;
+  m_isPlainLocked = false;
+  if (m_holds == 0) Free();
+}
+
+void Character::Hold() {
+  ++m_holds;
+  // A lock, a scripted walk or a jump holds it still already.
+  if (!m_isInputLocked) Stop();
+}
+
+void Character::LetGo() {
+  if (--m_holds > 0 || m_isPlainLocked || !m_lockedType.empty()) return;
+  Free();
+}
+
+void Character::Stop() {
   m_isInputLocked = true;
   m_characterPath->DestroyJourneyDisplay();
   m_currentState = STATE_LOCKED;
   m_characterAnimations->PlayIdle();
 }
 
-void Character::UnlockMovement() {
-  if (!m_lockedType.empty() || m_currentState == STATE_GETTING_TO_POSITION) return;
+void Character::Free() {
   if (m_currentState != STATE_WALK) m_currentState = STATE_UNLOCKING_MOVEMENT;
   m_isInputLocked = false;
 }
@@ -199,7 +220,7 @@ void Character::StopIfBlocked() {
 void Character::GoToPosition(Vec3 target) {
   m_targetPosition = target;
   m_currentState = STATE_GETTING_TO_POSITION;
-  m_isInputLocked = true;
+  m_isInputLocked = m_isPlainLocked = true;
   m_moveSpeed = Config::WUFFET_RUN_SPEED;
   m_characterAnimations->PlayRun(Heading(), true);
   m_characterPath->UpdateDestination(target);
@@ -221,7 +242,7 @@ void Character::GetToPosition() {
 
 void Character::RunTo(Vec3 target) {
   m_targetPosition = target;
-  m_isInputLocked = true;
+  m_isInputLocked = m_isPlainLocked = true;
   m_currentTapCount = FAST_RUN_TAPS;
   WalkAtPace(m_currentTapCount);
 }

@@ -57,7 +57,8 @@ class Character final : public core::Singleton<Character>, public RewardCollecto
   /// A scripted walk has arrived.
   Event<> OnCharacterInPosition;
 
-  /// Plain locks do not nest, and are refused, as are plain releases, while a typed lock is held.
+  /// Plain locks do not nest, and are refused, as are plain releases, while a typed lock is held. A plain release
+  /// leaves the creature still while a `MovementHold` holds it.
   void LockMovement();
   void UnlockMovement();
   /// A lock that only the same type can release.
@@ -119,6 +120,7 @@ class Character final : public core::Singleton<Character>, public RewardCollecto
  private:
   friend class CharacterThrower;
   friend class CharacterTravel;
+  friend class MovementHold;
 
   void Started() override;
   void Update() override;
@@ -126,6 +128,10 @@ class Character final : public core::Singleton<Character>, public RewardCollecto
 
   void LockFor(const std::string& owner);
   void UnlockFor(const std::string& owner);
+  void Hold();
+  void LetGo();
+  void Stop();
+  void Free();
   void SetToIdle();
   void WaitForInput();
   void CheckInput();
@@ -158,6 +164,10 @@ class Character final : public core::Singleton<Character>, public RewardCollecto
   Vec3 m_targetPosition{0};
   Vec3 m_lastMovePos{0};
   bool m_isInputLocked = false;
+  /// A plain lock, or a scripted walk, waits for its `UnlockMovement`.
+  bool m_isPlainLocked = false;
+  /// Of `MovementHold`s.
+  int m_holds = 0;
   /// Empty without a typed lock.
   std::string m_lockedType;
   Ref<home::Hatchbot9000> m_awaitedHatchbot;

@@ -82,12 +82,10 @@ void Egg::Unlock(Callback onUnlocked) {
 }
 
 void Egg::Pressed(const Pointer&) {
-  if (m_state == EggState::UNLOCKED) Character::Instance()->LockMovement();
+  if (m_state == EggState::UNLOCKED) m_hold.Take();
 }
 
-void Egg::Released(const Pointer&) {
-  if (m_state == EggState::UNLOCKED) Character::Instance()->UnlockMovement();
-}
+void Egg::Released(const Pointer&) { m_hold.Release(); }
 
 void Egg::Clicked(const Pointer&) {
   if (m_state != EggState::UNLOCKED) return;

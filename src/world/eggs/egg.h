@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/input/pointer_handlers.h"
+#include "world/character/movement_hold.h"
 #include "world/eggs/egg_animations.h"
 
 namespace engine {
@@ -69,6 +70,8 @@ class Egg final : public Component, public PressHandler, public ReleaseHandler, 
 
   Ref<EggAnimations> m_animations;
   EggState m_state = EggState::DISABLED;
+  /// While a finger is on it.
+  MovementHold m_hold;
   Routine m_movement;
   int m_index = 0;
   /// Of the places in the ring round the creature.

@@ -82,12 +82,10 @@ bool IslandEgg::AnswersTaps() const {
 }
 
 void IslandEgg::Pressed(const Pointer&) {
-  if (AnswersTaps()) Character::Instance()->LockMovement();
+  if (AnswersTaps()) m_hold.Take();
 }
 
-void IslandEgg::Released(const Pointer&) {
-  if (AnswersTaps()) Character::Instance()->UnlockMovement();
-}
+void IslandEgg::Released(const Pointer&) { m_hold.Release(); }
 
 void IslandEgg::Clicked(const Pointer&) {
   if (AnswersTaps()) AssignToCharacter();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/character/movement_hold.h"
 #include "world/eggs/egg_base.h"
 
 namespace engine {
@@ -51,6 +52,8 @@ class IslandEgg final : public EggBase {
   Event<> m_onEscape;
 
   IslandEggState m_currentState = IslandEggState::Disabled;
+  /// While a finger is on it.
+  MovementHold m_hold;
   Ref<Object> m_slot;
   bool m_isVisibleInBag = false;
 };

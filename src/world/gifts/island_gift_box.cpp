@@ -94,12 +94,10 @@ Routine IslandGiftBox::IslandInitializationSequence() {
 }
 
 void IslandGiftBox::Pressed(const Pointer&) {
-  if (!m_isCollected) Character::Instance()->LockMovement();
+  if (!m_isCollected) m_hold.Take();
 }
 
-void IslandGiftBox::Released(const Pointer&) {
-  if (!m_isCollected) Character::Instance()->UnlockMovement();
-}
+void IslandGiftBox::Released(const Pointer&) { m_hold.Release(); }
 
 void IslandGiftBox::Clicked(const Pointer&) {
   if (!m_isCollected) Collect();

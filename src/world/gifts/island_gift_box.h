@@ -4,6 +4,7 @@
 #include <string>
 
 #include "world/bag/portable_item.h"
+#include "world/character/movement_hold.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -57,6 +58,8 @@ class IslandGiftBox final : public PortableItem {
   std::shared_ptr<home::IslandGiftData> m_currentData;
   Vec3 m_initScale{1};
   bool m_isCollected = false;
+  /// While a finger is on it.
+  MovementHold m_hold;
   bool m_isPlayingInBag = false;
 };
 

@@ -1,12 +1,13 @@
 #include "world/quests/speech_bubble.h"
 
 #include "engine/render/sprite.h"
-#include "world/character/character.h"
 
 namespace world {
 namespace {
 
 constexpr float CURVE_MOVE_TIME = 0.4f;
+/// A bubble popped by a tap grows again this long after, while its news still holds.
+constexpr float REGROW_DELAY = 3;
 
 }  // namespace
 
@@ -24,6 +25,7 @@ void SpeechBubble::Created() {
 }
 
 void SpeechBubble::Update() {
+  m_sincePopped += Time::Delta();
   if (m_currentState != BubbleState::Scaling) return;
   m_currentCurveTime += Time::Delta();
   if (m_currentCurveTime < CURVE_MOVE_TIME) {
@@ -48,7 +50,8 @@ void SpeechBubble::Hide() {
 }
 
 void SpeechBubble::IndicateNewQuest() {
-  if (m_bubbleThumbnailSprite->picture != m_attentionSprite) IndicateQuestTarget(m_attentionSprite);
+  const bool isNews = m_bubbleThumbnailSprite->picture != m_attentionSprite;
+  if (isNews || (!m_isShowingInfo && m_sincePopped >= REGROW_DELAY)) IndicateQuestTarget(m_attentionSprite);
 }
 
 void SpeechBubble::IndicateQuestTarget(Picture picture) {
@@ -63,14 +66,11 @@ void SpeechBubble::PlaySound(SoundClip clip) {
 void SpeechBubble::Pressed(const Pointer&) {
   if (!m_isShowingInfo) return;
   PlaySound(m_tapBubbleSound);
-  // A lock that something else holds is not the bubble's to release.
-  m_holdsCharacter = !Character::Instance()->IsInputLocked();
-  Character::Instance()->LockMovement();
+  m_hold.Take();
+  m_sincePopped = 0;
   Hide();
 }
 
-void SpeechBubble::Released(const Pointer&) {
-  if (std::exchange(m_holdsCharacter, false)) Character::Instance()->UnlockMovement();
-}
+void SpeechBubble::Released(const Pointer&) { m_hold.Release(); }
 
 }  // namespace world

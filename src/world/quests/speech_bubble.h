@@ -1,9 +1,12 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/audio/sound_source.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/render/picture.h"
 #include "engine/tween/curve.h"
+#include "world/character/movement_hold.h"
 #include "world/common.h"
 
 namespace engine {
@@ -21,7 +24,8 @@ class SpeechBubble final : public Component, public PressHandler, public Release
 
   void ChangeTargetScale(bool isDisappearing);
   void Hide();
-  /// Nothing when it has the attention picture already, so a scene must start it with another.
+  /// Grows with the attention picture, unless it shows it already; a bubble that a tap popped grows again a little
+  /// later.
   void IndicateNewQuest();
   void IndicateQuestTarget(Picture picture);
   void PlaySound(SoundClip clip);
@@ -47,7 +51,10 @@ class SpeechBubble final : public Component, public PressHandler, public Release
   Vec3 m_targetScale{0};
   float m_currentCurveTime = 0;
   bool m_isShowingInfo = false;
-  bool m_holdsCharacter = false;
+  /// Seconds since a tap popped it.
+  float m_sincePopped = std::numeric_limits<float>::infinity();
+  /// While a finger is on it.
+  MovementHold m_hold;
 };
 
 }  // namespace world

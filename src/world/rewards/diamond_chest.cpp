@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/animator.h"
 #include "world/activities/activity_manager.h"
-#include "world/character/character.h"
+#include "world/character/movement_hold.h"
 #include "world/rewards/gem.h"
 
 namespace world {
@@ -29,10 +29,9 @@ void DiamondChest::Started() {
 
 void DiamondChest::Clicked(const Pointer&) {
   // Locking and releasing it stops the walk that this very tap began.
-  const auto character = Character::Instance();
-  if (character) character->LockMovement();
+  MovementHold hold;
+  hold.Take();
   m_gate.Request("DiamondChest", Bind(this, &DiamondChest::Open));
-  if (character) character->UnlockMovement();
 }
 
 void DiamondChest::Open() {

@@ -9,7 +9,6 @@
 #include "tutorial/tutorial_funnel.h"
 #include "world/character/character.h"
 #include "world/travel/ship.h"
-#include "world/travel/trigger_area_scene_loader.h"
 
 namespace world {
 namespace {
@@ -17,8 +16,6 @@ namespace {
 constexpr float TURN_SCALE = 0.8f;
 constexpr float HALF_TURN_SECONDS = 0.2f;
 constexpr float VANISH_SECONDS = 0.1f;
-/// Where the jetty's own ship waits, out of sight beyond its berth, while the arriving one lies there.
-constexpr Vec3 AWAY_FROM_BERTH{40, 0, 0};
 
 }  // namespace
 
@@ -27,18 +24,12 @@ void FirstTimeVisitBehaviour::Describe(Fields<FirstTimeVisitBehaviour>& fields) 
   fields.Required("arrivePos", &FirstTimeVisitBehaviour::m_arrivePos);
   fields.Required("exitJumpPos", &FirstTimeVisitBehaviour::exitJumpPos);
   fields.Optional("timeToArrive", &FirstTimeVisitBehaviour::m_timeToArrive);
-  fields.Optional("jetty", &FirstTimeVisitBehaviour::m_jetty);
 }
 
 bool FirstTimeVisitBehaviour::IsCompleted() { return core::GameData::WasHomeVisitedBefore(); }
 
 void FirstTimeVisitBehaviour::Started() {
-  if (IsCompleted()) return;
-  presentation::UIButtonsController::DisableButtons();
-  if (!m_jetty || !m_jetty->ship) return;
-  m_berth = m_jetty->ship->Owner().Position();
-  m_jetty->ship->Owner().SetActive(false);
-  m_jetty->SetEnabled(false);
+  if (!IsCompleted()) presentation::UIButtonsController::DisableButtons();
 }
 
 void FirstTimeVisitBehaviour::StartSailing(Callback callbackOnArrive) {
@@ -66,21 +57,10 @@ void FirstTimeVisitBehaviour::SetCompleted() {
 }
 
 Routine FirstTimeVisitBehaviour::TurnAround() {
-  BringBackTheJettysShip();
   co_await Tween::Scale(arrivingShip, m_initialScale * TURN_SCALE, HALF_TURN_SECONDS).Ease(Ease::InQuad);
   m_initialScale.x = -m_initialScale.x;
   co_await Tween::Scale(arrivingShip, m_initialScale, HALF_TURN_SECONDS).Ease(Ease::OutQuad);
   arrivingShip->SwimToPosition(m_initialPosition, m_timeToArrive, Bind(this, &FirstTimeVisitBehaviour::AfterSailaway));
-}
-
-void FirstTimeVisitBehaviour::BringBackTheJettysShip() {
-  if (!m_jetty || !m_jetty->ship) return;
-  const Ref<Ship> ship = m_jetty->ship;
-  ship->Owner().SetPosition(m_berth + AWAY_FROM_BERTH);
-  ship->Owner().SetActive(true);
-  ship->SwimToPosition(m_berth, m_timeToArrive, [jetty = m_jetty] {
-    if (jetty) jetty->SetEnabled(true);
-  });
 }
 
 void FirstTimeVisitBehaviour::AfterSailaway() {
