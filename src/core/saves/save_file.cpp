@@ -119,10 +119,11 @@ SaveFile::Reading SaveFile::Map(const std::string& bytes, const Type& type, void
 }
 
 bool SaveFile::ReadKept(const std::filesystem::path& path, const Reader& reader) {
-  std::error_code error;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return false;
-  const std::filesystem::path good = Beside(path, GOOD_SUFFIX);
+  // The bytes may come from the journal, for a file that could not be written.
   const std::optional<std::string> bytes = SafeFile::Read(path);
+  std::error_code error;
+  if (!bytes && !std::filesystem::exists(std::filesystem::symlink_status(path, error))) return false;
+  const std::filesystem::path good = Beside(path, GOOD_SUFFIX);
   const Reading reading = bytes ? reader(*bytes) : Reading::Damaged;
   if (reading == Reading::Well) {
     SafeFile::Write(good, *bytes);
