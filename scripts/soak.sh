@@ -113,7 +113,10 @@ after() {
   [ "$3" = 0 ] || script=$(resume_script "$folder")
   # Once the first run is over, the creature must start where it can walk.
   if grep -q '"tutorialCompleted":true' "$folder/AchievementData_saved.json" 2>/dev/null; then
-    script=$'journey start\nashore\n'$script
+    case $script in
+      journey\ home*) script=$'journey start\nashore\n'$script ;;
+      journey\ start*) script=$'journey start\nashore\n'${script#journey start$'\n'} ;;
+    esac
   fi
   if ! echo "$script" | play "$folder" "$work/$name.resume.log"; then
     fail "$name: could not play on: $(tail -n 2 "$work/$name.resume.log" | tr '\n' ' ')"
@@ -191,8 +194,8 @@ run_case() {
       [ -z "$(clock "$work/$name.log")" ] || now=$(clock "$work/$name.log")
       after "$name" "$folder" 0 "closed by $4"
       ;;
-    second)  # second K: a second game started on the folder of a running one must refuse, and touch nothing
-      resume_script "$folder" | "$release" --data "$folder" ${now:+--now "$now"} >"$work/$name.first.log" 2>&1 &
+    second)  # second K I: a second game started on the folder of a running one must refuse, and touch nothing
+      echo 'wait 100000' | "$release" --data "$folder" ${now:+--now "$now"} >"$work/$name.first.log" 2>&1 &
       local first=$!
       sleep 3
       printf 'journey start\nmonkey 200\n' | play "$folder" "$work/$name.log"
@@ -466,7 +469,7 @@ if [[ " $parts " == *" saves "* ]]; then
       sig=(TERM INT HUP)
       echo "signal $((1 + $(random) % total)) $(awk -v s="$moment_most" -v r=$RANDOM 'BEGIN { printf "%.2f", 1 + s * r / 32767 }') ${sig[i % 3]}"
     done
-    for ((i = 0; i < seconds_games; ++i)); do echo "second ${moving[$(random) % count]}"; done
+    for ((i = 0; i < seconds_games; ++i)); do echo "second ${moving[$(random) % count]} $i"; done
     for file in $(ls "$work/finished" | grep -v '\.pending$'); do
       for how in $damages; do echo "damage $file $how 0" && echo "damage $file $how 1"; done
     done

@@ -26,14 +26,9 @@ bool Application::IsQuitRequested() { return isQuitRequested || isQuitSignalled 
 
 void Application::QuitOnSignals() {
   struct sigaction action {};
-  action.sa_handler = [](int signal) {
-    // A second one, as from an impatient user, ends a game that does not close at once.
-    if (isQuitSignalled != 0) {
-      std::signal(signal, SIG_DFL);
-      std::raise(signal);
-    }
-    isQuitSignalled = 1;
-  };
+  // A second signal changes nothing: a session that ends may send a hangup and then a termination, and either
+  // ending the game at once would lose what closing saves.
+  action.sa_handler = [](int) { isQuitSignalled = 1; };
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);

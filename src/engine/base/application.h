@@ -14,8 +14,7 @@ class Application {
   /// Asks the host to close the game after this frame, as closing its window does.
   static void Quit();
   static bool IsQuitRequested();
-  /// From now on SIGTERM, SIGINT and SIGHUP, as when the desktop session ends, ask to close as Quit does; a second one
-  /// ends the process at once.
+  /// From now on SIGTERM, SIGINT and SIGHUP, as when the desktop session ends, ask to close as Quit does.
   static void QuitOnSignals();
 
   static bool IsPaused();

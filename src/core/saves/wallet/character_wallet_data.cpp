@@ -1,6 +1,7 @@
 #include "core/saves/wallet/character_wallet_data.h"
 
 #include "core/saves/game_data.h"
+#include "engine/storage/journal.h"
 #include "engine/storage/nrbf_mapping.h"
 #include "engine/storage/safe_file.h"
 
@@ -56,6 +57,8 @@ void CharacterWalletData::SaveToFile() {
 }
 
 bool CharacterWalletData::FileExists() {
+  // Asked first, the journal takes up what an earlier run left in it: a wallet that waits there exists.
+  if (Journal::Held(StreamPath())) return true;
   std::error_code ignored;
   return std::filesystem::exists(StreamPath(), ignored);
 }
