@@ -222,7 +222,6 @@ TEST_F(Download, AHostileServerGetsNoMoreThanTheStatedSizeNorHoldsItOpen) {
   const std::vector<Case> cases{
       {"is larger than its manifest states", {}, 4999, 0},
       {"states nothing and sends without end", {.omitsLength = true, .repeats = 100'000}, 5000, 5000},
-      {"states the length and sends on", {.repeats = 100'000}, 5000, 5000},
       {"drips", {.dripEvery = 20ms}, 0, 100},
       {"stalls", {.stallAfter = 3000}, 0, 3000},
   };

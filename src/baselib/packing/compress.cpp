@@ -27,8 +27,10 @@ bool Compress::CompressFileLZMA(const std::string& inFile, const std::string& ou
 }
 
 bool Compress::DecompressFileLZMA(const std::string& inFile, const std::string& outFile, int64_t maxSize) {
-  const auto bound = static_cast<uint64_t>(maxSize > 0 ? maxSize : DownloadLimits::SizeLimit());
-  return engine::IsFile(inFile) && TryOrLog([&] { engine::DecompressLzmaFile(inFile, outFile, bound); });
+  return engine::IsFile(inFile) && TryOrLog([&] {
+           const int64_t bound = maxSize > 0 ? maxSize : DownloadLimits::SizeLimit();
+           engine::DecompressLzmaFile(inFile, outFile, static_cast<uint64_t>(bound));
+         });
 }
 
 }  // namespace baselib

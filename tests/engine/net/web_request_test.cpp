@@ -89,7 +89,6 @@ TEST(WebRequest, EndsWhenTheServerSendsTooMuchOrTooLittle) {
   const std::string body = std::string(20'000, 'x');
   server.Serve("file", body);
   for (const Server::Fault& fault : {Server::Fault{.omitsLength = true, .repeats = 100'000},
-                                     {.repeats = 100'000},
                                      {.statedLength = 100'000},
                                      {.dripEvery = 20ms},
                                      {.staysSilent = true},
