@@ -204,7 +204,7 @@ TEST_F(Download, AnotherRangeThanTheOneAskedForIsDroppedAndTheFileFetchedWhole) 
 
   // Where the whole file was asked for, there is nothing better to ask.
   fs::remove(target);
-  server.Handle("pack/file", [&](const Server::Request&) {
+  server.Handle("pack/file", [remainder](const Server::Request&) {
     return Server::Reply{206, remainder, {{"Content-Range", "bytes 3000-4999/5000"}}};
   });
   EXPECT_EQ(Run(), Code::DownloadError);
@@ -246,7 +246,10 @@ TEST_F(Download, AHostileServerGetsNoMoreThanTheStatedSizeNorHoldsItOpen) {
 }
 
 TEST_F(Download, TheSettingsBoundAFileWithoutAManifestAndKeepTheSavesRoomToBeWritten) {
-  appshell::SettingAsset& settings = *appshell::SettingReader::ScriptableObject();
+  const auto asset = appshell::SettingReader::ScriptableObject();
+  // The settings are packaged content, which the thread sanitizer's build leaves out.
+  if (!asset) GTEST_SKIP() << "no packaged settings in this build";
+  appshell::SettingAsset& settings = *asset;
   const appshell::SettingAsset original = settings;
   server.Serve("pack/file", test::SampleBytes(3 << 20));
   settings.DownloadSizeLimitMiB = 2;

@@ -1,6 +1,7 @@
 #include "baselib/download/download_limits.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "appshell/settings/setting_reader.h"
 
@@ -13,7 +14,12 @@ int64_t InBytes(int64_t mebibytes, int64_t least) {
   return std::clamp(mebibytes, least, MOST) * DownloadLimits::MIB;
 }
 
+/// Downloads that follow one another start on the worker of the one before, so the settings are read from any thread:
+/// one at a time, since the first read may load them.
+std::mutex settingsGuard;
+
 int64_t Setting(int64_t appshell::SettingAsset::*field) {
+  const std::scoped_lock lock(settingsGuard);
   const auto settings = appshell::SettingReader::ScriptableObject();
   return settings ? (*settings).*field : appshell::SettingAsset{}.*field;
 }
@@ -24,14 +30,19 @@ int64_t DownloadLimits::SizeLimit() { return InBytes(Setting(&appshell::SettingA
 
 int64_t DownloadLimits::VideoSizeLimit() { return InBytes(Setting(&appshell::SettingAsset::VideoSizeLimitMiB), 1); }
 
+int64_t DownloadLimits::FreeSpaceKept() { return InBytes(Setting(&appshell::SettingAsset::FreeSpaceKeptMiB), 0); }
+
 bool DownloadLimits::HasRoomFor(const std::filesystem::path& folder, int64_t bytes) {
+  return HasRoomFor(folder, bytes, FreeSpaceKept());
+}
+
+bool DownloadLimits::HasRoomFor(const std::filesystem::path& folder, int64_t bytes, int64_t kept) {
   std::filesystem::path existing = std::filesystem::absolute(folder);
   std::error_code error;
   while (!std::filesystem::exists(existing, error) && existing.has_relative_path()) existing = existing.parent_path();
   const std::filesystem::space_info space = std::filesystem::space(existing, error);
   // The write itself then tells.
   if (error) return true;
-  const int64_t kept = InBytes(Setting(&appshell::SettingAsset::FreeSpaceKeptMiB), 0);
   return static_cast<int64_t>(std::min<uintmax_t>(space.available, INT64_MAX)) - std::max<int64_t>(bytes, 0) >= kept;
 }
 

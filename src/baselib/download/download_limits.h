@@ -14,8 +14,12 @@ class DownloadLimits {
   static int64_t SizeLimit();
   /// For a promotion video, which is fetched into memory.
   static int64_t VideoSizeLimit();
-  /// Whether that many more bytes fit on the folder's disk and still leave the free space that the saves need.
+  /// The free space that the saves need, in bytes.
+  static int64_t FreeSpaceKept();
+  /// Whether that many more bytes fit on the folder's disk and still leave the free space that the saves need: that of
+  /// the settings, or the one that a download took from them as it started.
   static bool HasRoomFor(const std::filesystem::path& folder, int64_t bytes);
+  static bool HasRoomFor(const std::filesystem::path& folder, int64_t bytes, int64_t kept);
 };
 
 }  // namespace baselib

@@ -52,6 +52,8 @@ struct WebRequestDownload::Attempt {
   ErrorCallback onDownloadError;
   int64_t speedLimit = 0;
   int64_t sizeLimit = 0;
+  /// Taken from the settings when the download starts, rather than at every chunk.
+  int64_t freeSpaceKept = 0;
   std::optional<ContentDownload> contentFile;
   std::unique_ptr<HttpStream> httpWebRequest;
   int64_t range = 0;
@@ -87,6 +89,7 @@ void WebRequestDownload::Start(const std::string& root, const std::string& local
   m_attempt->onDownloadError = std::move(error);
   m_attempt->speedLimit = speedLimit;
   m_attempt->sizeLimit = fullLength > 0 ? fullLength : DownloadLimits::SizeLimit();
+  m_attempt->freeSpaceKept = DownloadLimits::FreeSpaceKept();
   if (root.empty() || !StaysInsideFolder(localFileName)) {
     LogFailure("The name is not that of a file in the folder");
     return OnFailed(Code::DownloadError);
@@ -221,7 +224,8 @@ void WebRequestDownload::OnResponse(Attempt& attempt, const HttpResponse& respon
     throw HttpError(fmt::format("The file has {} bytes, more than its limit of {}", kept + response.contentLength,
                                 attempt.sizeLimit));
   }
-  if (response.contentLength >= 0 && !DownloadLimits::HasRoomFor(m_rootPath, response.contentLength)) {
+  if (response.contentLength >= 0 &&
+      !DownloadLimits::HasRoomFor(m_rootPath, response.contentLength, attempt.freeSpaceKept)) {
     LogFailure(fmt::format("{} bytes would leave too little free space for the saves", response.contentLength));
     return OnFailed(Code::SpaceNotEnough);
   }
@@ -239,7 +243,8 @@ void WebRequestDownload::ReadChunk(Attempt& attempt, Lock& lock) {
   if (file.LastTimeCompletedLength() + after > attempt.sizeLimit) {
     throw HttpError(fmt::format("The file grows past its limit of {} bytes", attempt.sizeLimit));
   }
-  if (after / ROOM_CHECK_BYTES != before / ROOM_CHECK_BYTES && !DownloadLimits::HasRoomFor(m_rootPath, 0)) {
+  if (after / ROOM_CHECK_BYTES != before / ROOM_CHECK_BYTES &&
+      !DownloadLimits::HasRoomFor(m_rootPath, 0, attempt.freeSpaceKept)) {
     throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
                             "The free space that the saves need is reached");
   }
