@@ -407,9 +407,10 @@ TEST_P(FoodBar, LeavesEveryResidentOfTheQuarterAndTheCreatureInSightFromEitherRo
   std::tie(options.game.width, options.game.height) = GetParam();
   Play(options, [](Player& player) {
     WaitUntilFree(player);
-    // Before the top row and the bottom row of each quarter.
-    for (const Vec3 spot :
-         {Vec3(40, 0, -20), Vec3(40, 0, -41), Vec3(-35, 0, -20), Vec3(-35, 0, 31), Vec3(30, 0, 31), Vec3(30, 0, 10)}) {
+    // Before the top row and the bottom row of each quarter, and behind the Jungle's top row, from where the yards of
+    // its bottom row lie far down the view.
+    for (const Vec3 spot : {Vec3(40, 0, -20), Vec3(40, 0, -41), Vec3(-35, 0, -20), Vec3(-35, 0, 31), Vec3(30, 0, 31),
+                            Vec3(30, 0, 10), Vec3(12, 0, -2), Vec3(25, 0, -2), Vec3(40, 0, -2), Vec3(57, 0, -2)}) {
       WalkTo(player, spot);
       player.Wait(3);
       const Ref<Camera> camera = Camera::Main();
@@ -418,7 +419,8 @@ TEST_P(FoodBar, LeavesEveryResidentOfTheQuarterAndTheCreatureInSightFromEitherRo
       const Vec3 creature = camera->WorldToScreen(CreaturePosition());
       EXPECT_GT(creature.y, barTop) << spot.x << ", " << spot.z;
       // Its head stays below the strip at the top.
-      EXPECT_LT(camera->WorldToScreen(CreaturePosition() + Vec3(0, 4, 0)).y, Screen::Size().y * 0.9f);
+      EXPECT_LT(camera->WorldToScreen(CreaturePosition() + Vec3(0, 4, 0)).y, Screen::Size().y * 0.9f)
+          << spot.x << ", " << spot.z;
       const home::HomeType area = home::HomeCaretaker::Instance()->CurrentType();
       for (const Ref<home::HomeArea>& quarter : Scenes::FindComponents<home::HomeArea>()) {
         if (quarter->type != area) continue;

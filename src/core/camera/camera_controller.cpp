@@ -25,8 +25,9 @@ constexpr float BAR_WIDENING = 1.15f;
 /// Ground beyond a point to keep clear above a bar, so that what stands there shows whole.
 constexpr float CLEAR_MARGIN = 1;
 /// The share of the screen's height, from the bottom, above which standing back for a point to keep clear would take
-/// what the camera follows.
-constexpr float HIGHEST_FOLLOWED = 0.7f;
+/// what the camera follows. High enough that from behind a quarter the yards of its nearest row clear a bar, while a
+/// creature standing there keeps its head below the strip of buttons at the top.
+constexpr float HIGHEST_FOLLOWED = 0.8f;
 
 }  // namespace
 
