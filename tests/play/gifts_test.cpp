@@ -233,12 +233,17 @@ TEST(DailyBonus, SixDatesGiveSixCreatures) {
 }
 
 TEST(DailyBonus, AKillAtAnyWriteOfAClaimAtHomeNeitherGivesTheDayAgainNorLosesIt) {
-  for (const int writes : {1, 2, 3}) {
+  // The day is kept in the character's file, its creature in the house's; 0 is a kill as soon as the house is written.
+  for (const int writes : {0, 1, 2, 3}) {
     SCOPED_TRACE(writes);
     SeedCalendar(1);
     Play({.scene = "Home"}, [&](Player& player) {
       player.Wait(3);
-      KillAfterWrites(writes);
+      if (writes == 0) {
+        KillOnceWritten("HomeIslandData_saved.json");
+      } else {
+        KillAfterWrites(writes);
+      }
       player.Tap("Day7");
       ADD_FAILURE() << "Any day's button claims, and the claim saves the creature and the day";
     });

@@ -60,6 +60,13 @@ void Kill() {
   _exit(testing::Test::HasFailure());
 }
 
+void KillOnceWritten(std::string fileName, std::function<bool()> isTheMoment) {
+  SafeFile::Watch([fileName = std::move(fileName), isTheMoment = std::move(isTheMoment)](
+                      const std::filesystem::path& path, SafeFile::Step step) {
+    if (step == SafeFile::Step::Renamed && path.filename() == fileName && isTheMoment()) Kill();
+  });
+}
+
 void ClearSaves() { std::filesystem::remove_all(DataFolder()); }
 
 std::string ReadSave(const std::string& name) { return SafeFile::Read(DataFolder() / name).value_or(""); }

@@ -38,6 +38,11 @@ inline std::string ScreenName(const testing::TestParamInfo<std::pair<int, int>>&
 /// Ends a run at once, as a crash or a flat battery would.
 [[noreturn]] void Kill();
 
+/// Kills the run as soon as a file of that name has been written while the condition holds, before any later write
+/// begins: a kill that falls between two files which change together.
+void KillOnceWritten(
+    std::string fileName, std::function<bool()> isTheMoment = [] { return true; });
+
 /// Empties the data folder, for the next case of a table.
 void ClearSaves();
 

@@ -70,24 +70,32 @@ TEST(Rating, PaysTenDiamondsOnlyForAVisitToTheStoreOfMoreThanFiveSeconds) {
 }
 
 TEST(Rating, AKillAfterTheRewardNeitherOffersNorPaysItAgain) {
-  for (const bool isCollected : {false, true}) {
-    SCOPED_TRACE(isCollected);
+  enum class Moment { BeforeAnyDiamond, AsTheFirstDiamondIsSaved, AfterTheLastDiamond };
+  for (const auto [moment, diamonds] :
+       {std::pair{Moment::BeforeAnyDiamond, 0}, std::pair{Moment::AsTheFirstDiamondIsSaved, 1},
+        std::pair{Moment::AfterTheLastDiamond, 10}}) {
+    SCOPED_TRACE(diamonds);
     ClearSaves();
     WriteSave("settings.yaml", RATING_ON);
     Play(HOME, [&](Player& player) {
       WaitForPanel(player);
       WaitUntilFree(player);
+      if (moment == Moment::AsTheFirstDiamondIsSaved) {
+        // The diamonds are saved as each is collected, the flag by itself.
+        KillOnceWritten("CharacterWalletData_saved", [] { return Preferences::GetInt("Is_Reviewed_Store") == 1; });
+      }
       VisitTheStore(player, 6);
       EXPECT_THAT(ReadSave("preferences.json"), HasSubstr(R"("Is_Reviewed_Store":1)"));
-      if (isCollected) {
+      if (moment != Moment::BeforeAnyDiamond) {
         player.WaitUntil("the diamonds to be collected", [] { return !Scenes::FindComponent<world::Gem>(); });
       }
+      if (moment == Moment::AsTheFirstDiamondIsSaved) ADD_FAILURE() << "Each diamond collected saves the wallet";
       Kill();
     });
     Play(HOME, [&](Player& player) {
       player.Wait(12);
       EXPECT_FALSE(FindObject("RatePanel"));
-      EXPECT_EQ(Diamonds(), isCollected ? 10 : 0);
+      EXPECT_EQ(Diamonds(), diamonds);
     });
   }
 }

@@ -57,20 +57,25 @@ TEST(Travel, TheJettyTakesTheCreatureAwayTheMomentTheFirstArrivalHasLanded) {
 }
 
 // The end of the first run saves the creature at Home where its ship lies at sea; the arrival is saved as done as the
-// jump ashore begins.
+// jump ashore begins, and the creature's place with it.
 TEST(Travel, AGameClosedOrKilledInTheFirstJumpStartsAshore) {
-  for (const bool isKilled : {false, true}) {
+  enum class End { Closed, KilledInTheJump, KilledBetweenTheArrivalAndThePlace };
+  for (const End end : {End::Closed, End::KilledInTheJump, End::KilledBetweenTheArrivalAndThePlace}) {
     for (const bool isSavedAtSea : {false, true}) {
-      SCOPED_TRACE(fmt::format("killed {}, saved at sea {}", isKilled, isSavedAtSea));
+      SCOPED_TRACE(fmt::format("end {}, saved at sea {}", static_cast<int>(end), isSavedAtSea));
       ClearSaves();
       if (isSavedAtSea) {
         WriteSave("CharacterData_saved.json",
                   R"({"playerData": {"lastScene": "Home", "lastSeenPosition": {"x": 120, "y": 0, "z": -60}}})");
       }
       Play({.scene = "Home"}, [&](Player& player) {
+        if (end == End::KilledBetweenTheArrivalAndThePlace) {
+          KillOnceWritten("HomeIslandData_saved.json", [] { return GameData::WasHomeVisitedBefore(); });
+        }
         player.WaitUntil("the jump", [&] { return player.CountEvents("sound CharacterJump") > 0; });
+        if (end == End::KilledBetweenTheArrivalAndThePlace) ADD_FAILURE() << "The landing saves the home island";
         player.Wait(0.3f);
-        if (isKilled) Kill();
+        if (end == End::KilledInTheJump) Kill();
       });
       Play({.scene = "Home"}, [](Player& player) {
         WaitUntilFree(player);
