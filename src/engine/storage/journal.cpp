@@ -83,7 +83,8 @@ bool Decode(std::string_view text, const fs::path& folder, std::vector<HeldFile>
 
 bool IsOnDisk(const HeldFile& file) {
   try {
-    return IsFile(file.path) && ReadFile(file.path) == file.bytes;
+    // A longer file is not read whole: it cannot hold these bytes, and may be larger than memory.
+    return IsFile(file.path) && ReadFile(file.path, file.bytes.size()) == file.bytes;
   } catch (const std::system_error&) {
     return false;
   }

@@ -434,6 +434,25 @@ TEST(SaveFiles, ADamagedFileGivesWayToItsLastGoodCopyAndIsKeptAside) {
   }
 }
 
+TEST(SaveFiles, AFileLargerThanMemoryIsKeptAsideUnread) {
+  namespace fs = std::filesystem;
+  // Sparse, it takes no room on disk; read whole, it would take more memory than there is.
+  constexpr uintmax_t HUGE_SIZE = uintmax_t{1} << 36;
+  const Files sound = WritePlayedGame();
+  for (const auto& [file, reread] : REREAD) {
+    for (const bool hasGoodCopy : {true, false}) {
+      RemoveAllSaves();
+      WriteSave(file, sound.at(file));
+      if (hasGoodCopy) ASSERT_EQ(reread(), sound.at(file)) << file;
+      fs::resize_file(Folders::Persistent() / file, HUGE_SIZE);
+
+      EXPECT_EQ(reread(), hasGoodCopy ? sound.at(file) : FreshFiles().at(file)) << file;
+      ASSERT_EQ(KeptAside(file).size(), 1u) << file;
+      EXPECT_EQ(fs::file_size(KeptAside(file).front()), HUGE_SIZE) << file;
+    }
+  }
+}
+
 TEST(SaveFiles, WithoutAGoodCopyValuesOutOfRangeAreMendedAndTheRestKept) {
   struct Case {
     std::string file, saved, mended;
