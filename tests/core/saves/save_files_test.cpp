@@ -372,6 +372,10 @@ TEST(SaveFiles, ADamagedFileGivesWayToItsLastGoodCopyAndIsKeptAside) {
          for (const char c : text) wide.append({c, '\0'});
          return wide;
        })},
+      {"a name with one letter changed", inJson([](std::string text) {
+         text[text.find('"') + 2] = 'X';
+         return text;
+       })},
       {"nesting past 64", inJson([](std::string text) {
          return text.insert(1, R"("deep":)" + std::string(65, '[') + std::string(65, ']') + ",");
        })},
