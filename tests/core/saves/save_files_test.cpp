@@ -393,6 +393,13 @@ TEST(SaveFiles, ADamagedFileGivesWayToItsLastGoodCopyAndIsKeptAside) {
          text.replace(text.find(change->second.first), change->second.first.size(), change->second.second);
          replaceFile(path, text);
        }},
+      {"a calendar with no day left that was not all taken",
+       [&](const fs::path& path, const std::string& sound) {
+         if (path.filename() != CHARACTER_FILE) return;
+         std::string text = sound;
+         text.replace(text.find(R"("upcomingIndex":2)"), 17, R"("upcomingIndex":-1)");
+         replaceFile(path, text);
+       }},
       {"a negative balance",
        [&](const fs::path& path, const std::string& sound) {
          if (path.filename() != WALLET_FILE) return;
