@@ -24,7 +24,15 @@ void Screen::SetSize(int width, int height) {
 float Screen::Dpi() { return s_dpi; }
 void Screen::SetDpi(float dpi) { s_dpi = dpi; }
 
-Rect Screen::SafeArea() { return s_safeArea.value_or(Rect{Vec2(0), Size()}); }
+Rect Screen::SafeArea() {
+  const Rect screen{Vec2(0), Size()};
+  if (!s_safeArea) return screen;
+  // A notch takes an edge of the screen, never most of it: an area off the screen or a sliver of it would leave the
+  // controls where no finger reaches them.
+  const Rect area{glm::max(s_safeArea->min, screen.min), glm::min(s_safeArea->max, screen.max)};
+  const bool isMostOfIt = area.Width() >= screen.Width() / 2 && area.Height() >= screen.Height() / 2;
+  return isMostOfIt ? area : screen;
+}
 void Screen::SetSafeArea(std::optional<Rect> area) { s_safeArea = area; }
 
 Orientation Screen::CurrentOrientation() {

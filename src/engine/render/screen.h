@@ -22,7 +22,7 @@ class Screen {
   static float Dpi();
   static void SetDpi(float dpi);
 
-  /// The part that no notch covers: all of the screen, unless set.
+  /// The part that no notch covers: all of the screen, unless set to most of it.
   static Rect SafeArea();
   static void SetSafeArea(std::optional<Rect> area);
 

@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 /// A file that is held back waits this long before it is tried again, twice as long after each failure, up to the most.
 constexpr double FIRST_WAIT_SECONDS = 1;
 constexpr double LONGEST_WAIT_SECONDS = 60;
+/// Beside a journal that does not read, the name that it is kept under.
+constexpr const char* DAMAGED_SUFFIX = ".damaged";
 
 struct HeldFile {
   fs::path path;
@@ -73,7 +75,7 @@ bool Decode(std::string_view text, const fs::path& folder, std::vector<HeldFile>
         std::from_chars(text.data(), text.data() + sizeEnd, size).ptr != text.data() + sizeEnd)
       return false;
     text.remove_prefix(sizeEnd + 1);
-    if (text.size() < size + 1 || text[size] != '\n' || !StaysInsideFolder(name) || name.find('/') != std::string::npos)
+    if (size >= text.size() || text[size] != '\n' || !StaysInsideFolder(name) || name.find('/') != std::string::npos)
       return false;
     files.push_back({folder / name, std::string(text.substr(0, size))});
     text.remove_prefix(size + 1);
@@ -83,7 +85,8 @@ bool Decode(std::string_view text, const fs::path& folder, std::vector<HeldFile>
 
 bool IsOnDisk(const HeldFile& file) {
   try {
-    return IsFile(file.path) && ReadFile(file.path) == file.bytes;
+    // A longer file is not read whole: it cannot hold these bytes, and may be larger than memory.
+    return IsFile(file.path) && ReadFile(file.path, file.bytes.size()) == file.bytes;
   } catch (const std::system_error&) {
     return false;
   }
@@ -115,7 +118,13 @@ void ReadFolder(const fs::path& folder) {
   std::vector<HeldFile> files;
   const std::optional<std::string> text = SafeFile::Read(journal);
   if (!text || !Decode(*text, folder, files)) {
-    Log::Error("The journal {} does not read, and is left for a person to look at", journal.string());
+    // Where it lies, the next step would write over it.
+    const fs::path aside = fs::path(journal).concat(DAMAGED_SUFFIX);
+    std::error_code error;
+    fs::rename(journal, aside, error);
+    if (!error) foldersWithJournal.erase(folder);
+    Log::Error("The journal {} does not read, and is kept as {} for a person to look at", journal.string(),
+               (error ? journal : aside).filename().string());
     return;
   }
   for (HeldFile& file : files) {

@@ -84,13 +84,24 @@ void ReadMember(const Type& type, void* value, const Json& json, int& mended) {
 }
 
 void ReadRecord(const Type& type, void* record, const Json& json, int& mended) {
+  // Every stored field is written once. A name given twice, or one missing beside one that no field has (as after one
+  // changed byte), is mended, since a record taken so may have lost what it held; a name of a later game alone is not.
+  std::vector<const Field*> given;
+  bool isAnyUnknown = false;
   for (const auto& [key, value] : json.Members()) {
     const Field* field = type.FindField(key);
+    isAnyUnknown = isAnyUnknown || !field;
+    if (!field) continue;
+    if (std::ranges::count(given, field) > 0) ++mended;
+    given.push_back(field);
     try {
-      if (field) ReadMember(field->type(), field->In(record), value, mended);
+      ReadMember(field->type(), field->In(record), value, mended);
     } catch (const FormatError& error) {
       throw FormatError(fmt::format("{}: {}", key, error.what()));
     }
+  }
+  for (const Field& field : type.fields) {
+    if (isAnyUnknown && IsStored(field) && std::ranges::count(given, &field) == 0) ++mended;
   }
   for (const std::any& note : type.notes) {
     if (const auto* bounds = std::any_cast<JsonBounds>(&note)) mended += bounds->mend(record);

@@ -13,9 +13,10 @@ void Reached(const std::filesystem::path& path, SafeFile::Step step) {
   if (currentWatcher) currentWatcher(path, step);
 }
 
-std::optional<std::string> ReadFromDisk(const std::filesystem::path& path) {
+/// No more than the bytes that it is compared with: a longer file cannot equal them, and may be larger than memory.
+std::optional<std::string> ReadFromDisk(const std::filesystem::path& path, size_t maxBytes) {
   try {
-    return ReadFile(path);
+    return ReadFile(path, maxBytes);
   } catch (const std::system_error&) {
     return std::nullopt;
   }
@@ -43,7 +44,7 @@ bool SafeFile::Write(const std::filesystem::path& path, std::string_view bytes) 
 }
 
 void SafeFile::WriteOrThrow(const std::filesystem::path& path, std::string_view bytes) {
-  if (ReadFromDisk(path) == bytes) return;
+  if (ReadFromDisk(path, bytes.size()) == bytes) return;
   CreateParentFolder(path);
   PendingFile file(path);
   Reached(path, Step::Opened);

@@ -14,8 +14,12 @@ void DailyBonusData::Describe(Fields<DailyBonusData>& fields) {
 }
 
 int DailyBonusData::MendValues() {
-  return JsonBounds::Clamp(m_upcomingIndex, NO_DAY_LEFT, maxDailyBonuses - 1) +
-         JsonBounds::Clamp(m_allDailyBonusTaken, 0, 1);
+  const int mended = JsonBounds::Clamp(m_upcomingIndex, NO_DAY_LEFT, maxDailyBonuses - 1) +
+                     JsonBounds::Clamp(m_allDailyBonusTaken, 0, 1);
+  // The last day's claim sets both, and no other sets either: one without the other would give the days left, or hold
+  // them back, for good.
+  const bool isTorn = (m_upcomingIndex == NO_DAY_LEFT) != (m_allDailyBonusTaken == 1);
+  return mended + (isTorn ? 1 : 0);
 }
 
 bool DailyBonusData::CanClaimDailyBonus() const {

@@ -372,6 +372,10 @@ TEST(SaveFiles, ADamagedFileGivesWayToItsLastGoodCopyAndIsKeptAside) {
          for (const char c : text) wide.append({c, '\0'});
          return wide;
        })},
+      {"a name with one letter changed", inJson([](std::string text) {
+         text[text.find('"') + 2] = 'X';
+         return text;
+       })},
       {"nesting past 64", inJson([](std::string text) {
          return text.insert(1, R"("deep":)" + std::string(65, '[') + std::string(65, ']') + ",");
        })},
@@ -387,6 +391,13 @@ TEST(SaveFiles, ADamagedFileGivesWayToItsLastGoodCopyAndIsKeptAside) {
          if (change == changes.end()) return;
          std::string text = sound;
          text.replace(text.find(change->second.first), change->second.first.size(), change->second.second);
+         replaceFile(path, text);
+       }},
+      {"a calendar with no day left that was not all taken",
+       [&](const fs::path& path, const std::string& sound) {
+         if (path.filename() != CHARACTER_FILE) return;
+         std::string text = sound;
+         text.replace(text.find(R"("upcomingIndex":2)"), 17, R"("upcomingIndex":-1)");
          replaceFile(path, text);
        }},
       {"a negative balance",
@@ -430,6 +441,25 @@ TEST(SaveFiles, ADamagedFileGivesWayToItsLastGoodCopyAndIsKeptAside) {
       ASSERT_EQ(kept.size(), 1u) << file << " with " << name;
       if (damaged) EXPECT_EQ(ReadFile(kept.front()), *damaged) << file << " with " << name;
       if (!damaged) EXPECT_FALSE(fs::is_regular_file(kept.front())) << file << " with " << name;
+    }
+  }
+}
+
+TEST(SaveFiles, AFileLargerThanMemoryIsKeptAsideUnread) {
+  namespace fs = std::filesystem;
+  // Sparse, it takes no room on disk; read whole, it would take more memory than there is.
+  constexpr uintmax_t HUGE_SIZE = uintmax_t{1} << 36;
+  const Files sound = WritePlayedGame();
+  for (const auto& [file, reread] : REREAD) {
+    for (const bool hasGoodCopy : {true, false}) {
+      RemoveAllSaves();
+      WriteSave(file, sound.at(file));
+      if (hasGoodCopy) ASSERT_EQ(reread(), sound.at(file)) << file;
+      fs::resize_file(Folders::Persistent() / file, HUGE_SIZE);
+
+      EXPECT_EQ(reread(), hasGoodCopy ? sound.at(file) : FreshFiles().at(file)) << file;
+      ASSERT_EQ(KeptAside(file).size(), 1u) << file;
+      EXPECT_EQ(fs::file_size(KeptAside(file).front()), HUGE_SIZE) << file;
     }
   }
 }

@@ -99,6 +99,29 @@ TEST(Journal, AFileThatCannotBeWrittenHoldsBackOnlyItself) {
   EXPECT_FALSE(fs::exists(folder / Journal::FILE_NAME));
 }
 
+// Whatever a journal that does not read says, it finishes no step, and it is kept aside before the next step.
+TEST(Journal, AJournalThatDoesNotReadChangesNoFile) {
+  const std::string journals[] = {
+      "home.json\n3\nne",        "home.json\n18446744073709551615\nbasket.json\n0\n\n",
+      "home.json\nthree\nnew\n", "../home.json\n3\nnew\n",
+      "in/home.json\n3\nnew\n",
+  };
+  int number = 0;
+  for (const std::string& journal : journals) {
+    SCOPED_TRACE(journal);
+    const fs::path folder = test::TemporaryFolder() / std::to_string(++number);
+    fs::create_directories(folder);
+    WriteFile(folder / "home.json", "old");
+    WriteFile(folder / "basket.json", "old");
+    WriteFile(folder / Journal::FILE_NAME, journal);
+    EXPECT_EQ(Read(folder / "home.json"), "old");
+    EXPECT_EQ(Read(folder / "basket.json"), "old");
+    WriteTogether(folder, "new");
+    EXPECT_EQ(ReadFile(folder / (Journal::FILE_NAME + std::string(".damaged"))), journal);
+    EXPECT_FALSE(fs::exists(folder.parent_path() / "home.json"));
+  }
+}
+
 TEST(Journal, TwoProcessesOnOneFolderNeverTearOrMixAFile) {
   const fs::path folder = test::TemporaryFolder();
   const std::string first(100000, 'a');
