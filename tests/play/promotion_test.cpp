@@ -11,6 +11,7 @@
 #include "commonui/promote/promote_ui_script.h"
 #include "engine/audio/audio.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/screen.h"
 #include "engine/storage/safe_file.h"
 #include "engine/ui/label.h"
 #include "engine/video/video_player.h"
@@ -150,6 +151,19 @@ void WaitForPictures(Player& player) {
       20);
 }
 
+/// A child's tap on a link out of the game opens only the parental gate; a grown-up's digits then open the link once.
+void TapThroughTheGate(Player& player, const std::function<void()>& tap, const std::function<int()>& opened) {
+  const std::string gate = Screen::Width() > Screen::Height() ? "ParentControlL" : "ParentControlP";
+  const int before = opened();
+  tap();
+  player.WaitUntilShown("Container/Target");
+  player.WaitUntilGone(gate + "/Mask");
+  EXPECT_EQ(opened(), before);
+  TapDigits(player, GateDigits());
+  player.WaitUntilGone(gate);
+  EXPECT_EQ(opened(), before + 1);
+}
+
 struct Shape {
   const char* suffix;
   Vec2 size;
@@ -193,13 +207,18 @@ TEST(PromotionOffers, APictureThenAVideoOfferPlayThroughAndTheSoundComesBack) {
       EXPECT_EQ(IsShown("Get/Zh"), !isWide);
       ShootIfAsked(player, fmt::format("offer_picture_{}", suffix));
 
-      // A tap on "get it" opens the store, reports the click and closes the offer; a second tap while it slides
-      // away opens nothing more.
-      player.Tap("Container/Get");
-      player.Tap("Container/Get");
-      player.WaitUntilGone(panel);
+      // A tap on "get it" reports the click and closes the offer, and a grown-up opens the store from the gate that
+      // it leaves; a second tap while it slides away opens nothing more.
+      TapThroughTheGate(
+          player,
+          [&] {
+            player.Tap("Container/Get");
+            player.Tap("Container/Get");
+            player.WaitUntilGone(panel);
+            EXPECT_EQ(Reports("click"), clicked + 1);
+          },
+          [&] { return LinksOpened(player); });
       EXPECT_EQ(LinksOpened(player), 1);
-      EXPECT_EQ(Reports("click"), clicked + 1);
       player.PressKey("Escape");
       EXPECT_EQ(Audio::Volume(), 1);
 
@@ -227,10 +246,9 @@ TEST(PromotionOffers, APictureThenAVideoOfferPlayThroughAndTheSoundComesBack) {
       player.Wait(0.3f);
       EXPECT_FALSE(video->mute);
 
-      // A tap on the video opens the store and the video plays on.
-      player.Tap("Video/TapArea");
-      player.Wait(0.3f);
-      EXPECT_EQ(LinksOpened(player), 2);
+      // A tap on the video opens the store behind the gate, and the video plays on.
+      TapThroughTheGate(
+          player, [&] { player.Tap("Video/TapArea"); }, [&] { return LinksOpened(player); });
       player.PressKey("Escape");
       EXPECT_TRUE(IsShown("Video/Display"));
 

@@ -53,6 +53,12 @@ Ref<ParentControlScript> ParentControlManager::Show(bool isLandscape, std::funct
 }
 
 void ParentControlManager::ShowBeforeLeaving(Object& asker, Callback leave) {
+  ShowBeforeLeavingOver(CanvasOf(asker), std::move(leave));
+}
+
+void ParentControlManager::ShowBeforeLeaving(Callback leave) { ShowBeforeLeavingOver(FirstCanvas(), std::move(leave)); }
+
+void ParentControlManager::ShowBeforeLeavingOver(Ref<Canvas> canvas, Callback leave) {
   const auto settings = appshell::SettingReader::ScriptableObject();
   if (!settings || !settings->IsParentControlEnable) {
     if (leave) leave();
@@ -63,7 +69,7 @@ void ParentControlManager::ShowBeforeLeaving(Object& asker, Callback leave) {
       [leave = std::move(leave)](bool isValidated) {
         if (isValidated && leave) leave();
       },
-      CanvasOf(asker));
+      std::move(canvas));
 }
 
 }  // namespace commonui

@@ -26,6 +26,11 @@ class ParentControlManager {
   /// over the screen that `asker` is on, and never when the gate is closed. Without the configuration's switch it runs
   /// at once.
   static void ShowBeforeLeaving(Object& asker, Callback leave);
+  /// The same over the active scene's screen, for an asker that goes away on the tap, such as an offer.
+  static void ShowBeforeLeaving(Callback leave);
+
+ private:
+  static void ShowBeforeLeavingOver(Ref<Canvas> canvas, Callback leave);
 };
 
 }  // namespace commonui

@@ -2,6 +2,7 @@
 
 #include "baselib/helpers/extensions.h"
 #include "commonui/images/web_image.h"
+#include "commonui/parent_control/parent_control_manager.h"
 #include "commonui/promote/interstitial.h"
 #include "commonui/text/i18n.h"
 #include "engine/tween/tween.h"
@@ -38,7 +39,8 @@ void InterstitialPicPanel::Created() {
 void InterstitialPicPanel::SetData(const DisplayInterstitialModel& model) {
   onClickPlay = [model] {
     Interstitial::Report(model, "click");
-    Interstitial::OpenLink(model);
+    // The panel closes on the tap, so the gate stands on the screen beneath it.
+    ParentControlManager::ShowBeforeLeaving([model] { Interstitial::OpenLink(model); });
   };
   onClickClose = [this] { Owner().Destroy(); };
   mask->Owner().SetActive(true);

@@ -1,5 +1,6 @@
 #include "commonui/promote/interstitial_video_panel.h"
 
+#include "commonui/parent_control/parent_control_manager.h"
 #include "commonui/promote/final_panel.h"
 #include "commonui/promote/interstitial.h"
 #include "commonui/promote/video_play_panel.h"
@@ -35,6 +36,8 @@ void InterstitialVideoPanel::ShowCard() {
   finalPanel->Owner().SetActive(true);
 }
 
-void InterstitialVideoPanel::OnClickPlay() { Interstitial::OpenLink(model); }
+void InterstitialVideoPanel::OnClickPlay() {
+  ParentControlManager::ShowBeforeLeaving(Owner(), [link = model] { Interstitial::OpenLink(link); });
+}
 
 }  // namespace commonui
