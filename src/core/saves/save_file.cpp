@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <sys/stat.h>
-
 #include "engine/base/log.h"
 #include "engine/base/wall_clock.h"
 #include "engine/storage/journal.h"
@@ -37,11 +35,11 @@ std::filesystem::path Beside(const std::filesystem::path& path, std::string_view
   return std::filesystem::path(path).concat(suffix);
 }
 
-/// When what lies at the path was last changed, in nanoseconds, without following a link.
+/// When what lies at the path was last changed, in the file clock's ticks; the first of all for what has no time.
 int64_t ChangedAt(const std::filesystem::path& path) {
-  struct stat status {};
-  if (lstat(path.c_str(), &status) != 0) return 0;
-  return static_cast<int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+  std::error_code error;
+  const auto changed = std::filesystem::last_write_time(path, error);
+  return error ? 0 : static_cast<int64_t>(changed.time_since_epoch().count());
 }
 
 /// The damaged files kept of a record, oldest first. The names tell the game's clock, which may be set back, so the
