@@ -13,7 +13,7 @@ void Reached(const std::filesystem::path& path, SafeFile::Step step) {
   if (currentWatcher) currentWatcher(path, step);
 }
 
-/// No more than the bytes that it is compared with: a longer file cannot equal them, and may be larger than memory.
+/// At most that many bytes, or none if the file is missing or cannot be read.
 std::optional<std::string> ReadFromDisk(const std::filesystem::path& path, size_t maxBytes) {
   try {
     return ReadFile(path, maxBytes);
@@ -26,11 +26,7 @@ std::optional<std::string> ReadFromDisk(const std::filesystem::path& path, size_
 
 std::optional<std::string> SafeFile::Read(const std::filesystem::path& path) {
   if (std::optional<std::string> held = Journal::Held(path)) return held;
-  try {
-    return ReadFile(path, MAX_READ_BYTES);
-  } catch (const std::system_error&) {
-    return std::nullopt;
-  }
+  return ReadFromDisk(path, MAX_READ_BYTES);
 }
 
 bool SafeFile::Write(const std::filesystem::path& path, std::string_view bytes) {
@@ -44,6 +40,7 @@ bool SafeFile::Write(const std::filesystem::path& path, std::string_view bytes) 
 }
 
 void SafeFile::WriteOrThrow(const std::filesystem::path& path, std::string_view bytes) {
+  // No more than the bytes that it is compared with: a longer file cannot equal them, and may be larger than memory.
   if (ReadFromDisk(path, bytes.size()) == bytes) return;
   CreateParentFolder(path);
   PendingFile file(path);
