@@ -13,6 +13,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/screen.h"
 #include "engine/storage/safe_file.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/video/video_player.h"
 #include "play.h"
@@ -318,36 +319,46 @@ std::shared_ptr<commonui::MoreGameDataModel> PageData(OfferService& service) {
   return data;
 }
 
+/// The page over the title, with its entry shown, its pictures still to come.
+Ref<commonui::PromoteUIScript> ShowPage(Player& player, OfferService& service) {
+  player.WaitForScene("Intro");
+  service.Connect();
+  PromoteManager::mMoreGameData = PageData(service);
+  const Ref<commonui::PromoteUIScript> page = Template<commonui::PromoteUIScript>::Find("PromotePage").Instantiate();
+  page->OpenP1(false);
+  player.Step();
+  return page;
+}
+
+/// Opens the page from its entry once every picture has come.
+void OpenPage(Player& player) {
+  WaitForService(
+      player, "every picture",
+      [] {
+        const auto has = [](const commonui::DisplayModel& dm) { return dm.banner && dm.icon; };
+        return std::ranges::count_if(PromoteManager::Instance()->GetBanners(), has) == 3;
+      },
+      20);
+  player.Tap("MoreGameButton/En");
+  player.WaitUntilShown("Table/TableItem");
+  player.Wait(0.5f);
+}
+
 TEST(PromotionPage, ItOpensFromItsEntryAndTurnsItsBannersEveryThreeSeconds) {
   for (const auto& [suffix, size] : {Shape{"L", {1280, 720}}, Shape{"P", {720, 1280}}}) {
     Play({.game = {.width = static_cast<int>(size.x), .height = static_cast<int>(size.y)}}, [&](Player& player) {
       OfferService service({});
-      player.WaitForScene("Intro");
-      service.Connect();
-      PromoteManager::mMoreGameData = PageData(service);
-      const Ref<commonui::PromoteUIScript> page =
-          Template<commonui::PromoteUIScript>::Find("PromotePage").Instantiate();
-      page->OpenP1(false);
+      const Ref<commonui::PromoteUIScript> page = ShowPage(player, service);
       page->OpenP1(false);
       EXPECT_EQ(Scenes::FindComponents<commonui::MoreGameButtonScript>().size(), 1u);
-      player.Step();
 
       // Until the pictures have come, the entry opens the maker's page instead.
-      player.Tap("MoreGameButton/En");
-      player.Wait(0.3f);
-      EXPECT_EQ(LinksOpened(player, "wuffethaven.example/games"), 1);
+      TapThroughTheGate(
+          player, [&] { player.Tap("MoreGameButton/En"); },
+          [&] { return LinksOpened(player, "wuffethaven.example/games"); });
       player.PressKey("Escape");
-      WaitForService(
-          player, "every picture",
-          [] {
-            const auto has = [](const commonui::DisplayModel& dm) { return dm.banner && dm.icon; };
-            return std::ranges::count_if(PromoteManager::Instance()->GetBanners(), has) == 3;
-          },
-          20);
-      player.Tap("MoreGameButton/En");
-      player.WaitUntilShown("Table/TableItem");
+      OpenPage(player);
       EXPECT_FALSE(IsShown("MoreGameButton/En"));
-      player.Wait(0.5f);
 
       // The strip turns one page in each three seconds, and from the last back to the first.
       const Ref<commonui::PageView> strip = page->BannerPages();
@@ -373,15 +384,69 @@ TEST(PromotionPage, ItOpensFromItsEntryAndTurnsItsBannersEveryThreeSeconds) {
       // A line opens its game's store page.
       const std::vector<Ref<Object>> rows = Object::FindAll("Table/TableItem");
       ASSERT_EQ(rows.size(), 2u);
-      player.Tap(*rows[1]->FindChild("Install"));
-      player.Wait(0.3f);
-      EXPECT_EQ(LinksOpened(player, "row=Cloud Castle"), 1);
+      TapThroughTheGate(
+          player, [&] { player.Tap(*rows[1]->FindChild("Install")); },
+          [&] { return LinksOpened(player, "row=Cloud Castle"); });
       player.PressKey("Escape");
 
       player.Tap("P2/Close");
       player.WaitUntilGone("P2");
       player.WaitUntilGone("PromotePage/Background");
       EXPECT_EQ(player.CountEvents("sound close"), 1);
+    });
+  }
+}
+
+/// Whatever on the page leads to a store or a web page opens only the gate, whole on the screen and drawn in front of
+/// the page, however few units the page's canvas has; the grown-up's digits then open the link.
+TEST(PromotionPage, EveryLinkOnItOpensOnlyTheGateInFrontOfIt) {
+  enum class Tap { Entry, Line, Banner };
+  struct Case {
+    const char* name;
+    Tap tap;
+    Vec2 size;
+    const char* link;
+  };
+  for (const auto& [name, tap, size, link] : {
+           Case{"entry_before_the_pictures", Tap::Entry, {1024, 768}, "wuffethaven.example/games"},
+           Case{"line", Tap::Line, {1280, 720}, "row=Bubble Bay"},
+           Case{"banner", Tap::Banner, {1680, 720}, "&banner="},
+       }) {
+    SCOPED_TRACE(name);
+    Play({.game = {.width = static_cast<int>(size.x), .height = static_cast<int>(size.y)}}, [&](Player& player) {
+      OfferService service({});
+      const Ref<commonui::PromoteUIScript> page = ShowPage(player, service);
+      if (tap != Tap::Entry) OpenPage(player);
+      TapThroughTheGate(
+          player,
+          [&] {
+            switch (tap) {
+              case Tap::Entry:
+                player.Tap("MoreGameButton/En");
+                break;
+              case Tap::Line:
+                player.Tap(*Object::FindAll("Table/TableItem").front()->FindChild("Install"));
+                break;
+              case Tap::Banner:
+                player.Tap("Root/Banners");
+                break;
+            }
+            player.WaitUntilShown("Container/Target");
+            player.WaitUntilGone("ParentControlL/Mask");
+            const std::optional<Rect> board = ScreenRectOf(*FindObject("Container/Board"));
+            ASSERT_TRUE(board);
+            EXPECT_TRUE(IsOnScreen(board->min) && IsOnScreen(board->max))
+                << board->min.x << "," << board->min.y << " to " << board->max.x << "," << board->max.y;
+            const std::vector<Ref<Canvas>> drawn = Canvas::InUse();
+            const auto rank = [&](const Object& object) {
+              return std::ranges::find(drawn, object.GetComponentInParents<Canvas>()) - drawn.begin();
+            };
+            EXPECT_GT(rank(*FindObject("Container/Board")), rank(page->Owner()));
+            if (tap == Tap::Entry) EXPECT_FALSE(IsShown("P2"));
+            ShootIfAsked(player, fmt::format("promotion_gate_{}", name));
+          },
+          [&] { return LinksOpened(player, link); });
+      EXPECT_EQ(player.CountEvents("platform 1 "), 1);
     });
   }
 }

@@ -1,5 +1,7 @@
 #include "commonui/parent_control/parent_control_manager.h"
 
+#include <tuple>
+
 #include "appshell/settings/setting_reader.h"
 #include "commonui/parent_control/parent_control_script.h"
 #include "engine/base/log.h"
@@ -30,6 +32,33 @@ Ref<Canvas> CanvasOf(Object& object) {
   return object.GetComponentInParents<Canvas>();
 }
 
+/// Whether the first canvas is drawn in front of the second, both being drawn over the same camera or none.
+bool IsInFront(const Canvas& front, const Canvas& back) {
+  return std::tuple(front.sortingLayer, front.sortingOrder) > std::tuple(back.sortingLayer, back.sortingOrder);
+}
+
+/// The screen's own canvas, where the gate has the room that it was laid out for: the canvas of a page over the screen
+/// may be scaled to far fewer units. Only a canvas drawn over a camera's view lets the gate pass in front of an
+/// overlay asker, so over such a view it stays with the asker.
+Ref<Canvas> GateCanvas(const Ref<Canvas>& asker) {
+  const Ref<Canvas> screen = FirstCanvas();
+  if (!asker || !screen) return screen ? screen : asker;
+  const bool isBehindTheView = screen->Root().ViewCamera() && !asker->Root().ViewCamera();
+  return isBehindTheView ? asker : screen;
+}
+
+/// Draws the gate in front of the asker's canvas when that is drawn in front of the gate's own.
+void DrawInFrontOf(ParentControlScript& gate, const Ref<Canvas>& asker) {
+  const Ref<Canvas> holder = gate.Owner().Parent() ? gate.Owner().Parent()->GetComponentInParents<Canvas>() : nullptr;
+  if (!asker || !holder) return;
+  const Canvas& over = asker->Root();
+  const Canvas& screen = holder->Root();
+  if (&over == &screen || !IsInFront(over, screen)) return;
+  Canvas& own = gate.Owner().GetOrAddComponent<Canvas>();
+  own.sortingLayer = over.sortingLayer;
+  own.sortingOrder = over.sortingOrder + 1;
+}
+
 }  // namespace
 
 Ref<ParentControlScript> ParentControlManager::Show(bool isLandscape, std::function<void(bool)> onValidated,
@@ -56,20 +85,21 @@ void ParentControlManager::ShowBeforeLeaving(Object& asker, Callback leave) {
   ShowBeforeLeavingOver(CanvasOf(asker), std::move(leave));
 }
 
-void ParentControlManager::ShowBeforeLeaving(Callback leave) { ShowBeforeLeavingOver(FirstCanvas(), std::move(leave)); }
+void ParentControlManager::ShowBeforeLeaving(Callback leave) { ShowBeforeLeavingOver(nullptr, std::move(leave)); }
 
-void ParentControlManager::ShowBeforeLeavingOver(Ref<Canvas> canvas, Callback leave) {
+void ParentControlManager::ShowBeforeLeavingOver(Ref<Canvas> asker, Callback leave) {
   const auto settings = appshell::SettingReader::ScriptableObject();
   if (!settings || !settings->IsParentControlEnable) {
     if (leave) leave();
     return;
   }
-  Show(
+  const Ref<ParentControlScript> gate = Show(
       Screen::Width() > Screen::Height(),
       [leave = std::move(leave)](bool isValidated) {
         if (isValidated && leave) leave();
       },
-      std::move(canvas));
+      GateCanvas(asker));
+  if (gate) DrawInFrontOf(*gate, asker);
 }
 
 }  // namespace commonui

@@ -22,15 +22,15 @@ class ParentControlManager {
   /// input while it lives.
   static Ref<ParentControlScript> Show(bool isLandscape, std::function<void(bool)> onValidated,
                                        Ref<Canvas> renderCanvas = nullptr, Ref<Object> origin = nullptr);
-  /// The one way out of the game that a child's tap can take: `leave` runs once a grown-up has passed the gate, shown
-  /// over the screen that `asker` is on, and never when the gate is closed. Without the configuration's switch it runs
-  /// at once.
+  /// The one way out of the game that a child's tap can take: `leave` runs once a grown-up has passed the gate, and
+  /// never when the gate is closed. The gate stands on the active scene's own canvas, whatever the canvas of `asker`
+  /// is scaled to, and is drawn in front of it. Without the configuration's switch `leave` runs at once.
   static void ShowBeforeLeaving(Object& asker, Callback leave);
-  /// The same over the active scene's screen, for an asker that goes away on the tap, such as an offer.
+  /// The same for an asker that goes away on the tap, such as an offer.
   static void ShowBeforeLeaving(Callback leave);
 
  private:
-  static void ShowBeforeLeavingOver(Ref<Canvas> canvas, Callback leave);
+  static void ShowBeforeLeavingOver(Ref<Canvas> asker, Callback leave);
 };
 
 }  // namespace commonui

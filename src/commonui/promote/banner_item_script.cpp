@@ -8,7 +8,7 @@
 namespace commonui {
 
 void BannerItemScript::Setup(const DisplayModel& dm, int /*index*/) {
-  TableItemScript::BindStoreLink(Owner().GetOrAddComponent<Button>().OnClick, dm);
+  TableItemScript::BindStoreLink(Owner(), Owner().GetOrAddComponent<Button>().OnClick, dm);
   if (!_rawImage) _rawImage = GetComponent<TextureImage>();
   if (_rawImage) _rawImage->texture = dm.banner;
 }

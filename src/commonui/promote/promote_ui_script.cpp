@@ -1,6 +1,7 @@
 #include "commonui/promote/promote_ui_script.h"
 
 #include "appshell/bridge/ov_native.h"
+#include "commonui/parent_control/parent_control_manager.h"
 #include "commonui/promote/banner_item_script.h"
 #include "commonui/promote/more_game_button_script.h"
 #include "commonui/promote/page_view.h"
@@ -108,7 +109,9 @@ void PromoteUIScript::OpenP1(bool chinese) {
       StartRoutine(Opening());
       MoreGameButton()->Hide();
     } else {
-      appshell::OVNative::Instance().OpenURL(MoreGameButton()->DefaultURL, false);
+      ParentControlManager::ShowBeforeLeaving(MoreGameButton()->Owner(), [url = MoreGameButton()->DefaultURL] {
+        appshell::OVNative::Instance().OpenURL(url, false);
+      });
     }
   };
   P2->Owner().SetActive(false);

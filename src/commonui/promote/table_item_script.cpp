@@ -1,6 +1,7 @@
 #include "commonui/promote/table_item_script.h"
 
 #include "appshell/bridge/ov_native.h"
+#include "commonui/parent_control/parent_control_manager.h"
 #include "commonui/promote/display_model.h"
 #include "commonui/promote/promote_manager.h"
 #include "engine/ui/button.h"
@@ -17,16 +18,17 @@ void TableItemScript::Describe(Fields<TableItemScript>& fields) {
   fields.Required("installButton", &TableItemScript::installButton);
 }
 
-void TableItemScript::BindStoreLink(Event<>& onClick, const DisplayModel& dm) {
+void TableItemScript::BindStoreLink(Object& item, Event<>& onClick, const DisplayModel& dm) {
   onClick.Clear();
-  onClick.Add([link = dm.launchUrl] {
+  onClick.Add([item = Ref<Object>(item), link = dm.launchUrl] {
     if (const Ref<PromoteManager> client = PromoteManager::Instance()) client->PlayClickSound();
-    appshell::OVNative::Instance().OpenURL(link, false);
+    // The store lies outside the game.
+    ParentControlManager::ShowBeforeLeaving(*item, [link] { appshell::OVNative::Instance().OpenURL(link, false); });
   });
 }
 
 void TableItemScript::Setup(const DisplayModel& dm, int /*index*/) {
-  BindStoreLink(installButton->OnClick, dm);
+  BindStoreLink(Owner(), installButton->OnClick, dm);
   icon->texture = dm.icon;
   appName->text = dm.appName;
   desc->text = dm.desc;

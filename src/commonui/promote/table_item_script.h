@@ -20,8 +20,8 @@ class TableItemScript final : public Component {
   /// The index is not used.
   void Setup(const DisplayModel& dm, int index);
 
-  /// Opens a store page from a banner or a line.
-  static void BindStoreLink(Event<>& onClick, const DisplayModel& dm);
+  /// Opens a store page from a banner or a line, behind the parental gate.
+  static void BindStoreLink(Object& item, Event<>& onClick, const DisplayModel& dm);
 
  private:
   Ref<TextureImage> icon;
