@@ -10,6 +10,8 @@
 #           journey is damaged in turn, in every way below: the game must start and play, and only that record may
 #           change. Damaged after a start, which keeps a good copy of each record, nothing may be lost at all; damaged
 #           before any, only what that record held, and the census must see a FIFO or a link to a device as damage.
+#           The reward for rating the game, which the journey never meets, is played for at Home once, and again after
+#           a kill before each of its writes: it may be paid once at most.
 #   monkey  random play in every scene and several seeds under the sanitizers, then the way home by finger.
 #   fuzz    each fuzz target for a while.
 #
@@ -93,6 +95,25 @@ census() {
   fi
   rm -rf "$copy"
 }
+
+# rating_start FOLDER: the finished journey's saves in a store that asks to be rated, from the wall clock of its end
+rating_start() {
+  cp -r "$work/finished/." "$1"
+  printf 'rating: {ifButtShow: true, buttCloseCountdown: 3}\n' >"$1/settings.yaml"
+  now=$(clock "$work/writes")
+}
+
+# rated NAME FOLDER: plays for the rating reward at Home; the census must pass and find the reward paid
+rated() {
+  if ! printf 'journey start\njourney home\njourney rating\ncensus\n' | play "$2" "$work/$1.census.log" --log-writes; then
+    fail "$1: the rating failed: $(tail -n 3 "$work/$1.census.log" | tr '\n' ' ')"
+    return 1
+  fi
+  grep -q 'the rating reward is paid' "$work/$1.census.log" || { fail "$1: the rating reward was not paid"; return 1; }
+}
+
+# rating_diamonds LOG: the diamonds that the census found in the wallet
+rating_diamonds() { grep -o 'The wallet holds [0-9]* diamonds' "$1" | tail -n 1 | cut -d' ' -f4; }
 
 # How the journey goes on from saves. The first run's journey cannot begin again once it is done; from there, going
 # home stands for the rest of the game.
@@ -205,6 +226,18 @@ run_case() {
       [ "$status" = 1 ] && grep -q 'another game is using the data folder' "$work/$name.log" ||
         { fail "$name: a second game on the folder ended with $status: $(tail -n 1 "$work/$name.log")"; return 1; }
       after "$name" "$folder" 0 "refused"
+      ;;
+    rating)  # rating N: a kill before write N of the rating's run, then the rating played for again
+      rating_start "$folder"
+      printf 'journey start\njourney home\njourney rating\n' | play "$folder" "$work/$name.log" --kill-before-write "$2"
+      status=$?
+      [ "$status" = 137 ] || { fail "$name: ended with $status before the write"; return 1; }
+      rated "$name" "$folder" || return 1
+      local paid
+      paid=$(rating_diamonds "$work/$name.census.log")
+      [ "$paid" -le "$(cat "$work/rating/diamonds")" ] ||
+        { fail "$name: the rating reward was paid twice: $paid diamonds, against $(cat "$work/rating/diamonds")"; return 1; }
+      pass "$name ($paid diamonds, against $(cat "$work/rating/diamonds") without the kill)"
       ;;
     damage)  # damage FILE HOW COPIES
       damage "$name" "$folder" "$2" "$3" "$4"
@@ -444,6 +477,13 @@ if [[ " $parts " == *" saves "* ]]; then
   count=${#moving[@]}
   echo "The journey takes $seconds s and writes $total times, $count of them moving creatures, eggs or boxes;" \
     "the copies kept before them take $(du -sh "$work/kept" | cut -f1)"
+  # The rating reward, which the journey does not meet, played for on its saves.
+  rm -rf "$work/rating" && mkdir -p "$work/rating/finished"
+  (rating_start "$work/rating/finished" && rated rating "$work/rating/finished") ||
+    { echo "soak: the rating reward is not paid; see $work/rating.census.log" >&2; exit 1; }
+  rating_diamonds "$work/rating.census.log" >"$work/rating/diamonds"
+  rating_writes=$(grep -c '^write ' "$work/rating.census.log")
+  echo "Rated on the finished saves, the wallet holds $(cat "$work/rating/diamonds") diamonds after $rating_writes writes"
   # ends I COUNT [SHARE]: whether case I of COUNT is one of the SHARE that play on to the journey's end
   ends() { echo $(($1 % (($2 + ${3:-$other_play_ons} - 1) / ${3:-$other_play_ons}) == 0)); }
   random() { echo $((RANDOM * 32768 + RANDOM)); }
@@ -470,6 +510,7 @@ if [[ " $parts " == *" saves "* ]]; then
       echo "signal $((1 + $(random) % total)) $(awk -v s="$moment_most" -v r=$RANDOM 'BEGIN { printf "%.2f", 1 + s * r / 32767 }') ${sig[i % 3]}"
     done
     for ((i = 0; i < seconds_games; ++i)); do echo "second ${moving[$(random) % count]} $i"; done
+    for ((n = 1; n <= rating_writes; ++n)); do echo "rating $n"; done
     for file in $(ls "$work/finished" | grep -v '\.pending$'); do
       for how in $damages; do echo "damage $file $how 0" && echo "damage $file $how 1"; done
     done

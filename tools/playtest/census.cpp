@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "appshell/app/five_star_rate_script.h"
 #include "core/saves/character/character_data.h"
 #include "core/saves/clothes/clothes_data.h"
 #include "core/saves/game_data.h"
@@ -42,6 +43,9 @@ struct Files {
   Json homeJson;
   core::AchievementData achievements;
   std::map<Island, core::IslandData> islands;
+  int diamonds = 0;
+  /// Whether the reward for rating the game has been paid, so that it is never offered again.
+  bool isRated = false;
 
   explicit Files(const std::filesystem::path& folder) {
     Read(folder / "CharacterData_saved.json", &character);
@@ -78,7 +82,10 @@ struct Files {
     if (!IsThere(path)) return;
     try {
       const auto bytes = SafeFile::Read(path);
-      if (bytes && FromNrbf<core::CharacterWalletData>(*bytes)) return;
+      if (const auto wallet = bytes ? FromNrbf<core::CharacterWalletData>(*bytes) : std::nullopt) {
+        if (wallet->walletData) diamonds = wallet->walletData->diamondCount;
+        return;
+      }
     } catch (const FormatError&) {
     }
     unreadable.push_back(Name(path));
@@ -87,7 +94,13 @@ struct Files {
   void CheckPreferences(const std::filesystem::path& path) {
     if (!IsThere(path)) return;
     const auto text = SafeFile::Read(path);
-    if (!text || !ParsedOrNull(*text).IsObject()) unreadable.push_back(Name(path));
+    const Json preferences = text ? ParsedOrNull(*text) : Json();
+    if (!preferences.IsObject()) {
+      unreadable.push_back(Name(path));
+      return;
+    }
+    const Json* rated = preferences.Find(appshell::FiveStarRateScript::RATE_KEY);
+    isRated = rated && rated->IsInteger() && rated->AsInteger() == 1;
   }
 
   static Json ParsedOrNull(const std::string& text) {
@@ -225,6 +238,9 @@ std::string Census::Take(const std::filesystem::path& dataFolder) {
     if (places.empty()) lost.push_back(skin);
     lines += fmt::format("{}: {}\n", skin, places.empty() ? "LOST" : fmt::format("{}", fmt::join(places, ", ")));
   }
+  // What a reward paid twice would show: the soak compares it with a run that was not killed.
+  lines += fmt::format("The wallet holds {} diamonds; the rating reward is {}.\n", files.diamonds,
+                       files.isRated ? "paid" : "still to be paid");
   std::vector<std::string> faults;
   if (!files.unreadable.empty()) faults.push_back(fmt::format("unreadable {}", fmt::join(files.unreadable, ", ")));
   if (!lost.empty()) faults.push_back(fmt::format("lost {}", fmt::join(lost, ", ")));

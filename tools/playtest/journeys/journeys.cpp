@@ -14,6 +14,7 @@
 #include "playtest/journeys/gifts.h"
 #include "playtest/journeys/leaving.h"
 #include "playtest/journeys/rafting.h"
+#include "playtest/journeys/rating.h"
 #include "playtest/journeys/spotting.h"
 #include "playtest/journeys/tutorial.h"
 #include "playtest/journeys/walking.h"
@@ -42,6 +43,7 @@ void PlayJourney(Player& player, std::string_view name) {
       {"start", StartPlaying},
       {"home", GoHome},
       {"raft", BoardRaft},
+      {"rating", RateTheGame},
       {"tutorial", [](Player& player) { PlayTheTutorial(player); }},
       {"everything", PlayEverything},
       {"bridge", Begin<minigames::DragDropActivity>},
