@@ -468,8 +468,14 @@ TEST(PromotionEntry, TheIconOpensTheMoreGamesDialogOnlyBehindTheGate) {
         R"({{"act":1,"data":{{"appInfo":[{{"markType":"ad","roundAngle":40,"highIconUrl":"{0}","lowIconUrl":"{0}",)"
         R"("appLaunchUrl":"{1}","appName":"Bubble Bay"}}]}}}})",
         service.Url("pic/bubbles.png"), STORE_LINK);
-    service.Server().Handle("promote_app/more/icon_info/v1",
-                            [icons](const auto&) { return test::LoopbackServer::Reply{.body = icons}; });
+    // The answer waits until the icon has shown the default: on a busy machine it could otherwise come before the
+    // icon's first frame, which would then fetch the server's icon at once. A failed run still gets it in the end.
+    const auto isAnswering = std::make_shared<std::atomic<bool>>(false);
+    service.Server().Handle("promote_app/more/icon_info/v1", [icons, isAnswering](const auto&) {
+      for (int wait = 0; wait < 3000 && !*isAnswering; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      return test::LoopbackServer::Reply{.body = icons};
+    });
     // The icon starts the client itself.
     service.Connect(false);
     player.WaitForScene("Intro");
@@ -480,6 +486,7 @@ TEST(PromotionEntry, TheIconOpensTheMoreGamesDialogOnlyBehindTheGate) {
     const Ref<commonui::WebImage> icon = FindObject("MoreGamesIcon")->GetComponent<commonui::WebImage>();
     EXPECT_EQ(icon->texture, PromoteManager::Instance()->defaultIcon());
     EXPECT_TRUE(IsShown("MoreGamesIcon/AdCornerMark"));
+    *isAnswering = true;
 
     // The server's icon takes the default's place at a turn of ten seconds.
     WaitForService(
