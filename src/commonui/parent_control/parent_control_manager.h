@@ -24,7 +24,8 @@ class ParentControlManager {
                                        Ref<Canvas> renderCanvas = nullptr, Ref<Object> origin = nullptr);
   /// The one way out of the game that a child's tap can take: `leave` runs once a grown-up has passed the gate, and
   /// never when the gate is closed. The gate stands on the active scene's own canvas, whatever the canvas of `asker`
-  /// is scaled to, and is drawn in front of it. Without the configuration's switch `leave` runs at once.
+  /// is scaled to, and is drawn in front of it; over a camera's view, which overlays pass in front of, it stays on the
+  /// canvas of an overlay asker. Without the configuration's switch `leave` runs at once.
   static void ShowBeforeLeaving(Object& asker, Callback leave);
   /// The same for an asker that goes away on the tap, such as an offer.
   static void ShowBeforeLeaving(Callback leave);
