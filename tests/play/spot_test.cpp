@@ -29,10 +29,29 @@ void PlaySpot(const char* playhouse, const std::function<void(Player&, world::Ac
   });
 }
 
+/// Whether a walker, wherever it stands on the stage, is drawn under the heart row: its tap area is its figure's.
+bool IsAWalkerUnderTheHearts() {
+  const Ref<Object> hearts = FindObject("SafeArea/Hearts");
+  if (!hearts) return false;
+  for (const Object* heart : hearts->Children()) {
+    const std::optional<Rect> place = ScreenRectOf(*heart);
+    if (!place) continue;
+    for (const Ref<minigames::SpotEnemy>& walker : Scenes::FindComponents<minigames::SpotEnemy>()) {
+      const std::optional<Rect> figure = ScreenRectOf(*walker->Owner().FindChild("TapArea"));
+      if (figure && figure->Overlaps(*place)) return true;
+    }
+  }
+  return false;
+}
+
+/// Its three floors leave the heart row in the corner clear.
 TEST(Spot, TappingTheCarriersOfEachLevelWinsAGemALevel) {
   PlaySpot("Dune", [](Player& player, world::Activity& launcher) {
     const int before = Diamonds();
+    bool isCovered = false;
+    player.OnStepped = [&](auto, double) { isCovered = isCovered || IsAWalkerUnderTheHearts(); };
     WinSpot(player);
+    EXPECT_FALSE(isCovered);
     EXPECT_TRUE(launcher.IsActivityCompleted());
     EXPECT_EQ(launcher.Data()->completedCount, 1);
     player.WaitUntil("the three gems", [&] { return Diamonds() == before + 3; });

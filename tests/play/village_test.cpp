@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/safe_file.h"
@@ -15,6 +16,7 @@
 #include "home/babies/baby_wuffet.h"
 #include "home/food/ui_food_item.h"
 #include "home/hatching/hatchbot9000.h"
+#include "home/hatching/hatchbot9000_timer_display.h"
 #include "home/hatching/popup_speed_up_hatch.h"
 #include "home/houses/home.h"
 #include "home/houses/home_area.h"
@@ -25,6 +27,7 @@
 #include "playtest/journeys/walking.h"
 #include "playtest/sight.h"
 #include "presentation/hints/hint.h"
+#include "presentation/widgets/price_tag.h"
 #include "world/character/character.h"
 #include "world/character/obstacle_slider.h"
 #include "world/character/open_place.h"
@@ -232,6 +235,52 @@ void SeedFullVillage() {
       "homeDesertAreaAccessState": 2, "homeIceAreaAccessState": 2, "homeFairytaleAreaAccessState": 2})");
 }
 
+class OnEachScreenOfTheVillage : public testing::TestWithParam<std::pair<int, int>> {};
+
+/// The first price or countdown that shows cut by an edge of the screen, or none.
+std::string CutSign() {
+  const Rect screen{Vec2(0), Screen::Size()};
+  const auto isCut = [&](Ref<Object> sign) {
+    const Ref<Sprite> picture = sign ? sign->GetComponent<Sprite>() : nullptr;
+    if (!picture || !IsShown(sign)) return false;
+    const std::optional<Rect> rect = Camera::Main()->BoundsOnScreen(picture->WorldBounds());
+    constexpr float SLACK = 1;
+    return rect && rect->Overlaps({screen.min + SLACK, screen.max - SLACK}) &&
+           (rect->min.x < -SLACK || rect->min.y < -SLACK || rect->max.x > screen.max.x + SLACK ||
+            rect->max.y > screen.max.y + SLACK);
+  };
+  for (const Ref<presentation::PriceTag>& tag : Scenes::FindComponents<presentation::PriceTag>()) {
+    if (isCut(tag->Owner().FindChild("Face"))) return tag->Owner().Path();
+  }
+  for (const Ref<home::Hatchbot9000TimerDisplay>& timer : Scenes::FindComponents<home::Hatchbot9000TimerDisplay>()) {
+    if (isCut(timer->Owner().FindChild("Plate"))) return timer->Owner().Path();
+  }
+  return "";
+}
+
+TEST_P(OnEachScreenOfTheVillage, NoEdgeOfACloseUpCutsAPriceOrACountdown) {
+  // The first house built, one egg ready beside it, the next counting down, and every other plot for sale.
+  SeedBasket({});
+  WriteSave(HOME_FILE, R"({"visited": true, "housesData": [
+      {"houseID": 1, "currentTier": 1, "residentData": {"skin": "Tiger", "status": 4, "hatchDuration": 8,
+       "timestamp": "06/01/2026 10:00:00", "feedTS": "06/15/2026 10:00:00"}},
+      {"houseID": 2, "residentData": {"skin": "Zebra", "status": 1, "hatchDuration": 60, "timestamp": "06/01/2026 10:00:00"}},
+      {"houseID": 3, "residentData": {"skin": "JungleFlower", "status": 1, "hatchDuration": 3000,
+       "timestamp": "06/15/2026 10:00:00"}}]})");
+  PlayOptions options{.scene = "Home"};
+  std::tie(options.game.width, options.game.height) = GetParam();
+  Play(options, [](Player& player) {
+    std::string cut;
+    player.OnStepped = [&](auto, double) {
+      if (cut.empty() && !IsScreenCovered()) cut = CutSign();
+    };
+    WaitUntilFree(player);
+    HatchEgg(player, "Zebra");
+    FeedAndGrow(player, "Zebra");
+    EXPECT_EQ(cut, "");
+  });
+}
+
 TEST(Village, AFullVillageStandingStillWritesNothing) {
   SeedFullVillage();
   Play({.scene = "Home"}, [](Player& player) {
@@ -436,6 +485,7 @@ TEST_P(FoodBar, LeavesEveryResidentOfTheQuarterAndTheCreatureInSightFromEitherRo
 }
 
 INSTANTIATE_TEST_SUITE_P(All, FoodBar, EACH_SCREEN, ScreenName);
+INSTANTIATE_TEST_SUITE_P(All, OnEachScreenOfTheVillage, EACH_SCREEN, ScreenName);
 
 }  // namespace
 }  // namespace playtest

@@ -1,7 +1,5 @@
 #include "home/hatching/hatchbot9000_timer_display.h"
 
-#include <algorithm>
-
 #include "core/saves/home/resident_data.h"
 #include "engine/base/wall_clock.h"
 #include "engine/render/camera.h"
@@ -9,14 +7,13 @@
 #include "engine/render/world_text.h"
 #include "engine/tween/tween.h"
 #include "home/hatching/incubation_time_text.h"
+#include "presentation/widgets/uncut_sign.h"
 
 namespace home {
 
 namespace {
 
 constexpr float SCALE_TIME = 0.5f;
-/// The share of the screen's width that the plate keeps from its sides.
-constexpr float SCREEN_MARGIN = 0.01f;
 
 }  // namespace
 
@@ -47,7 +44,6 @@ bool Hatchbot9000TimerDisplay::Restart(const core::ResidentData& data) {
 
 void Hatchbot9000TimerDisplay::UpdateTimer() {
   SetText();
-  KeepOnScreen();
   if (Remaining() > -1) return;
   OnHatched.Raise();
   Hide();
@@ -64,22 +60,9 @@ void Hatchbot9000TimerDisplay::KeepOnScreen() {
   const Ref<Camera> camera = Camera::Main();
   const Ref<Sprite> sprite = plate ? plate->GetComponent<Sprite>() : nullptr;
   if (!camera || !sprite) return;
-  // While the robot's middle is in view, the plate slides along its top, by up to half its width, rather than be cut by
-  // a side of a close view. A robot out of view keeps its plate over it.
-  const float halfWidth = sprite->picture.Size().x / 2 * plate->WorldScale().x;
-  if (halfWidth <= 0) return;
-  const Vec3 middle = Owner().Position();
-  const float seen = camera->WorldToViewport(middle).x;
-  const float left = camera->WorldToViewport(middle - Vec3(halfWidth, 0, 0)).x;
-  const float right = camera->WorldToViewport(middle + Vec3(halfWidth, 0, 0)).x;
-  const float width = right - left;
-  float shift = 0;
-  if (width > 0 && seen >= 0 && seen <= 1) {
-    if (left < SCREEN_MARGIN) shift = (SCREEN_MARGIN - left) / width;
-    if (right > 1 - SCREEN_MARGIN) shift = (1 - SCREEN_MARGIN - right) / width;
-  }
-  const float offset = std::clamp(shift, -0.5f, 0.5f) * 2 * halfWidth / std::max(Owner().WorldScale().x, 0.01f);
-  plate->SetLocalPosition({offset, plate->LocalPosition().y, plate->LocalPosition().z});
+  // The plate slides about the robot's top rather than be cut by an edge of a close view.
+  plate->SetLocalPosition(Vec3(0));
+  presentation::SlideUncut(*camera, *sprite, Owner().Position(), *plate);
 }
 
 void Hatchbot9000TimerDisplay::SetText() { m_text->text = IncubationTimeText(Remaining()); }

@@ -30,6 +30,8 @@ class Hatchbot9000TimerDisplay final : public Component {
 
  private:
   void Created() override { Owner().SetLocalScale(0); }
+  /// Once the view has moved for the frame.
+  void LateUpdate() override { KeepOnScreen(); }
   /// Returns whether there is anything left to count.
   bool Restart(const core::ResidentData& data);
   double Remaining() const;

@@ -1,9 +1,11 @@
 #include "presentation/widgets/price_tag.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/world_text.h"
 #include "engine/tween/tween.h"
 #include "presentation/tweens/tween_animator.h"
+#include "presentation/widgets/uncut_sign.h"
 
 namespace presentation {
 
@@ -42,6 +44,17 @@ void PriceTag::Created() {
   m_tagAnimator->Preset(DISAPPEAR_PRESET).performCompleteEvent = true;
   m_tagAnimator->AddCustomCompleteEvent(DISAPPEAR_PRESET, this, &PriceTag::HideInternals);
   m_tagAnimator->AddCustomCompleteEvent(DISAPPEAR_PRESET, this, &PriceTag::ResetToInitPos);
+}
+
+void PriceTag::LateUpdate() { KeepUncut(); }
+
+void PriceTag::KeepUncut() {
+  ResetToInitPos();
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<Object> face = m_textObject->Owner().Parent();
+  const Ref<Sprite> picture = face ? face->GetComponent<Sprite>() : nullptr;
+  if (!camera || !picture || m_isDisappeared) return;
+  SlideUncut(*camera, *picture, Owner().Position(), Owner());
 }
 
 void PriceTag::SetPrice(int value) { m_textObject->text = std::to_string(value); }

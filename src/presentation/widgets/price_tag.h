@@ -34,6 +34,10 @@ class PriceTag final : public Component, public PressHandler, public ReleaseHand
 
  private:
   void Created() override;
+  void LateUpdate() override;
+  /// Slides the tag so that no edge of the screen cuts it, as a close view would: into the screen while the point
+  /// that it hangs over is in view, else out of it.
+  void KeepUncut();
 
   void ShowInternals();
   void HideInternals();
