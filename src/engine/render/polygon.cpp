@@ -191,6 +191,17 @@ std::vector<std::uint16_t> Triangulate(std::span<const Vec2> polygon) {
   return triangles;
 }
 
+bool IsSimple(std::span<const Vec2> polygon) {
+  const std::size_t count = polygon.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t j = i + 2; j < count; ++j) {
+      if (i == 0 && j == count - 1) continue;
+      if (Cross(polygon[i], polygon[i + 1], polygon[j], polygon[(j + 1) % count])) return false;
+    }
+  }
+  return SignedArea(polygon) > 0;
+}
+
 std::optional<HoledPolygon> TriangulateWithHoles(std::span<const Vec2> outer, std::span<const Polygon> holes) {
   HoledPolygon holed{{outer.begin(), outer.end()}};
   double area = PreciseArea(outer);

@@ -32,6 +32,8 @@ std::vector<Vec2> SmoothCurve(std::span<const Vec2> points, bool isClosed);
 /// At each point the unit vector to the right of the line, which is outwards on a counter-clockwise polygon.
 std::vector<Vec2> Normals(std::span<const Vec2> points, bool isClosed);
 
+/// Whether no two of its edges cross.
+bool IsSimple(std::span<const Vec2> polygon);
 /// Three indices for each triangle of a counter-clockwise polygon that does not cross itself.
 std::vector<std::uint16_t> Triangulate(std::span<const Vec2> polygon);
 /// A polygon with holes in it, as one outline that runs in to each hole along a cut and back along the same cut, and

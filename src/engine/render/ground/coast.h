@@ -53,10 +53,10 @@ class Coast {
   const Outside& GetOutside() const;
   /// A smooth line along the outline itself.
   void DrawRim(DrawList& list, float width, Color color) const;
-
- private:
+  /// Where a band's edge runs now.
   Polygon Ring(const Reach& reach) const;
 
+ private:
   Polygon m_points;
   /// At each point, the steps that make one unit of a band's width, of its drop, and of the rim's width.
   std::vector<Vec2> m_widthSteps;
