@@ -1,5 +1,6 @@
 #include "engine/render/polygon.h"
 
+#include <limits>
 #include <numeric>
 
 namespace engine {
@@ -53,6 +54,33 @@ bool IsEar(std::span<const Vec2> polygon, std::span<const std::uint16_t> left, V
   return std::ranges::none_of(left, [&](std::uint16_t index) {
     const Vec2 p = polygon[index];
     return p != a && p != b && p != c && Turn(a, b, p) > 0 && Turn(b, c, p) > 0 && Turn(c, a, p) >= 0;
+  });
+}
+
+/// Twice the triangle's area as Turn gives it, and a polygon's area, to the precision that a sum of many needs.
+double PreciseTurn(glm::dvec2 a, glm::dvec2 b, glm::dvec2 c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+double PreciseArea(std::span<const Vec2> polygon) {
+  double twice = 0;
+  for (std::size_t i = 2; i < polygon.size(); ++i) twice += PreciseTurn(polygon[0], polygon[i - 1], polygon[i]);
+  return twice / 2;
+}
+
+/// Whether the two segments cross, touching aside.
+bool Cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+  return Turn(a, b, c) * Turn(a, b, d) < 0 && Turn(c, d, a) * Turn(c, d, b) < 0;
+}
+
+/// Whether the cut from `from` to `to` crosses none of the polygons' edges but at its own ends.
+bool IsClear(Vec2 from, Vec2 to, std::span<const Polygon* const> polygons) {
+  return std::ranges::none_of(polygons, [&](const Polygon* polygon) {
+    for (std::size_t i = 0; i < polygon->size(); ++i) {
+      const Vec2 a = (*polygon)[i], b = (*polygon)[(i + 1) % polygon->size()];
+      if (a == from || a == to || b == from || b == to) continue;
+      if (Cross(from, to, a, b)) return true;
+    }
+    return false;
   });
 }
 
@@ -161,6 +189,62 @@ std::vector<std::uint16_t> Triangulate(std::span<const Vec2> polygon) {
     for (const std::size_t at : {(ear + left.size() - 1) % left.size(), ear % left.size()}) cuts[at] = cutAt(at);
   }
   return triangles;
+}
+
+bool IsSimple(std::span<const Vec2> polygon) {
+  const std::size_t count = polygon.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t j = i + 2; j < count; ++j) {
+      if (i == 0 && j == count - 1) continue;
+      if (Cross(polygon[i], polygon[i + 1], polygon[j], polygon[(j + 1) % count])) return false;
+    }
+  }
+  return SignedArea(polygon) > 0;
+}
+
+std::optional<HoledPolygon> TriangulateWithHoles(std::span<const Vec2> outer, std::span<const Polygon> holes) {
+  HoledPolygon holed{{outer.begin(), outer.end()}};
+  double area = PreciseArea(outer);
+  for (std::size_t hole = 0; hole < holes.size(); ++hole) {
+    // Run round the hole the other way, from its point nearest to one of the outline's that a straight cut reaches
+    // crossing nothing.
+    const Polygon& around = holes[hole];
+    std::vector<const Polygon*> inTheWay{&holed.points};
+    for (const Polygon& other : holes.subspan(hole)) inTheWay.push_back(&other);
+    std::optional<std::pair<std::size_t, std::size_t>> cut;
+    float shortest = ENDLESS;
+    for (std::size_t from = 0; from < around.size(); ++from) {
+      for (std::size_t to = 0; to < holed.points.size(); ++to) {
+        const float length = SquaredLength(holed.points[to] - around[from]);
+        if (length < shortest && IsClear(around[from], holed.points[to], inTheWay)) {
+          shortest = length;
+          cut = {from, to};
+        }
+      }
+    }
+    if (!cut) return std::nullopt;
+    Polygon inserted;
+    for (std::size_t step = 0; step <= around.size(); ++step) {
+      inserted.push_back(around[(cut->first + around.size() - step) % around.size()]);
+    }
+    inserted.push_back(holed.points[cut->second]);
+    holed.points.insert(holed.points.begin() + static_cast<std::ptrdiff_t>(cut->second) + 1, inserted.begin(),
+                        inserted.end());
+    area -= PreciseArea(around);
+  }
+  if (holed.points.size() > std::numeric_limits<std::uint16_t>::max()) return std::nullopt;
+  holed.triangles = Triangulate(holed.points);
+  // Ears cut from an outline that touches itself along its cuts may go wrong; then the triangles overlap or turn over.
+  double covered = 0;
+  for (std::size_t i = 0; i < holed.triangles.size(); i += 3) {
+    const double turn = PreciseTurn(holed.points[holed.triangles[i]], holed.points[holed.triangles[i + 1]],
+                                    holed.points[holed.triangles[i + 2]]);
+    if (turn < 0) return std::nullopt;
+    covered += turn / 2;
+  }
+  constexpr double ERROR = 1e-5;
+  if (std::abs(covered - area) > ERROR * PreciseArea(outer)) return std::nullopt;
+  return holed;
 }
 
 std::vector<Segment> JointRim(std::span<const Polygon> polygons) {

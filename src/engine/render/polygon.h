@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,8 +32,19 @@ std::vector<Vec2> SmoothCurve(std::span<const Vec2> points, bool isClosed);
 /// At each point the unit vector to the right of the line, which is outwards on a counter-clockwise polygon.
 std::vector<Vec2> Normals(std::span<const Vec2> points, bool isClosed);
 
+/// Whether no two of its edges cross.
+bool IsSimple(std::span<const Vec2> polygon);
 /// Three indices for each triangle of a counter-clockwise polygon that does not cross itself.
 std::vector<std::uint16_t> Triangulate(std::span<const Vec2> polygon);
+/// A polygon with holes in it, as one outline that runs in to each hole along a cut and back along the same cut, and
+/// its triangles.
+struct HoledPolygon {
+  Polygon points;
+  std::vector<std::uint16_t> triangles;
+};
+/// The triangles of a counter-clockwise polygon less counter-clockwise holes, each of which lies inside it and apart
+/// from the others; none where they could not be made so that they cover just that.
+std::optional<HoledPolygon> TriangulateWithHoles(std::span<const Vec2> outer, std::span<const Polygon> holes);
 /// The rim of several overlapping polygons taken together, such as an island and its jetty: their edges, less what
 /// lies inside another of them.
 std::vector<Segment> JointRim(std::span<const Polygon> polygons);

@@ -31,6 +31,32 @@ TEST_F(GroundTest, ACurlingOutlinePassesThroughItsPointsAndIsFilledExactly) {
   EXPECT_NEAR(area, SignedArea(curve), 0.05f);
 }
 
+TEST_F(GroundTest, AFillWithHolesCoversItsOutlineLessTheHolesOnce) {
+  Outline& outline = Object::Create("Bay").AddComponent<Outline>();
+  outline.SetPoints({{0, 0}, {-3, 30}, {40, 42}, {44, 30}, {14, 26}, {13, 12}, {40, 14}, {42, 12}, {38, -2}});
+  const Polygon& curve = outline.LocalPoints();
+  // Two holes on either side of the bay's inlet, the second a hook whose cut must find its way round it.
+  const std::vector<Polygon> holes{{{2, 20}, {5, 17}, {8, 20}, {5, 24}},
+                                   {{20, 32}, {32, 34}, {32, 38}, {30, 38}, {30, 36}, {22, 35}}};
+  const std::optional<HoledPolygon> holed = TriangulateWithHoles(curve, holes);
+  ASSERT_TRUE(holed);
+  double area = 0;
+  for (std::size_t i = 0; i < holed->triangles.size(); i += 3) {
+    const Vec2 a = holed->points[holed->triangles[i]], b = holed->points[holed->triangles[i + 1]],
+               c = holed->points[holed->triangles[i + 2]];
+    EXPECT_GE(Turn(a, b, c), 0);
+    area += Turn(a, b, c) / 2;
+    const Vec2 middle = (a + b + c) / 3.0f;
+    EXPECT_TRUE(IsInside(middle, curve));
+    for (const Polygon& hole : holes) EXPECT_FALSE(IsInside(middle, hole)) << "a triangle lies in a hole";
+  }
+  EXPECT_NEAR(area, SignedArea(curve) - SignedArea(holes[0]) - SignedArea(holes[1]), 0.05);
+
+  // A hole that reaches out of the outline leaves nothing that would cover just the rest.
+  const std::vector<Polygon> across{{{10, 5}, {20, 5}, {20, 20}, {10, 20}}};
+  EXPECT_FALSE(TriangulateWithHoles(curve, across));
+}
+
 TEST_F(GroundTest, WhatLiesOutsideAnOutlineIsCoveredOnceUpToItsEdge) {
   Outline& outline = Object::Create("Bay").AddComponent<Outline>();
   outline.SetPoints({{0, 0}, {-3, 30}, {40, 42}, {44, 30}, {14, 26}, {13, 12}, {40, 14}, {42, 12}, {38, -2}});
@@ -89,41 +115,54 @@ TEST_F(GroundTest, AnIslandLaidBeneathTheSeaLooksAsOneFilledOverIt) {
   EXPECT_GT(sea, 100);
 }
 
-TEST_F(GroundTest, MarksHiddenUnderAPatchOrAPondAreLeftOutAndNothingShowsOfIt) {
+TEST_F(GroundTest, GroundHiddenUnderAPatchOrAPondIsLeftOutAndNothingShowsOfIt) {
   // The same ground with the patch and the pond a shade short of opaque: they cover nothing by the rule, and a blend at
-  // 0.999 moves a pixel by under one step of 255, so that the two may differ by the rounding alone.
-  const auto ground = [](std::string_view alpha) {
+  // 0.999 moves a pixel by under one step of 255, so that the two may differ by the rounding alone. Without marks, what
+  // is left out is the meadow's fill under the lake.
+  struct Marks {
+    std::string_view island, meadow;
+  };
+  const auto ground = [](std::string_view alpha, const Marks& marks) {
     return fmt::format(R"(
 - {{name: Camera, position: [0, 14, 2], rotation: [40, 0, 0], Camera: {{}}}}
 - {{name: Sea, Sea: {{color: "#0000ff"}}}}
 - name: Island
   Outline: [[-40, -10], [40, -10], [40, 60], [-40, 60]]
-  Land: {{color: "#33cc33", tufts: Flowers}}
+  Land: {{color: "#33cc33", {1}}}
   children:
     - name: Meadow
       Outline: {{points: [[-14, 8], [14, 8], [14, 30], [-14, 30]], smooth: false}}
-      Patch: {{color: "#ffcc66{0}", tufts: Grass}}
+      Patch: {{color: "#ffcc66{0}", {2}}}
       children:
         - {{name: Lake, Outline: [[-5, 14], [5, 14], [5, 22], [-5, 22]], Pond: {{color: "#4cc3ee{0}", groundColor: "#ffcc66"}}}})",
-                       alpha);
+                       alpha, marks.island, marks.meadow);
   };
   Screen::SetSize(320, 180);
   Time::SetScale(0);
-  test::LoadSceneText(ground(""));
-  const Bitmap covered = Rendering::Screenshot();
-  const double coveredScreens = Rendering::ScreensDrawn();
-  test::LoadSceneText(ground("fe"));
-  const Bitmap drawn = Rendering::Screenshot();
-  const double drawnScreens = Rendering::ScreensDrawn();
-  Time::SetScale(1);
+  for (const Marks& marks :
+       {Marks{"tufts: Flowers", "tufts: Grass"}, Marks{"blotches: 0, tufts: None", "blotches: 0, tufts: None"}}) {
+    SCOPED_TRACE(marks.meadow);
+    test::LoadSceneText(ground("", marks));
+    const Bitmap covered = Rendering::Screenshot();
+    const double coveredScreens = Rendering::ScreensDrawn();
+    test::LoadSceneText(ground("fe", marks));
+    const Bitmap drawn = Rendering::Screenshot();
+    const double drawnScreens = Rendering::ScreensDrawn();
 
-  int differing = 0;
-  for (std::size_t i = 0; i < covered.Bytes().size(); ++i) {
-    differing += std::abs(covered.Bytes()[i] - drawn.Bytes()[i]) > 2;
+    int differing = 0, water = 0;
+    for (std::size_t i = 0; i < covered.Bytes().size(); ++i) {
+      differing += std::abs(covered.Bytes()[i] - drawn.Bytes()[i]) > 2;
+    }
+    for (int y = 0; y < covered.Height(); ++y) {
+      for (int x = 0; x < covered.Width(); ++x) water += covered.Pixel(x, y) == Color::FromHex(0x4cc3ee);
+    }
+    EXPECT_EQ(differing, 0);
+    const double waterShare = static_cast<double>(water) / (covered.Width() * covered.Height());
+    EXPECT_GT(waterShare, 0.02);
+    EXPECT_LT(coveredScreens, drawnScreens - 0.8 * waterShare)
+        << "the island's marks under the meadow, and the meadow's fill and marks under the lake";
   }
-  EXPECT_EQ(differing, 0);
-  EXPECT_LT(coveredScreens, drawnScreens - 0.02)
-      << "the island's marks under the meadow and the meadow's under the lake";
+  Time::SetScale(1);
 }
 
 TEST_F(GroundTest, ABlotchWithItsHiddenPartsLeftOutLooksAsItDidWhole) {

@@ -81,12 +81,15 @@ void Coast::DrawLip(DrawList& list, float drop, Color ground) const {
   DrawBand(list, {}, {LIP_LINE * 0.5f, drop}, Deepened(ground, LIP_SHADE));
 }
 
-void Coast::DrawFill(DrawList& list, Color color, const Material& material) const {
-  if (!material && color.a >= 1 && list.FillIfCovered(m_points, color)) return;
+void Coast::DrawFill(DrawList& list, Color color, const Material& material, const HoledPolygon* cut) const {
+  const bool isPlain = !material && color.a >= 1;
+  if (isPlain && list.FillIfCovered(m_points, color)) return;
+  const bool isCut = isPlain && cut;
+  const Polygon& points = isCut ? cut->points : m_points;
   std::vector<Vertex> vertices;
-  vertices.reserve(m_points.size());
-  for (const Vec2 point : m_points) vertices.push_back({OnGround(point), point / UNITS_PER_TEXTURE, color});
-  list.AddTriangles(vertices, m_triangles, {.material = material || color.a < 1 ? &material : &OpaqueFill()});
+  vertices.reserve(points.size());
+  for (const Vec2 point : points) vertices.push_back({OnGround(point), point / UNITS_PER_TEXTURE, color});
+  list.AddTriangles(vertices, isCut ? cut->triangles : m_triangles, {.material = isPlain ? &OpaqueFill() : &material});
 }
 
 void Coast::DrawFillEdge(DrawList& list, Color color) const {

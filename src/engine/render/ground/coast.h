@@ -31,8 +31,9 @@ class Coast {
   void DrawBand(DrawList& list, const Reach& near, const Reach& far, Color color) const;
   /// The bank of ground of this colour, with its dark line.
   void DrawLip(DrawList& list, float drop, Color ground) const;
-  /// The inside of the outline, with a hard edge for DrawRim to cover.
-  void DrawFill(DrawList& list, Color color, const Material& material) const;
+  /// The inside of the outline, with a hard edge for DrawRim to cover. A plain opaque fill may leave out holes, where
+  /// what is drawn later hides it: `cut` is then the outline with its holes.
+  void DrawFill(DrawList& list, Color color, const Material& material, const HoledPolygon* cut = nullptr) const;
   /// What DrawFill would draw along the outline, as far in as any band reaches beneath the fill: all that it changes
   /// once the fill's colour has been laid beneath the bands.
   void DrawFillEdge(DrawList& list, Color color) const;
@@ -52,10 +53,10 @@ class Coast {
   const Outside& GetOutside() const;
   /// A smooth line along the outline itself.
   void DrawRim(DrawList& list, float width, Color color) const;
-
- private:
+  /// Where a band's edge runs now.
   Polygon Ring(const Reach& reach) const;
 
+ private:
   Polygon m_points;
   /// At each point, the steps that make one unit of a band's width, of its drop, and of the rim's width.
   std::vector<Vec2> m_widthSteps;

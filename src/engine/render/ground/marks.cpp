@@ -22,6 +22,8 @@ constexpr Vec3 UPRIGHT{0, 0.866f, 0.5f};
 /// Beyond its radius on the ground, a mark's upright parts, the tallest of which stands under a unit high, cover no
 /// ground farther than this from the cameras that look down on it.
 constexpr float HIDDEN_MARGIN = 2;
+/// A mark that lies flat covers nothing beyond its radius; this is for the rounding of the cover's edge.
+constexpr float FLAT_HIDDEN_MARGIN = 0.1f;
 
 void AddFlatEllipse(Shapes& shapes, Vec2 center, Vec2 radii, Color color) {
   shapes.AddEllipse(OnGround(center), RIGHT * radii.x, FORWARD * radii.y, color);
@@ -169,7 +171,7 @@ void Marks::StrewBlotches(const Polygon& area, Color ground, float density, Rand
     const float radius =
         std::min(random.Range(SMALLEST_BLOTCH, LARGEST_BLOTCH), DistanceToLine(point, area, true) / REACH);
     const Color color = random.Chance(0.55f) ? Sunlit(ground, LIGHT) : Deepened(ground, SHADE);
-    Shapes& shapes = AddMark(point, radius * REACH);
+    Shapes& shapes = AddMark(point, radius * REACH, true);
     const float turn = random.Range(0.0f, 2 * PI);
     std::array<Lobe, LOBES> lobes;
     for (int lobe = 0; lobe < LOBES; ++lobe) {
@@ -212,10 +214,11 @@ void Marks::AddTuft(Vec2 point, Tufts kind, Color color, Random& random) {
   }
 }
 
-Shapes& Marks::AddMark(Vec2 center, float radius) {
+Shapes& Marks::AddMark(Vec2 center, float radius, bool isFlat) {
   const auto bits = [](float value) { return std::uint64_t{std::bit_cast<std::uint32_t>(value)}; };
   Random byPlace(bits(center.x) << 32 | bits(center.y));
-  return m_marks.emplace_back(Mark{OnGround(center), radius, byPlace.Value()}).shapes;
+  const float margin = isFlat ? FLAT_HIDDEN_MARGIN : HIDDEN_MARGIN;
+  return m_marks.emplace_back(Mark{OnGround(center), radius, byPlace.Value(), {}, margin}).shapes;
 }
 
 void Marks::HideUnder(std::span<const Polygon> covers, const Mat4& toWorld) {
@@ -226,7 +229,7 @@ void Marks::HideUnder(std::span<const Polygon> covers, const Mat4& toWorld) {
     mark.cover = -1;
     for (std::size_t i = 0; i < covers.size() && mark.cover < 0; ++i) {
       if (bounds[i].Contains(center) && IsInside(center, covers[i]) &&
-          DistanceToLine(center, covers[i], true) > mark.radius + HIDDEN_MARGIN) {
+          DistanceToLine(center, covers[i], true) > mark.radius + mark.hiddenMargin) {
         mark.cover = static_cast<int>(i);
       }
     }

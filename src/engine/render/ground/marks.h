@@ -33,11 +33,13 @@ class Marks {
     /// From 0 to 1, by its place alone: the rarer are left out first where marks crowd together in the distance.
     float rarity;
     Shapes shapes;
+    /// How far inside a cover it must lie beyond its radius to be hidden.
+    float hiddenMargin;
     /// The index of the cover that hides it, if any.
     int cover = -1;
   };
 
-  Shapes& AddMark(Vec2 center, float radius);
+  Shapes& AddMark(Vec2 center, float radius, bool isFlat = false);
 
   std::vector<Mark> m_marks;
 };

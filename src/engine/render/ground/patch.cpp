@@ -10,6 +10,9 @@ constexpr float RIM_LIGHT = 0.3f, EDGE_SHADE = 0.45f;
 constexpr float TUFT_SHADE = 0.8f, RIPPLE_SHADE = 0.5f;
 /// Marks may hide under this many of the patches and ponds over them; more are not looked for.
 constexpr std::size_t MOST_COVERS = 16;
+/// A hole in the fill stops this far inside the edge of what covers it, and as far from the fill's own edge and the
+/// other holes, so that no pixel along the edge is left undrawn.
+constexpr float HOLE_MARGIN = 0.1f;
 
 }  // namespace
 
@@ -58,6 +61,30 @@ Marks Patch::StrewMarks() const {
   return marks;
 }
 
+std::optional<HoledPolygon> Patch::CutFill() const {
+  const Polygon& outline = GetCoast().Points();
+  const Mat4 toLocal = glm::inverse(Owner().WorldMatrix());
+  std::vector<Polygon> holes;
+  std::vector<Rect> taken;
+  for (const Cover& cover : m_covers) {
+    Polygon hole;
+    for (const Vec2 point : cover.area) hole.push_back(GroundPoint(toLocal * Vec4(OnGround(point), 1)));
+    if (SignedArea(hole) < 0) std::ranges::reverse(hole);
+    const std::vector<Vec2> normals = Normals(hole, true);
+    for (std::size_t i = 0; i < hole.size(); ++i) hole[i] -= normals[i] * HOLE_MARGIN;
+    const Rect bounds{BoundsOf(hole).min - HOLE_MARGIN, BoundsOf(hole).max + HOLE_MARGIN};
+    const bool isApart = std::ranges::none_of(taken, [&](const Rect& other) { return bounds.Overlaps(other); });
+    const bool isInside = std::ranges::all_of(hole, [&](Vec2 point) {
+      return IsInside(point, outline) && DistanceToLine(point, outline, true) > HOLE_MARGIN;
+    });
+    if (!isApart || !isInside || SignedArea(hole) <= 0) continue;
+    holes.push_back(std::move(hole));
+    taken.push_back(bounds);
+  }
+  if (holes.empty()) return std::nullopt;
+  return TriangulateWithHoles(outline, holes);
+}
+
 void Patch::DrawStage(DrawList& list, Stage /*stage*/) const {
   DrawLip(list);
   DrawTop(list);
@@ -70,19 +97,23 @@ void Patch::DrawLip(DrawList& list) const {
 void Patch::DrawTop(DrawList& list) const {
   // A raised edge catches the light; a flat one is drawn with a line.
   const Color edge = m_lip > 0 ? Sunlit(m_color, RIM_LIGHT) : Deepened(m_color, EDGE_SHADE);
-  if (list.IsLaid(*this)) {
-    GetCoast().DrawFillEdge(list, m_color);
-  } else {
-    GetCoast().DrawFill(list, m_color, material);
+  if (!m_marks) {
+    m_marks = StrewMarks();
+    m_cutFill = CutFill();
   }
-  GetCoast().DrawRim(list, RIM_WIDTH, m_edgeColor.value_or(edge));
-  if (!m_marks) m_marks = StrewMarks();
   std::array<bool, MOST_COVERS> isShown{};
   const Camera* camera = list.CurrentCamera();
   for (std::size_t i = 0; i < m_covers.size(); ++i) {
     const Ref<GroundArt>& art = m_covers[i].art;
     isShown[i] = art && art->IsActiveAndEnabled() && (!camera || camera->cullingMask.Contains(art->Owner().GetLayer()));
   }
+  if (list.IsLaid(*this)) {
+    GetCoast().DrawFillEdge(list, m_color);
+  } else {
+    const bool isAllShown = std::all_of(isShown.begin(), isShown.begin() + m_covers.size(), std::identity());
+    GetCoast().DrawFill(list, m_color, material, m_cutFill && isAllShown ? &*m_cutFill : nullptr);
+  }
+  GetCoast().DrawRim(list, RIM_WIDTH, m_edgeColor.value_or(edge));
   m_marks->Draw(list, isShown);
 }
 

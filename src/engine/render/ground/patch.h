@@ -34,6 +34,7 @@ class Patch : public GroundArt {
  private:
   void Loaded() override { OutlinePoints(); }
   Marks StrewMarks() const;
+  std::optional<HoledPolygon> CutFill() const;
 
   Color m_color = Color::FromHex(0x88d961);
   /// The height of the bank on which it stands.
@@ -47,8 +48,10 @@ class Patch : public GroundArt {
 
   mutable std::optional<Coast> m_coast;
   mutable std::optional<Marks> m_marks;
-  /// Drawn over the marks, and hiding some of them, made with them.
+  /// Drawn over the marks and the fill, and hiding some of them, made with them.
   mutable std::vector<Cover> m_covers;
+  /// The fill less what the covers hide of it, for when all of them are shown; none where nothing is left out.
+  mutable std::optional<HoledPolygon> m_cutFill;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class Pond final : public GroundArt {
   void Loaded() override { OutlinePoints(); }
   void DrawStage(DrawList& list, Stage stage) const override;
   void DrawGlints(DrawList& list) const;
+  std::optional<HoledPolygon> OpenWater() const;
 
   Color m_color = Color::FromHex(0x4cc3ee);
   /// The colour of the ground round it, from which the bank takes its own.
@@ -30,6 +31,9 @@ class Pond final : public GroundArt {
 
   mutable std::optional<Coast> m_coast;
   mutable std::vector<Vec2> m_glints;
+  /// The open water inside the bands, which hide the fill's edge, made with the coast; none where the bands may not
+  /// hide it all.
+  mutable std::optional<HoledPolygon> m_openWater;
 };
 
 }  // namespace engine
