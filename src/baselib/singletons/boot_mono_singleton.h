@@ -53,7 +53,7 @@ class BootMonoSingleton : public Component {
     Owner().Destroy();
   }
 
-  /// Does nothing: `T::Instance()->Startup()` is a way to bring the instance to life.
+  /// Empty by design: `T::Instance()->Startup()` is a way to bring the instance to life.
   void Startup() {}
 
  private:

@@ -28,6 +28,7 @@ class UIEventDelegate final : public Component {
   void OnDrag(Vec2 delta);
   void OnClick() { OnSingleClick.Raise(*this); }
   void OnDoubleClick() { OnDoubleTouch.Raise(*this); }
+  /// Empty by design: a delegate holds no focus to give up.
   void RemoveEventFocus() {}
 
  private:

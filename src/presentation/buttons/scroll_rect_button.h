@@ -16,6 +16,7 @@ class ScrollRectButton final : public Component, public PressHandler, public Rel
  public:
   static void Describe(Fields<ScrollRectButton>& fields);
 
+  /// Empty by design: the button keeps no log.
   void ClearLog() {}
 
   void Pressed(const Pointer& pointer) override;
