@@ -6,6 +6,7 @@ namespace baselib {
 
 /// Turns gesture messages sent to its object into events, and keeps track of the first touch as they come. Without a
 /// touch the events are still raised, and the positions stay as they were.
+/// Kept as part of the game's named set, though no scene places it.
 class UIEventDelegate final : public Component {
  public:
   using EventParams = Event<UIEventDelegate&>;
