@@ -13,6 +13,7 @@
 namespace packs {
 
 /// Fetches the main app's bundles that are missing from its live pack, once the main app's pack manager is ready.
+/// Kept as part of the game's named set, though no scene places it.
 class PackageDownloader final : public Component {
  public:
   enum class emState { None, VerifyURL, DownloadAssetBundle, Completed, Failed, Cancel, Abort, Max };

@@ -18,7 +18,7 @@ class TutorialActivities final : public core::Singleton<TutorialActivities> {
 
   void SetFirstActivity();
   void BeginFirstActivity();
-  /// Tracks nothing.
+  /// Empty by design: the game tracks no scene.
   void TrackScene() {}
 
   Ref<TutorialActivity> CurrentActivity() const { return m_currentActivity; }

@@ -59,6 +59,7 @@ class TutorialCharacter final : public Component {
   void StopFootstepSound();
 
   void Ground_OnTapDown(Vec3 worldPos);
+  /// Empty by design: a walk starts on the finger's press, and its lifting changes nothing.
   void Ground_OnTapUp(Vec3) {}
 
   Vec3 Position() const { return Owner().Position(); }

@@ -18,6 +18,7 @@ class PortableItem;
 namespace tutorial {
 
 /// A developer's panel that ends the first run at once and changes the game's speed. It hides itself as it starts.
+/// Kept as part of the game's named set, though no scene places it.
 class TutorialSkip final : public Component {
  public:
   static constexpr const char* TIME_SCALE_TEXT_BASE = "Timescale: ";

@@ -9,7 +9,9 @@ namespace tutorial {
 
 /// How the creature and the raccoon of the first run keep out of walls: a step that would run into one is turned along
 /// it, and one that is blocked that way too is not taken. Each walker keeps one, as the sideways step of the last
-/// correction is used again while the walker touches a wall.
+/// correction is used again while the walker touches a wall. It is not `world::ObstacleSlider`, which the islands'
+/// walkers use: that one probes from behind the walker and keeps it a padding off the nearest surface, and the first
+/// run walks as it always has.
 class TutorialWallSlider {
  public:
   static constexpr int MAX_HITS = 5;

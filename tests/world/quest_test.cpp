@@ -1,6 +1,7 @@
 #include "world/quests/quest.h"
 
 #include "app/game.h"
+#include "core/camera/camera_controller.h"
 #include "support/engine_test.h"
 #include "support/skip_calendar.h"
 #include "world/character/character.h"
@@ -82,6 +83,33 @@ TEST_F(KingsQuests, OneThatNeedsNoTapRunsOnlyWhileTheCreatureStays) {
   EXPECT_TRUE(visit.IsActivityWaiting());
   PutCreatureAt(inside);
   EXPECT_TRUE(visit.IsActivityInProgress());
+}
+
+/// A quest that stops the creature keeps it still until it ends, whatever focus of the camera ends meanwhile.
+TEST_F(KingsQuests, OneThatStopsTheCreatureOutlastsAFocusThatFreesIt) {
+  Quest& still = *test::Spawn(R"(
+name: Still
+position: [-25, 0, 10]
+Quest: {lockMovementOnBegin: true}
+SphereCollider: {radius: 3, isTrigger: true}
+)")
+                      .GetComponent<Quest>();
+  PutCreatureAt(still.Owner().Position());
+  still.Initialize(*king);
+  test::StepFrames();
+  ASSERT_TRUE(still.IsActivityInProgress());
+
+  core::CameraController& camera = *core::CameraController::Instance();
+  camera.FocusOnTarget(king->Owner(), true);
+  test::StepFrames(30);
+  camera.TryStopFocusing(true);
+  ASSERT_TRUE(test::StepUntil([&] { return !camera.IsFocusingOnTarget(); }));
+  test::StepFrames(180);
+  EXPECT_TRUE(Character::Instance()->IsInputLocked());
+
+  still.Complete();
+  test::StepFrames();
+  EXPECT_FALSE(Character::Instance()->IsInputLocked());
 }
 
 }  // namespace

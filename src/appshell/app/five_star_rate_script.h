@@ -38,6 +38,8 @@ class FiveStarRateScript final : public Component {
   Routine ShowPanel();
   void Rate();
   void Close();
+  /// Empty by design: only the return to the game is checked; leaving it is subscribed so that both come and go
+  /// together.
   void OnEnterBackground() {}
   void OnEnterForeground();
   void Reward();

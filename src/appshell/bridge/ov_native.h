@@ -122,7 +122,7 @@ class OVNative : public INative {
   void ReportMoreGameClick(const std::string& param);
   void NavigateToMiniGame(const std::string& packageId);
   void InvokeMoreGameEvent(bool isShow) { (isShow ? OnMoreGameShow : OnMoreGameHide).Raise(); }
-  /// The app draws its own promotions, so the platform has nothing to do for these.
+  /// Empty by design: the app draws its own promotions, so the platform has nothing to do for these.
   void InitPromote() {}
   void ShowPromoteInter() {}
   void ShowMoreGame() {}

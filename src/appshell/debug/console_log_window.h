@@ -14,6 +14,7 @@ namespace appshell {
 
 /// A log panel for developers built from UI components: it collects every line of the log, shows itself on an error
 /// or an exception, and lists the lines newest first, coloured, in at most three large blocks of text.
+/// Kept as part of the game's named set, though no scene places it.
 class ConsoleLogWindow final : public Component {
  public:
   static constexpr const char* BLOCK_TEMPLATE = "ConsoleLogWindow/LogText";

@@ -24,6 +24,7 @@ class GameManager final : public baselib::BootMonoSingleton<GameManager> {
   /// The two name sources are passed on to the start and not consulted.
   void StartGame(const std::string& gameName, BundleNamesFunc extendedEmbedSubGameAssetBundleNames,
                  BundleNamesFunc extendedEmbedMainAppAssetBundleNames);
+  /// Empty by design: a sub game needs no start of the platform's own.
   void StartNative() {}
 
  private:

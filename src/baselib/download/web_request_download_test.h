@@ -7,6 +7,7 @@
 namespace baselib {
 
 /// Shows how a download is used: fetches one sample file into the writable folder and logs its course.
+/// Kept as part of the game's named set, though no scene places it.
 class WebRequestDownloadTest final : public Component {
  public:
   static void Describe(Fields<WebRequestDownloadTest>& fields) {

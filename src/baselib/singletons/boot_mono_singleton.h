@@ -6,8 +6,9 @@
 namespace baselib {
 
 /// The one component of class T, which derives from this: found in the loaded scenes, or made on first use beneath the
-/// lasting object "Boot". Once any T has been destroyed, even a duplicate, none is made again for the rest of the run,
-/// so do not place one in a scene.
+/// lasting object "Boot".
+/// Made again: never. Once any T has been destroyed, even a duplicate, none is made for the rest of the run, so do not
+/// place one in a scene.
 template <class T>
 class BootMonoSingleton : public Component {
  public:
@@ -52,7 +53,7 @@ class BootMonoSingleton : public Component {
     Owner().Destroy();
   }
 
-  /// Does nothing: `T::Instance()->Startup()` is a way to bring the instance to life.
+  /// Empty by design: `T::Instance()->Startup()` is a way to bring the instance to life.
   void Startup() {}
 
  private:

@@ -5,6 +5,7 @@
 namespace baselib {
 
 /// The one object of a plain class T, which derives from this, made on first use. Main thread only.
+/// Made again: only after Release, when the next use makes a fresh one and runs its Init.
 template <class T>
 class PlainSingleton {
  public:

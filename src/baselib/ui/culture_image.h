@@ -6,6 +6,7 @@
 namespace baselib {
 
 /// An image with one picture for the default language and one for all others.
+/// Kept as part of the game's named set, though no scene places it.
 class CultureImage final : public Image, public ICulturable {
  public:
   static constexpr int ORDER = Component::ORDER;

@@ -10,6 +10,7 @@
 namespace baselib {
 
 /// A label with a text, a font and an offset for each language.
+/// Kept as part of the game's named set, though no scene places it.
 class CultureText final : public Label, public ICulturable {
  public:
   struct TextInfo {

@@ -11,6 +11,7 @@ class Canvas;
 namespace baselib {
 
 /// A piece of UI, anchored to the middle of its parent, that can be dragged and then sticks to the nearest edge.
+/// Kept as part of the game's named set, though no scene places it.
 class FloatingGraphic final : public UiElement, public DragHandler {
  public:
   static void Describe(Fields<FloatingGraphic>& fields);

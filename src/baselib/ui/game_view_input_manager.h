@@ -23,6 +23,7 @@ struct TouchEvent {
 
 /// Sends the messages OnDown, OnMove, OnClick, OnClickNone and OnUp, each with a TouchEvent, for one finger over 2D
 /// colliders: to `messageReceiver`, or else to the object under the finger and the one that was pressed.
+/// Kept as part of the game's named set, though no scene places it.
 class GameViewInputManager final : public Component {
  public:
   static void Describe(Fields<GameViewInputManager>& fields);

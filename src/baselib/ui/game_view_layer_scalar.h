@@ -6,6 +6,7 @@
 namespace baselib {
 
 /// Scales its object once so that sprites beneath it come out as large as the same pictures in a canvas.
+/// Kept as part of the game's named set, though no scene places it.
 class GameViewLayerScalar final : public Component {
  public:
   static void Describe(Fields<GameViewLayerScalar>& fields) {

@@ -12,6 +12,7 @@ namespace baselib {
 
 /// Makes an object with a mesh collider a surface to paint on, shown by its renderer's own material, and tells how much
 /// of it has been painted. Positions in pixels count from a texture's top left.
+/// Kept as part of the game's named set, though no scene places it.
 class OVDrawingboard final : public Component {
  public:
   static void Describe(Fields<OVDrawingboard>& fields);

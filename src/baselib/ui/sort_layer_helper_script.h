@@ -18,9 +18,11 @@ struct SortingLayerAttribute {
 };
 
 /// Marks an object whose sorting layer tools should show.
+/// Kept as part of the game's named set, though no scene places it.
 class SortingLayerExposed final : public Component {};
 
 /// Puts all renderers on and beneath its object on one sorting layer and order.
+/// Kept as part of the game's named set, though no scene places it.
 class SortLayerHelperScript final : public Component {
  public:
   static void Describe(Fields<SortLayerHelperScript>& fields);

@@ -22,6 +22,7 @@ enum class DragBackEffect { None, Immediately, TweenPosition, TweenScale, ScaleD
 
 /// Lets one finger drag an object that has a 2D collider. With `sendHoverEvent`, what lies under it gets hover and drop
 /// messages with a Ref<Object> to this one, and this one gets them with the std::vector<Ref<Collider2D>> found.
+/// Kept as part of the game's named set, though no scene places it.
 class SpriteDrag final : public Component {
  public:
   static void Describe(Fields<SpriteDrag>& fields);

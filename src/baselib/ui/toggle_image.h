@@ -7,6 +7,7 @@
 namespace baselib {
 
 /// An image that a click switches between an on and an off picture.
+/// Kept as part of the game's named set, though no scene places it.
 class ToggleImage final : public Image, public ClickHandler {
  public:
   static void Describe(Fields<ToggleImage>& fields) {

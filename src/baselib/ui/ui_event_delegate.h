@@ -6,6 +6,7 @@ namespace baselib {
 
 /// Turns gesture messages sent to its object into events, and keeps track of the first touch as they come. Without a
 /// touch the events are still raised, and the positions stay as they were.
+/// Kept as part of the game's named set, though no scene places it.
 class UIEventDelegate final : public Component {
  public:
   using EventParams = Event<UIEventDelegate&>;
@@ -28,6 +29,7 @@ class UIEventDelegate final : public Component {
   void OnDrag(Vec2 delta);
   void OnClick() { OnSingleClick.Raise(*this); }
   void OnDoubleClick() { OnDoubleTouch.Raise(*this); }
+  /// Empty by design: a delegate holds no focus to give up.
   void RemoveEventFocus() {}
 
  private:

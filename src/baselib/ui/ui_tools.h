@@ -35,6 +35,7 @@ class UITools {
   static Ref<T> FindInParents(const Object& /*org*/) {
     return nullptr;
   }
+  /// Empty by design: the toolkit sends no message to the scene's objects by name.
   static void Broadcast(std::string_view /*functionName*/, const std::any& /*paramValue*/) {}
 
  private:

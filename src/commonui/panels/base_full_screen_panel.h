@@ -17,6 +17,7 @@ namespace commonui {
 /// A panel that covers the screen: it fits its content to the screen's shape, fades in and out, can be locked against
 /// touches, and offers one-shot callbacks for the beginning and end of opening and closing. It is made hidden, and
 /// destroyed at the end of Close.
+/// Kept as part of the game's named set, though no scene places it.
 class BaseFullScreenPanel : public Component {
  public:
   static void Describe(Fields<BaseFullScreenPanel>& fields);

@@ -13,6 +13,7 @@ class Label;
 namespace commonui {
 
 /// A button with a picture and a caption from the text table.
+/// Kept as part of the game's named set, though no scene places it.
 class IconTextButton : public Component {
  public:
   static void Describe(Fields<IconTextButton>& fields);

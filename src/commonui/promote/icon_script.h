@@ -16,6 +16,7 @@ namespace commonui {
 
 /// An icon that fades to another game's picture every 3 s. The icons that its lookup hands over become its own, and go
 /// when it has faded away from them.
+/// Kept as part of the game's named set, though no scene places it.
 class IconScript final : public Component {
  public:
   static void Describe(Fields<IconScript>& fields);

@@ -10,6 +10,7 @@ namespace commonui {
 
 /// A large more-games button, with a face for Chinese stores and one for the others. The platform is told while one
 /// exists.
+/// Kept as part of the game's named set, though no scene places it.
 class MoreGameBigButton final : public Component {
  public:
   static void Describe(Fields<MoreGameBigButton>& fields);

@@ -28,7 +28,7 @@ class MoreGameButtonScript final : public Component {
   /// The close callback is not used.
   MoreGameButtonScript& Show(Callback onClickClose = nullptr);
   MoreGameButtonScript& Hide();
-  /// Kept for pages that set their button up themselves: the button needs nothing of them.
+  /// Empty by design: kept for pages that set their button up themselves; the button needs nothing of them.
   void SetupUI(Ref<Object> /*go*/, std::function<std::optional<DisplayModel>()> /*getTexAction*/,
                Callback /*onClickClose*/ = nullptr) {}
   void Click();

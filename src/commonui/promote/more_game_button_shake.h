@@ -6,6 +6,7 @@ namespace commonui {
 
 /// For a more-games button in a scene: hidden unless the platform allows more games, and otherwise wiggled every few
 /// seconds, around whatever angle it was placed at.
+/// Kept as part of the game's named set, though no scene places it.
 class MoreGameButtonShake final : public Component {
  public:
   static void Describe(Fields<MoreGameButtonShake>& fields);

@@ -129,6 +129,7 @@ class PromoteManager final : public baselib::BootMonoSingleton<PromoteManager> {
 
   std::shared_ptr<Texture> defaultIcon();
   SoundSource& mAudioSource();
+  /// Empty by design: the client's own click is silent; the game's icon plays its own.
   void PlayClickSound() {}
 
   /// These write only while isPromoteLogEnabled, after "PROMOTE: ".

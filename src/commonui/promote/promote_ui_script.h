@@ -36,6 +36,7 @@ class PromoteUIScript final : public Component {
   /// Keeps only the games whose pictures have come; true when a banner and a line are left.
   bool IsDataValid();
   void CloseAll();
+  /// Empty by design: the page opens no offer of its own.
   void OpenInterstitial() {}
 
   Ref<MoreGameButtonScript> MoreGameButton();

@@ -105,7 +105,7 @@ void CameraController::StepZoom() {
 }
 
 void CameraController::FocusOnTarget(Ref<Object> target, bool lockMovement) {
-  if (lockMovement && Character::Instance()) Character::Instance()->LockMovement();
+  if (lockMovement) m_hold.Take();
   ++m_focusNumber;
   m_followTarget = target;
   m_currentState = CameraFollowState::Focusing_Target;
@@ -160,11 +160,10 @@ void CameraController::TryStopFocusing(Ref<Object> target, bool unlockMovement) 
 }
 
 // Detached, since a minigame's result may end a focus while the island's camera is still switched off. A view that
-// keeps moving can outlast the focus: the creature may by then be held by an activity that the next focus frames,
-// and freeing it would let the finger that works that activity walk it away.
+// keeps moving can outlast the focus: a focus begun by then has taken the hold over, and its own ending frees it.
 Routine CameraController::UnlockWhenSettled(Ref<CameraController> camera, int focusNumber) {
   co_await Until([camera] { return !camera || SquaredLength(camera->m_velocity) <= SETTLED_SQUARED_SPEED; });
-  if (camera && camera->m_focusNumber == focusNumber && Character::Instance()) Character::Instance()->UnlockMovement();
+  if (camera && camera->m_focusNumber == focusNumber) camera->m_hold.Release();
 }
 
 void CameraController::ResetFocusValues() {

@@ -5,6 +5,7 @@
 
 #include "core/camera/zoom_factors.h"
 #include "core/foundation/singleton.h"
+#include "world/character/movement_hold.h"
 
 namespace engine {
 class Camera;
@@ -95,6 +96,8 @@ class CameraController final : public Singleton<CameraController> {
   std::vector<Vec3> m_alsoClear;
   /// Counts the focuses begun, so that a wait to free the creature knows when a later one has taken it over.
   int m_focusNumber = 0;
+  /// From a focus that stops the creature until an ending that frees it.
+  world::MovementHold m_hold;
   bool m_releaseOnClickFocus = false;
   bool m_isIdle = false;
 };

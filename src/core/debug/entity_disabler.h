@@ -8,6 +8,7 @@ namespace core {
 
 /// For a developer's buttons: switches whole kinds of things off and on again, to see what each costs. It is kept
 /// across scene loads.
+/// Kept as part of the game's named set, though no scene places it.
 class EntityDisabler final : public Component {
  public:
   static void Describe(Fields<EntityDisabler>& fields);

@@ -49,6 +49,7 @@ class AssetDeliveryPrefabLoader final : public Component {
 };
 
 /// Marks an object as part of an island's prepared scenery.
+/// Kept as part of the game's named set, though no scene places it.
 class EnvironmentPreparation final : public Component {};
 
 }  // namespace core

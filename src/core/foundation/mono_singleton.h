@@ -7,10 +7,11 @@
 namespace core {
 
 /// A singleton that is found in the loaded scenes, or else made on first use.
+/// Made again: never. Once any T has been destroyed, even a duplicate, a request only finds one that a scene placed, so
+/// that a late request cannot bring it back during teardown.
 template <class T>
 class MonoSingleton : public Singleton<T> {
  public:
-  /// Once any T has been destroyed no new one is made, so that a late request cannot bring it back during teardown.
   static Ref<T> Instance() {
     Ref<T>& instance = Singleton<T>::s_instance;
     if (instance) return instance;

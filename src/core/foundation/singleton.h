@@ -5,6 +5,7 @@
 namespace core {
 
 /// A component that scenes place and of which one lives at a time: while it does, a newcomer destroys its own object.
+/// Made again: never by this base; once the instance is destroyed, the next one that a scene places takes its place.
 template <class T>
 class Singleton : public Component {
  public:

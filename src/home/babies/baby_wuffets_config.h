@@ -1,5 +1,7 @@
 #pragma once
 
+// Kept as part of the game's named set, though nothing includes this header.
+
 #include <array>
 #include <string_view>
 

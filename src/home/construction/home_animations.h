@@ -55,6 +55,7 @@ struct HomeIslandsAnimations {
 
 /// Animates a house that is one rig and is built floor by floor. An area that is not listed, or an empty name, leaves
 /// it playing what it was.
+/// Kept as part of the game's named set, though no scene places it.
 class HomeAnimations final : public Component {
  public:
   static void Describe(Fields<HomeAnimations>& fields);

@@ -41,6 +41,7 @@ class House final : public Component, public PressHandler, public ReleaseHandler
 };
 
 /// Initialises every House beneath it.
+/// Kept as part of the game's named set, though no scene places it.
 class HouseKeeper final : public Component {
  private:
   void Created() override {

@@ -32,6 +32,7 @@ struct UpgradeObject {
 };
 
 /// Swaps pictures tier by tier. Tier 0 is how it starts.
+/// Kept as part of the game's named set, though no scene places it.
 class UpgradeBase final : public Component {
  public:
   using TierCallback = std::function<void(int tier)>;

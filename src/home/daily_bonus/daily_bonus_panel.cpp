@@ -136,7 +136,6 @@ void DailyBonusPanel::PutEggInBasket(const std::string& skin) {
 }
 
 Routine DailyBonusPanel::FocusAfterClosing(Ref<Object> target) {
-  m_awardDock = target;
   co_await Until([this] { return !m_isOpen; });
   core::CameraController::Instance()->FocusOnTarget(target, false, FOCUS_TIME, core::ZoomFactors::Medium, true);
   co_await Seconds(CAMERA_ARRIVAL_TIME);
@@ -157,11 +156,8 @@ Routine DailyBonusPanel::FinishClosing() {
   if (const auto character = Character::Instance()) {
     // Freed during its first arrival, the creature could walk off the ship or be left in mid-air.
     co_await Until([character] { return character->GetComponent<Body>()->IsEnabled(); });
+    // The camera's focus on the award holds the creature on until that focus ends.
     character->UnlockMovementStrict<DailyBonusPanel>();
-    // The camera's own lock was refused while this one was held. It frees the creature when its focus ends.
-    const auto camera = core::CameraController::Instance();
-    if (m_awardDock && camera->IsFocusingOnTarget() && camera->CurrentFocusTarget() == m_awardDock)
-      character->LockMovement();
     if (!HomeCaretaker::Instance()) Character::AnimateItemAddToBackpack();
   }
   UIButtonsController::EnableButtons();

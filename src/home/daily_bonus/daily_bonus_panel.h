@@ -66,7 +66,6 @@ class DailyBonusPanel final : public Component {
   bool m_isOpen = false;
   bool m_hasTaken = false;
   bool m_wasFocusReported = false;
-  Ref<Object> m_awardDock;
   Routine m_appearing;
 };
 

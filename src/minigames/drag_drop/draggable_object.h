@@ -9,6 +9,7 @@ namespace minigames {
 
 /// A single piece in a scene that a finger drags over the ground to its placeholder, where it stays when let go near
 /// enough; elsewhere it slides back. Pieces numbered above 1 stay inactive: they only ever slide home.
+/// Kept as part of the game's named set, though no scene places it.
 class DraggableObject final : public Component, public PressHandler {
  public:
   enum class DraggableState { Idle, Dragging, Snapping, Locked };

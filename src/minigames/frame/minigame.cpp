@@ -51,7 +51,7 @@ void Minigame::SetToWaiting() {
 
 void Minigame::Begin() {
   Activity::Begin();
-  if (Character::Instance()) Character::Instance()->LockMovement();
+  m_hold.Take();
   UIButtonsController::DisableButtons();
   if (!m_blackFader) m_blackFader = UI::Fader();
   if (!m_blackFader) return LoadScene();
@@ -99,7 +99,7 @@ void Minigame::PlaceCreature() const {
 }
 
 void Minigame::FreeCreature() {
-  if (const Ref<Character> character = Character::Instance()) character->UnlockMovement();
+  m_hold.Release();
   UIButtonsController::EnableButtons();
 }
 

@@ -9,6 +9,7 @@ namespace minigames {
 /// These mark the roots of the templates that a level is put together from.
 class JumperBackground final : public Component {};
 class JumperStem final : public Component {};
+/// Kept as part of the game's named set, though no scene places it.
 class JumperStemEndcap final : public Component {};
 class JumperStart final : public Component {};
 class JumperFinish final : public Component {};

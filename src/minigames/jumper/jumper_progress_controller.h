@@ -6,6 +6,7 @@
 namespace minigames {
 
 /// Marks the part of a progress bar that is shown and hidden.
+/// Kept as part of the game's named set, though no scene places it.
 class JumperProgressContainer final : public Component {};
 
 /// A part of a progress bar that goes from its `min`, at no progress, to how it was authored, at the most.
@@ -29,6 +30,7 @@ class JumperProgressPart : public Component {
 };
 
 /// The bar, which widens.
+/// Kept as part of the game's named set, though no scene places it.
 class JumperProgressFill final : public JumperProgressPart {
  public:
   void Prepare(float mapMax) {
@@ -46,6 +48,7 @@ class JumperProgressFill final : public JumperProgressPart {
 };
 
 /// The picture that rides on the bar's tip.
+/// Kept as part of the game's named set, though no scene places it.
 class JumperProgressIcon final : public JumperProgressPart {
  public:
   void Prepare(float mapMax) {
@@ -62,6 +65,7 @@ class JumperProgressIcon final : public JumperProgressPart {
 };
 
 /// A bar that creeps towards the progress it is told, from 0 to 1. It starts hidden.
+/// Kept as part of the game's named set, though no scene places it.
 class JumperProgressController final : public Component {
  public:
   void Show(bool immediate) { SetVisible(true, immediate); }

@@ -77,6 +77,7 @@ class DressUpController final : public core::Singleton<DressUpController> {
   static Material RigSourceMaterial();
   /// The camera of the wardrobe's canvas, or the main one.
   static Ref<Camera> CanvasCamera();
+  /// Empty by design: the wardrobe keeps no log.
   static void ClearLog() {}
 
   /// The tab's OnCategoryOpen.

@@ -3,7 +3,6 @@
 #include "minigames/wardrobe/dress_up_controller.h"
 #include "presentation/hud/ui_buttons_controller.h"
 #include "presentation/widgets/ui_notification.h"
-#include "world/character/character.h"
 
 namespace minigames {
 
@@ -32,9 +31,8 @@ void DressUpPopupButton::Destroyed() {
   DressUpController::OnNotificationDisappear.Remove(this, &DressUpPopupButton::HideNotification);
 }
 
-void DressUpPopupButton::UnlockMovement() {
-  if (world::Character::Instance()) world::Character::Instance()->UnlockMovement();
-}
+// What the finger that opened the wardrobe held is let go once it closes.
+void DressUpPopupButton::UnlockMovement() { m_hold.Release(); }
 
 void DressUpPopupButton::Open() {
   DressUpController::OpenPopup([this, self = Ref<DressUpPopupButton>(this)] {

@@ -10,6 +10,7 @@ class UINotification;
 namespace minigames {
 
 /// The strip's button that opens the wardrobe. It wears a badge while a newly won item waits to be seen.
+/// Kept as part of the game's named set, though no scene places it.
 class DressUpPopupButton final : public presentation::AnimatableButton {
  public:
   static void Describe(Fields<DressUpPopupButton>& fields);

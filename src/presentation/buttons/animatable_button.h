@@ -55,6 +55,9 @@ class AnimatableButton : public Component, public PressHandler, public ReleaseHa
   void Created() override;
   void Update() override;
 
+  /// While a finger is on it, and after, when it does not let go on the finger's lifting, until its own user does.
+  world::MovementHold m_hold;
+
  private:
   enum Preset { APPEAR, PRESS, RELEASE, HIDE };
 
@@ -63,8 +66,6 @@ class AnimatableButton : public Component, public PressHandler, public ReleaseHa
   Ref<TweenAnimator> m_buttonTween;
   bool m_lockMovementOnMouseDown = false;
   bool m_unlockMovementOnMouseUp = false;
-  /// While a finger is on it.
-  world::MovementHold m_hold;
   bool m_hideOnAwake = false;
   bool m_hideOnClick = false;
   float m_clickDelay = 0;

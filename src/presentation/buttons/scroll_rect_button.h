@@ -12,10 +12,12 @@ namespace presentation {
 enum class MoveDirection { Left, Up, Right, Down };
 
 /// An arrow that scrolls a list while it is held, gathering speed and then running out.
+/// Kept as part of the game's named set, though no scene places it.
 class ScrollRectButton final : public Component, public PressHandler, public ReleaseHandler {
  public:
   static void Describe(Fields<ScrollRectButton>& fields);
 
+  /// Empty by design: the button keeps no log.
   void ClearLog() {}
 
   void Pressed(const Pointer& pointer) override;

@@ -11,6 +11,7 @@ class ParticleEmitter;
 namespace presentation {
 
 /// Lets each particle of an emitter run down at a speed of its own, like drops on a pane.
+/// Kept as part of the game's named set, though no scene places it.
 class DropletsParticles final : public Component {
  public:
   static void Describe(Fields<DropletsParticles>& fields);

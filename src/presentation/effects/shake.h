@@ -5,6 +5,7 @@
 namespace presentation {
 
 /// Makes its object tremble about its parent's origin.
+/// Kept as part of the game's named set, though no scene places it.
 class Shake final : public Component {
  public:
   static void Describe(Fields<Shake>& fields);

@@ -5,6 +5,7 @@
 namespace presentation {
 
 /// An aid for laying out a scene: stands the sprite on its object on the ground, turned to the camera.
+/// Kept as part of the game's named set, though no scene places it.
 class AdjustRenderer final : public Component {
  public:
   static constexpr float SEARCH_DIST = 20;

@@ -7,6 +7,7 @@ namespace presentation {
 class AdjustRenderer;
 
 /// Works every AdjustRenderer beneath its object at once.
+/// Kept as part of the game's named set, though no scene places it.
 class AdjustRenderers final : public Component {
  public:
   static void Describe(Fields<AdjustRenderers>& fields);

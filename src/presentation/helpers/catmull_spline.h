@@ -7,6 +7,7 @@
 namespace presentation {
 
 /// An aid for laying out a smooth path, whose control points are its object's children.
+/// Kept as part of the game's named set, though no scene places it.
 class CatmullSpline final : public Component {
  public:
   static void Describe(Fields<CatmullSpline>& fields);

@@ -5,6 +5,7 @@
 namespace presentation {
 
 /// Destroys its object when its time has run out.
+/// Kept as part of the game's named set, though no scene places it.
 class DestroySelf final : public Component {
  public:
   static void Describe(Fields<DestroySelf>& fields) { fields.Optional("timer", &DestroySelf::timer); }

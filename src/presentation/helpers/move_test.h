@@ -9,6 +9,7 @@ class ParticleEmitter;
 namespace presentation {
 
 /// A developer's aid that slides an effect sideways, to see the trail that it leaves.
+/// Kept as part of the game's named set, though no scene places it.
 class MoveTest final : public Component {
  public:
   static void Describe(Fields<MoveTest>& fields);

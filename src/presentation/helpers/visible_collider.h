@@ -8,6 +8,7 @@
 namespace presentation {
 
 /// An aid for laying out a scene: the outline of the box collider on its object.
+/// Kept as part of the game's named set, though no scene places it.
 class VisibleCollider final : public Component {
  public:
   static void Describe(Fields<VisibleCollider>& fields) { fields.Optional("color", &VisibleCollider::color); }

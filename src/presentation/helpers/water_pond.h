@@ -9,6 +9,7 @@ class Renderer;
 namespace presentation {
 
 /// Keeps the ripples of a renderer with the "water" material moving.
+/// Kept as part of the game's named set, though no scene places it.
 class WaterPond final : public Component {
  public:
   static void Describe(Fields<WaterPond>& fields);

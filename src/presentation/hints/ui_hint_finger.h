@@ -39,7 +39,7 @@ class UIHintFinger final : public Component {
   void PrepareToSwipe();
   /// Presses down where it is, and then travels to the other object.
   void PlaySwipe(Ref<Object> to, Callback afterAnimation);
-  /// The hand has no gesture for waiting.
+  /// Empty by design: the hand has no gesture for waiting.
   void PlayIdle() {}
   void PlayMove(Vec3 worldTo);
   void PlayTap(int times, Callback afterAnimation, float timeScale);

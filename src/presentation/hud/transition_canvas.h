@@ -15,6 +15,7 @@ class FadeTexture;
 namespace presentation {
 
 /// A canvas, kept across scene loads, over which a wipe can sail to hide a change of scene.
+/// Kept as part of the game's named set, though no scene places it.
 class TransitionCanvas final : public core::Singleton<TransitionCanvas> {
  public:
   static void Describe(Fields<TransitionCanvas>& fields);

@@ -57,6 +57,7 @@ class PopupController final : public core::Singleton<PopupController> {
   void CallWinPopup(Callback onButtonPress);
   template <class Kind>
   void CallAdToContinuePopup(Callback onQuit, Callback onWatch);
+  /// Empty by design: no free-diamonds popup exists, and nothing asks for one.
   void CallFreeDiamonds(int /*diamondCount*/) {}
   template <class Kind>
   Ref<Kind> Open();

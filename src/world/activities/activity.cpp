@@ -83,8 +83,19 @@ void Activity::PrepareToBegin() {
   if (!m_camFocusTarget) m_camFocusTarget = Owner();
   CameraController::Instance()->FocusOnTarget(m_camFocusTarget, false, ENDLESS, m_zoomFactor, false);
   Character& character = *Character::Instance();
+  m_hold.Take();
+  character.OnCharacterInPosition.Add(this, &Activity::LedIn);
   character.GoToPosition(m_rendezvous ? m_rendezvous->Position() : Owner().Position() - RIGHT * WAIT_DISTANCE);
   character.OnCharacterInPosition.Add(this, &Activity::Begin);
+}
+
+// The scripted walk ends on arrival, and the activity's hold keeps the creature there, even when the walk is what
+// begins it late.
+void Activity::LedIn() {
+  const Ref<Character> character = Character::Instance();
+  if (!character) return;
+  character->OnCharacterInPosition.Remove(this, &Activity::LedIn);
+  character->UnlockMovement();
 }
 
 void Activity::Begin() {
@@ -103,6 +114,7 @@ void Activity::Complete() {
   SpawnParticles();
   if (m_islandActivityData) m_islandActivityData->SetCompleted(true);
   ReleaseCamera();
+  m_hold.Release();
   OnActivityCompleted.Raise(*this, true);
   if (m_activeAreaV2) m_activeAreaV2->Owner().Destroy();
   m_state = ActivityState::STATE_COMPLETED;
@@ -118,6 +130,7 @@ void Activity::Reset() {
   }
   OnActivityCompleted.Raise(*this, false);
   ReleaseCamera();
+  m_hold.Release();
   SetToWaiting();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/input/pointer_handlers.h"
 #include "engine/physics/contact_handlers.h"
+#include "world/character/movement_hold.h"
 #include "world/common.h"
 
 namespace core {
@@ -98,8 +99,11 @@ class Activity : public Component,
   int m_rewardCount = 1;
   Template<Gem> m_diamondPrefab;
   Ref<ActiveAreaV2> m_activeAreaV2;
+  /// From the lead-in, or from the beginning of one that stops the creature, until it completes or resets.
+  MovementHold m_hold;
 
  private:
+  void LedIn();
   void OnActivitySeen();
   void ReleaseCamera() const;
 

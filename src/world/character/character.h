@@ -79,6 +79,8 @@ class Character final : public core::Singleton<Character>, public RewardCollecto
   void GetPushed(Vec3 dir, float strength);
   void WaitForHatchbot(home::Hatchbot9000& awaitedHatchbot);
   void EatFruit();
+  /// Empty by design: the creature has no happy pose, and each footstep plays out to its end (unlike the first run's
+  /// creature, which stops its own).
   void BeHappy() {}
   void StopFootstepSound() {}
 

@@ -47,7 +47,7 @@ void EggOld::TriggerExited(Collider& other) {
 
 void EggOld::Pressed(const Pointer&) {
   if (!m_isCharacterNear || !IsActivityInProgress()) return;
-  Character::Instance()->LockMovement();
+  m_hold.Take();
   if (m_isLocked) PlayThenRest("EggJump");
 }
 

@@ -11,6 +11,7 @@ class RigRenderer;
 namespace world {
 
 /// A caged egg as a quest: it jumps in its cage when touched, and freeing it completes the quest.
+/// Kept as part of the game's named set, though no scene places it.
 class EggOld final : public Quest {
  public:
   static void Describe(Fields<EggOld>& fields);

@@ -25,6 +25,7 @@ class KeyLock : public Component {
 };
 
 /// The lock on an entrance that belongs to a child's first steps.
+/// Kept as part of the game's named set, though no scene places it.
 class TutorialFunnelKeyLock final : public KeyLock {};
 
 }  // namespace world

@@ -88,7 +88,7 @@ void FloatyPumpQuest::Pressed(const Pointer& pointer) {
   Quest::Pressed(pointer);
   Log::Info("Floaty::OnPointerDown");
   if (!CanPump()) return;
-  Character::Instance()->LockMovement();
+  m_hold.Take();
   if (!m_dragInsteadOfTap) return OnPump.Raise();
   m_pumpTimeDelta = HELD_PUMP_TIME_DELTA;
   m_initDragPosY = pointer.position.y;
@@ -124,10 +124,8 @@ void FloatyPumpQuest::IncreaseProgress() {
   if (m_targetFloatyCompletedPercentage >= 1) OnFloatyFull.Raise();
 }
 
-void FloatyPumpQuest::CompletePump() {
-  Complete();
-  Character::Instance()->UnlockMovement();
-}
+// Ending the quest lets go of the hold that the finger on the pump took.
+void FloatyPumpQuest::CompletePump() { Complete(); }
 
 bool FloatyPumpQuest::IsDistanceTriggered() const {
   const Vec3 gap = Character::Instance()->Position() - m_pumpSkeleton->Owner().Position();

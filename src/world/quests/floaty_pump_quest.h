@@ -26,7 +26,7 @@ class FloatyPumpQuest final : public Quest, public ReleaseHandler, public DragHa
 
   /// Counts a stroke. The handle has to come back up before the next.
   void AcceptDrag();
-  /// Silent: scenes bind the sound of a stroke to OnPump.
+  /// Empty by design: scenes bind the sound of a stroke to OnPump.
   void PlayPumpSound() {}
 
   /// Whether the creature is within reach of the pump.

@@ -103,7 +103,7 @@ void Quest::SetToWait() {
 
 void Quest::Begin() {
   if (m_progressBar) m_progressBar->Appear();
-  if (m_lockMovementOnBegin) Character::Instance()->LockMovement();
+  if (m_lockMovementOnBegin) m_hold.Take();
   if (m_disableColliderOnStart) GetComponent<Collider>()->SetEnabled(false);
   SetAllActive(m_enableOnBegin, true);
   SetAllActive(m_disableOnBegin, false);
@@ -127,7 +127,7 @@ void Quest::End(bool success) {
     RestartActivity();
   }
   if (m_progressBar) m_progressBar->Disappear();
-  Character::Instance()->UnlockMovement();
+  m_hold.Release();
   StopZoomingToObjective();
   SetStateVisuals();
 }

@@ -7,6 +7,7 @@
 #include "core/saves/island/island_activity_data.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/physics/contact_handlers.h"
+#include "world/character/movement_hold.h"
 #include "world/common.h"
 
 namespace presentation {
@@ -64,6 +65,9 @@ class Quest : public Component, public PressHandler, public TriggerHandler {
   void TriggerEntered(Collider& other) override;
   void TriggerExited(Collider& other) override;
   void Pressed(const Pointer& pointer) override;
+
+  /// From its beginning, or a finger on its objective, until it ends.
+  MovementHold m_hold;
 
  private:
   void ActiveAreaParticles_OnCharEntered();

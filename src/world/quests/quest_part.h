@@ -10,6 +10,7 @@ class ParticleEmitter;
 namespace world {
 
 /// One thing to collect or touch for a quest. It swallows the presses on it.
+/// Kept as part of the game's named set, though no scene places it.
 class QuestPart : public Component, public PressHandler, public ReleaseHandler {
  public:
   static void Describe(Fields<QuestPart>& fields);

@@ -7,6 +7,7 @@
 namespace world {
 
 /// A part of an island that waits to be found for the first time.
+/// Kept as part of the game's named set, though no scene places it.
 class ExplorationZone final : public Component, public TriggerHandler {
  public:
   bool isActive = false;
@@ -17,6 +18,7 @@ class ExplorationZone final : public Component, public TriggerHandler {
 };
 
 /// On the first visit to an island, arms the exploration zones beneath it.
+/// Kept as part of the game's named set, though no scene places it.
 class ExplorationTracker final : public Component {
  public:
   static void Describe(Fields<ExplorationTracker>& fields);

@@ -10,6 +10,7 @@ class ParticleEmitter;
 namespace world {
 
 /// A wipe that crosses the screen and waits at its centre until the next scene is ready. It is active only meanwhile.
+/// Kept as part of the game's named set, though no scene places it.
 class FadeTexture final : public Component {
  public:
   static void Describe(Fields<FadeTexture>& fields);

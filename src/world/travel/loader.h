@@ -11,6 +11,7 @@ namespace world {
 class ActiveArea;
 
 /// The plainest exit: it opens its scene as soon as the creature steps in, with no fade and no ship.
+/// Kept as part of the game's named set, though no scene places it.
 class Loader final : public Component, public TriggerHandler {
  public:
   enum class Loads { Island, Minigame };

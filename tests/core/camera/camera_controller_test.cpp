@@ -71,6 +71,7 @@ TEST_F(Focus, OutlivesItsTargetAndCanEndWithoutUnlocking) {
 
 // An activity that begins while the view still glides back from an earlier focus holds the creature itself; the
 // earlier focus's end must not free it once the view comes to rest, or the finger that works the activity walks it off.
+// Nor does the end of a focus that held nothing free it: the walk is its caller's to end.
 TEST_F(Focus, AnEndedFocusDoesNotFreeTheCreatureThatALaterFocusHolds) {
   camera->FocusOnTarget(far, false, ENDLESS, ZoomFactors::Far, true);
   test::StepSeconds(0.3f);
@@ -82,6 +83,9 @@ TEST_F(Focus, AnEndedFocusDoesNotFreeTheCreatureThatALaterFocusHolds) {
   EXPECT_TRUE(creature->IsInputLocked());
 
   camera->TryStopFocusing(near, true);
+  test::StepSeconds(2);
+  EXPECT_TRUE(creature->IsInputLocked());
+  creature->UnlockMovement();
   EXPECT_TRUE(test::StepUntil([&] { return !creature->IsInputLocked(); }, 3));
 }
 
