@@ -183,7 +183,12 @@ TEST_F(Download, AnotherRangeThanTheOneAskedForIsDroppedAndTheFileFetchedWhole) 
   for (const auto& [range, body] : {std::pair{"bytes 0-4999/5000", content},
                                     {"bytes 2000-4999/5000", remainder},
                                     {"", remainder},
-                                    {"bytes */5000", remainder}}) {
+                                    {"bytes */5000", remainder},
+                                    // From the byte asked, but short of the end, of another file, or of no length.
+                                    {"bytes 3000-3999/5000", remainder.substr(0, 1000)},
+                                    {"bytes 3000-4999/9000", remainder},
+                                    {"bytes 3000-4999/*", remainder},
+                                    {"bytes 3000-4998/5000", remainder}}) {
     server.Handle("pack/file", [&, range, body](const Server::Request& request) {
       if (request.headers.contains("range")) {
         Server::Reply part{206, body, {{"Last-Modified", "Thu, 01 Jan 2026 00:00:00 GMT"}}};
@@ -203,12 +208,15 @@ TEST_F(Download, AnotherRangeThanTheOneAskedForIsDroppedAndTheFileFetchedWhole) 
   }
 
   // Where the whole file was asked for, there is nothing better to ask.
-  fs::remove(target);
-  server.Handle("pack/file", [remainder](const Server::Request&) {
-    return Server::Reply{206, remainder, {{"Content-Range", "bytes 3000-4999/5000"}}};
-  });
-  EXPECT_EQ(Run(), Code::DownloadError);
-  EXPECT_TRUE(fs::is_empty(root / "pack"));
+  for (const auto& [range, body] :
+       {std::pair{"bytes 3000-4999/5000", remainder}, {"bytes 0-2999/5000", content.substr(0, 3000)}}) {
+    fs::remove_all(root);
+    server.Handle("pack/file", [range, body](const Server::Request&) {
+      return Server::Reply{206, body, {{"Content-Range", range}}};
+    });
+    EXPECT_EQ(Run(), Code::DownloadError) << range;
+    EXPECT_TRUE(fs::is_empty(root / "pack")) << range;
+  }
 }
 
 TEST_F(Download, AHostileServerGetsNoMoreThanTheStatedSizeNorHoldsItOpen) {
@@ -218,11 +226,14 @@ TEST_F(Download, AHostileServerGetsNoMoreThanTheStatedSizeNorHoldsItOpen) {
     int64_t fullLength;
     /// The most that the partial file keeps for the next attempt, before its trailer.
     size_t kept;
+    std::chrono::milliseconds stall = 400ms;
   };
   const std::vector<Case> cases{
       {"is larger than its manifest states", {}, 4999, 0},
       {"states nothing and sends without end", {.omitsLength = true, .repeats = 100'000}, 5000, 5000},
       {"drips", {.dripEvery = 20ms}, 0, 100},
+      // More than a kilobyte in each stall time-out, and yet slower than any phone.
+      {"drips a kilobyte at a time", {.dripEvery = 2s, .dripSize = 1100}, 0, 5000, 4s},
       {"stalls", {.stallAfter = 3000}, 0, 3000},
   };
   for (const Case& hostile : cases) {
@@ -231,12 +242,12 @@ TEST_F(Download, AHostileServerGetsNoMoreThanTheStatedSizeNorHoldsItOpen) {
     errors.clear();
     const auto start = std::chrono::steady_clock::now();
     {
-      WebRequestDownload download(server.Url(), 20s, 400ms);
+      WebRequestDownload download(server.Url(), 20s, hostile.stall);
       download.Start(root, "pack/file", hostile.fullLength, {},
                      [&](WebRequestDownload& d) { errors.push_back(d.ErrorCode()); });
       ASSERT_TRUE(Finishes(download)) << hostile.what;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << hostile.what;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, hostile.stall + 4s) << hostile.what;
     EXPECT_THAT(errors, ElementsAre(Code::DownloadError)) << hostile.what;
     EXPECT_FALSE(fs::exists(target)) << hostile.what;
     const size_t kept = fs::exists(partial) ? fs::file_size(partial) : 0;

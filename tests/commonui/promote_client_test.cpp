@@ -8,16 +8,19 @@
 #include "appshell/debug/runtime_debug.h"
 #include "appshell/settings/setting_reader.h"
 #include "baselib/text/strings.h"
+#include "commonui/images/native_cached_file.h"
 #include "commonui/promote/promote_manager.h"
 #include "engine/base/application.h"
 #include "engine/base/time.h"
 #include "engine/base/wall_clock.h"
+#include "engine/bundles/asset_bundle.h"
 #include "engine/input/install.h"
 #include "engine/net/network.h"
 #include "engine/render/screen.h"
 #include "engine/storage/file.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
+#include "packs/resources_manifest_raw_data.h"
 #include "promote_fixture.h"
 #include "support/finger.h"
 
@@ -548,6 +551,39 @@ TEST_F(PromoteService, CachedPicturesExpireAfterADayAndVanishedOnesAreForgotten)
   ASSERT_TRUE(test::StepUntilThreadsGive([&] { return client->GetTexture(url + "icons/fresh.png") != nullptr; }));
   EXPECT_EQ(client->GetTexture(url + "icons/fresh.png")->Width(), 120);
   EXPECT_EQ(CountOf("icons/young.png"), 0u);
+}
+
+TEST_F(PromoteService, FilesPastTheReadBoundAreRefusedUnread) {
+  // Sparse, each takes no room on disk; read whole, each would take more memory than anything the game keeps.
+  const auto makeLong = [](const std::filesystem::path& path) {
+    CreateParentFolder(path);
+    WriteFile(path, "");
+    std::filesystem::resize_file(path, MAX_READ_BYTES + 1);
+  };
+  const std::filesystem::path folder = Folders::Persistent() / "more_game";
+  const std::string picture = m_server.Url() + "icons/long.png";
+  makeLong(folder / "long.png");
+  Preferences::SetString(Client::CACHE_KEY, fmt::format("{}|{}/long.png\n", picture, folder.string()));
+  UseServer();
+  const Ref<Client> client = StartClient();
+
+  const std::string picasso = "https://images.test/app/long.png";
+  const std::filesystem::path other = test::TemporaryFolder();
+  const std::vector<std::pair<std::filesystem::path, std::function<bool()>>> readers = {
+      {folder / "long.png", [&] { return client->GetTexture(picture) != nullptr; }},
+      {NativeCachedFile::PICASSO_ROOT() + NativeCachedFile::GetPicassoKey(picasso) + ".1",
+       [&] { return NativeCachedFile::GetPicassoTexture(picasso) != nullptr; }},
+      {other / "bundle", [&] { return AssetBundle::LoadFromFile(other / "bundle") != nullptr; }},
+      {other / "manifest", [&] { return packs::ResourcesManifestRawData::Load(other / "manifest") != nullptr; }},
+  };
+  for (const auto& [path, read] : readers) {
+    makeLong(path);
+    const size_t before = test::LoggedLines().size();
+    EXPECT_FALSE(read()) << path;
+    const std::vector<std::string> logged(test::LoggedLines().begin() + static_cast<std::ptrdiff_t>(before),
+                                          test::LoggedLines().end());
+    EXPECT_THAT(logged, Contains(HasSubstr(fmt::format("More than {} bytes", MAX_READ_BYTES)))) << path;
+  }
 }
 
 TEST_F(PromoteService, VideoFilesAreNamedByAStableHashAndTheirExtension) {

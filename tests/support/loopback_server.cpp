@@ -137,7 +137,9 @@ class LoopbackServer::Host {
       const size_t end = std::min(fault.cutAfter.value_or(body->size()), body->size());
       const size_t pause = std::min(fault.stallAfter.value_or(end), end);
       if (fault.dripEvery) {
-        for (size_t at = 0; at < end && sink.write(body->data() + at, 1) && !AwaitClosing(*fault.dripEvery); ++at) {
+        for (size_t at = 0; at < end && sink.write(body->data() + at, std::min(fault.dripSize, end - at)) &&
+                            !AwaitClosing(*fault.dripEvery);
+             at += fault.dripSize) {
         }
         return false;
       }

@@ -45,8 +45,9 @@ class LoopbackServer {
     std::optional<size_t> statedLength;  ///< The Content-Length to claim.
     bool omitsLength = false;
     size_t repeats = 1;  ///< Sends the body this many times over, as a server that sends without end would.
-    /// Sends a byte at a time, this far apart, until the body ends or the server closes.
+    /// Sends dripSize bytes at a time, this far apart, until the body ends or the server closes.
     std::optional<std::chrono::milliseconds> dripEvery;
+    size_t dripSize = 1;
   };
 
   /// Thu, 01 Jan 2026 00:00:00 GMT.

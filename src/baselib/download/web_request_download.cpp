@@ -35,6 +35,15 @@ Code CodeForStatus(int status) {
   return status == HttpStatus::FORBIDDEN ? Code::Forbidden : Code::NoResponse;
 }
 
+/// Whether a part answers an ask for the file from that byte: it runs from there to the end of a file whose length
+/// the server knows, and the body is as long as that.
+bool IsRestOfFile(const HttpResponse& response, int64_t asked) {
+  const std::optional<int64_t>& last = response.rangeLast;
+  const std::optional<int64_t>& total = response.rangeTotal;
+  if (response.rangeStart != asked || !last || !total || *last + 1 != *total) return false;
+  return response.contentLength < 0 || response.contentLength == *total - asked;
+}
+
 /// Runs something that blocks with the lock released, and takes the lock again however it ends.
 template <class Step>
 auto Unlocked(std::unique_lock<std::recursive_mutex>& lock, const Step& step) {
@@ -204,11 +213,18 @@ void WebRequestDownload::OnResponse(Attempt& attempt, const HttpResponse& respon
   }
   const bool isPart = response.status == HttpStatus::PARTIAL_CONTENT;
   if (!isPart && response.status != HttpStatus::OK) return OnFailed(CodeForStatus(response.status));
-  if (isPart && response.rangeStart != attempt.range) {
+  if (isPart && response.rangeTotal.value_or(0) > attempt.sizeLimit) {
+    throw HttpError(
+        fmt::format("The file has {} bytes, more than its limit of {}", *response.rangeTotal, attempt.sizeLimit));
+  }
+  if (isPart && !IsRestOfFile(response, attempt.range)) {
     if (attempt.range == 0) throw HttpError("The server sent a part of the file that was not asked for");
-    // Spliced on, it would make a file that is the right length and wrong.
-    Log::Warning("WebRequestDownload - \"{}\" was asked for from byte {} and answered from byte {}: fetching it whole",
-                 m_localName, attempt.range, response.rangeStart.value_or(-1));
+    // Spliced on, it would make a file that is the right length and wrong, or one cut short.
+    Log::Warning(
+        "WebRequestDownload - \"{}\" was asked for from byte {} and answered with bytes {} to {} of {}: "
+        "fetching it whole",
+        m_localName, attempt.range, response.rangeStart.value_or(-1), response.rangeLast.value_or(-1),
+        response.rangeTotal.value_or(-1));
     file.Restart();
     Download(0);
     return;

@@ -16,6 +16,11 @@ namespace engine {
 template <class E>
 inline constexpr int HIGHEST_ENUM_VALUE = 99;
 
+/// The member that a stored number naming none becomes, where the nearest member would throw away what the number
+/// stood for. Specialise it, beside the enumeration, with the member that loses nothing.
+template <class E>
+inline constexpr std::optional<E> UNKNOWN_ENUM_MEMBER = std::nullopt;
+
 namespace detail {
 
 template <auto VALUE>

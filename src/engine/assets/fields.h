@@ -260,6 +260,7 @@ struct TypeMaker {
     if constexpr (std::is_enum_v<T>) {
       Type type = detail::MakeInteger<T, std::underlying_type_t<T>>(Type::Kind::Enum);
       type.members = EnumMembers<T>();
+      if constexpr (UNKNOWN_ENUM_MEMBER<T>) type.unknownMember = static_cast<std::int64_t>(*UNKNOWN_ENUM_MEMBER<T>);
       return type;
     } else if constexpr (std::is_integral_v<T>) {
       return detail::MakeInteger<T, T>(Type::Kind::Integer);

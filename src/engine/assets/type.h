@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,8 @@ struct Type {
   /// False, changing nothing, when the number does not fit.
   bool (*setInteger)(void* value, std::int64_t number) = nullptr;
   std::vector<EnumMember> members;
+  /// What a number that names no member becomes; without it, the nearest member.
+  std::optional<std::int64_t> unknownMember;
 
   /// Lists, maps and optionals are all containers; an optional holds one element or none.
   TypeGetter key = nullptr;

@@ -16,8 +16,10 @@ struct HttpRequest {
   /// Enough for any answer or picture that is held in memory.
   static constexpr int64_t DEFAULT_BODY_LIMIT = int64_t{64} << 20;
   static constexpr std::chrono::milliseconds DEFAULT_STALL_TIMEOUT{30000};
-  /// What a server must send in every stall time-out of waiting, so that one that drips counts as stalled.
-  static constexpr int64_t LEAST_BYTES_PER_STALL_TIMEOUT = 1024;
+  /// What a server must send, on average over each stall time-out of waiting, so that one that drips counts as
+  /// stalled: 8 kbit/s, below any phone link still in service (GPRS, the slowest, carries 18 to 36 kbit/s on the two
+  /// to four slots that phones use). A server that keeps to it still ends at the body's size bound.
+  static constexpr int64_t LEAST_BYTES_PER_SECOND = 1024;
 
   std::string url;
   std::optional<std::string> body;  ///< With a body the request is a POST, without one a GET.
@@ -30,8 +32,8 @@ struct HttpRequest {
   bool readsUntilClosed = false;
   /// A longer body fails, also one that states no length or sends without end; zero is no limit.
   int64_t maxBodySize = DEFAULT_BODY_LIMIT;
-  /// The exchange fails once it has waited this long, in all, for less than LEAST_BYTES_PER_STALL_TIMEOUT. Only the
-  /// time spent waiting for the server counts, not the time that the reader takes. Zero is no limit.
+  /// The exchange fails once it has waited this long, in all, for less than LEAST_BYTES_PER_SECOND over that time.
+  /// Only the time spent waiting for the server counts, not the time that the reader takes. Zero is no limit.
   std::chrono::milliseconds stallTimeout = DEFAULT_STALL_TIMEOUT;
 };
 
@@ -40,8 +42,11 @@ struct HttpResponse {
   int status = 0;
   int64_t contentLength = -1;  ///< Negative if the server did not say.
   std::optional<std::chrono::sys_seconds> lastModified;
-  /// Where the body begins in the whole file, from a Content-Range of "bytes FIRST-LAST/TOTAL".
+  /// From a Content-Range of "bytes FIRST-LAST/TOTAL": where the body begins and ends in the whole file, and the whole
+  /// file's length, which is absent where the server gives "*".
   std::optional<int64_t> rangeStart;
+  std::optional<int64_t> rangeLast;
+  std::optional<int64_t> rangeTotal;
 };
 
 /// The statuses that callers tell apart.

@@ -219,14 +219,24 @@ class HttpStream::Transfer {
     return length;
   }
 
-  std::optional<int64_t> RangeStart() const {
+  /// The parts of "bytes FIRST-LAST/TOTAL" up to the first that is no number: TOTAL may be "*".
+  void ReadContentRange() {
     constexpr std::string_view UNIT = "bytes ";
     const auto text = Header("Content-Range");
-    if (!text || !text->starts_with(UNIT)) return std::nullopt;
-    int64_t first = -1;
-    const auto [end, error] = std::from_chars(text->data() + UNIT.size(), text->data() + text->size(), first);
-    if (error != std::errc{} || end == text->data() + text->size() || *end != '-') return std::nullopt;
-    return first;
+    if (!text || !text->starts_with(UNIT)) return;
+    const char* at = text->data() + UNIT.size();
+    const char* const end = text->data() + text->size();
+    // A number followed by its separator, or the last one by the end.
+    const auto next = [&](char separator) -> std::optional<int64_t> {
+      int64_t number = -1;
+      const auto [after, error] = std::from_chars(at, end, number);
+      const bool isFollowed = separator ? after != end && *after == separator : after == end;
+      if (error != std::errc{} || number < 0 || !isFollowed) return std::nullopt;
+      at = separator ? after + 1 : after;
+      return number;
+    };
+    if (!(m_response.rangeStart = next('-')) || !(m_response.rangeLast = next('/'))) return;
+    m_response.rangeTotal = next('\0');
   }
 
   /// Interim answers and redirects have heads of their own, which come before the one that counts.
@@ -237,7 +247,7 @@ class HttpStream::Transfer {
 
     m_response.status = static_cast<int>(status);
     m_response.contentLength = StatedLength();
-    m_response.rangeStart = RangeStart();
+    ReadContentRange();
     if (const auto modified = Info<curl_off_t>(CURLINFO_FILETIME_T); modified >= 0) {
       m_response.lastModified = std::chrono::sys_seconds(std::chrono::seconds(modified));
     }
@@ -265,7 +275,7 @@ class HttpStream::Transfer {
     if (m_request.stallTimeout.count() <= 0 || IsWholeBody()) return;
     const Clock::time_point now = Clock::now();
     if (m_waited + (now - waitedSince) < m_request.stallTimeout) return;
-    if (m_flowBytes < HttpRequest::LEAST_BYTES_PER_STALL_TIMEOUT) {
+    if (m_flowBytes < HttpRequest::LEAST_BYTES_PER_SECOND * m_request.stallTimeout.count() / 1000) {
       throw HttpError(
           fmt::format("The server sent {} bytes in {} ms of waiting", m_flowBytes, m_request.stallTimeout.count()),
           true);

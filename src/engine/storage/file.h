@@ -49,6 +49,10 @@ class File {
 /// Whether there is a file, and not a folder, at that path. It never throws.
 bool IsFile(const std::filesystem::path& path);
 
+/// Far beyond any save, setting, picture, manifest or bundle that the game reads whole, and far below what would
+/// exhaust the device: the bound for reading what anything outside the game may have put in its folders.
+inline constexpr size_t MAX_READ_BYTES = 64 * 1024 * 1024;
+
 /// The whole file. Throws std::system_error, also for anything but a regular file and for one longer than maxBytes.
 std::string ReadFile(const std::filesystem::path& path, size_t maxBytes = std::numeric_limits<size_t>::max());
 

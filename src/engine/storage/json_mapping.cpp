@@ -118,10 +118,16 @@ void ReadMap(const Type& type, void* map, const Json& json, int& mended) {
   }
 }
 
-/// The code that reads an enumeration handles its members only, so a number from outside becomes the nearest one.
+/// The code that reads an enumeration handles its members only, so a number from outside becomes the member that the
+/// enumeration names for it, or else the nearest one.
 void ReadEnum(const Type& type, void* value, std::int64_t number, int& mended) {
   if (type.members.empty() || std::ranges::count(type.members, number, &EnumMember::value) > 0) {
     return CheckRange(type.setInteger(value, number));
+  }
+  ++mended;
+  if (type.unknownMember) {
+    type.setInteger(value, *type.unknownMember);
+    return;
   }
   const auto distance = [number](const EnumMember& member) {
     return member.value > number ? static_cast<std::uint64_t>(member.value) - static_cast<std::uint64_t>(number)
@@ -129,7 +135,6 @@ void ReadEnum(const Type& type, void* value, std::int64_t number, int& mended) {
   };
   const EnumMember& nearest = *std::ranges::min_element(type.members, {}, distance);
   type.setInteger(value, nearest.value);
-  ++mended;
 }
 
 }  // namespace

@@ -15,12 +15,8 @@ class SafeFile {
   enum class Step { Opened, Written, Renamed };
   using Watcher = std::function<void(const std::filesystem::path& path, Step step)>;
 
-  /// Far beyond any save or setting, and far below what would exhaust the device.
-  static constexpr size_t MAX_READ_BYTES = 64 * 1024 * 1024;
-
   /// The file's bytes, or none if it is missing, cannot be read, is not a regular file or is longer than
-  /// MAX_READ_BYTES. Bytes that the journal holds back
-  /// for it come first.
+  /// MAX_READ_BYTES. Bytes that the journal holds back for it come first.
   static std::optional<std::string> Read(const std::filesystem::path& path);
 
   /// Gives the file these bytes, creating its folder if need be. Bytes equal to those on disk are not written again.

@@ -334,6 +334,26 @@ TEST(SaveFiles, AFailedWriteWaitsInTheJournalWhileTheLaterOnesLand) {
   EXPECT_FALSE(std::filesystem::exists(journal));
 }
 
+TEST(SaveFiles, ARecordThatOnlyTheJournalHoldsIsReadFromThere) {
+  RemoveAllSaves();
+  // A new game's first write of its houses fails: there is no file yet, only the journal's bytes.
+  SafeFile::Watch([&](const std::filesystem::path& path, SafeFile::Step step) {
+    if (step == SafeFile::Step::Opened && path.filename() == HOME_FILE) throw std::runtime_error("full");
+  });
+  auto house = std::make_shared<HouseData>();
+  house->UpdateData("Plot2", 2, 1);
+  house->residentData = std::make_shared<ResidentData>("Zebra");
+  GameData::SetHouseData(house);
+  GameData::SaveHomeIsland();
+  ASSERT_FALSE(HasSave(HOME_FILE));
+
+  HomeIslandData home;
+  home.InitializeData();
+  SafeFile::Watch({});
+  ASSERT_TRUE(home.TryGetHouseData(2));
+  EXPECT_EQ(home.TryGetHouseData(2)->residentData->skin, "Zebra");
+}
+
 TEST(SaveFiles, AReadOnlyFolderLosesNoEarlierSave) {
   using std::filesystem::perms;
   constexpr uid_t NOBODY = 65534;
@@ -365,6 +385,17 @@ TEST(SaveFiles, ADamagedFileGivesWayToItsLastGoodCopyAndIsKeptAside) {
       if (path.extension() == ".json") replaceFile(path, change(sound));
     };
   };
+  /// In the files named, one piece of text in place of another.
+  using Changes = std::map<std::string, std::pair<std::string, std::string>>;
+  const auto inFiles = [&](Changes changes) -> Damage {
+    return [&, changes](const fs::path& path, const std::string& sound) {
+      const auto change = changes.find(path.filename());
+      if (change == changes.end()) return;
+      std::string text = sound;
+      text.replace(text.find(change->second.first), change->second.first.size(), change->second.second);
+      replaceFile(path, text);
+    };
+  };
   const std::vector<std::pair<std::string, Damage>> damages = {
       {"a Latin-1 byte", inJson([](std::string text) { return text.insert(text.find(R"(":")") + 3, "\xe9"); })},
       {"UTF-16", inJson([](std::string text) {
@@ -380,19 +411,21 @@ TEST(SaveFiles, ADamagedFileGivesWayToItsLastGoodCopyAndIsKeptAside) {
          return text.insert(1, R"("deep":)" + std::string(65, '[') + std::string(65, ']') + ",");
        })},
       {"a value out of range",
-       [&](const fs::path& path, const std::string& sound) {
-         const std::map<std::string, std::pair<std::string, std::string>> changes = {
-             {HOME_FILE, {R"("status":4)", R"("status":99)"}},
-             {CHARACTER_FILE, {R"("upcomingIndex":2)", R"("upcomingIndex":2147483647)"}},
-             {JUNGLE_FILE, {R"("zoneId":1)", R"("zoneId":-7)"}},
-             {PROGRESS_FILE, {R"("homeDesertAreaAccessState":2)", R"("homeDesertAreaAccessState":99)"}},
-         };
-         const auto change = changes.find(path.filename());
-         if (change == changes.end()) return;
-         std::string text = sound;
-         text.replace(text.find(change->second.first), change->second.first.size(), change->second.second);
-         replaceFile(path, text);
-       }},
+       inFiles({
+           {HOME_FILE, {R"("status":4)", R"("status":99)"}},
+           {CHARACTER_FILE, {R"("upcomingIndex":2)", R"("upcomingIndex":2147483647)"}},
+           {JUNGLE_FILE, {R"("zoneId":1)", R"("zoneId":-7)"}},
+           {PROGRESS_FILE, {R"("homeDesertAreaAccessState":2)", R"("homeDesertAreaAccessState":99)"}},
+       })},
+      // The second value is taken, which is another than the first.
+      {"a name given twice",
+       inFiles({
+           {HOME_FILE, {R"("currentTier":1)", R"("currentTier":1,"currentTier":0)"}},
+           {CHARACTER_FILE, {R"("upcomingIndex":2)", R"("upcomingIndex":2,"upcomingIndex":0)"}},
+           {JUNGLE_FILE, {R"("visitCount":4)", R"("visitCount":4,"visitCount":0)"}},
+           {CLOTHES_FILE, {R"("categoryIndex":5)", R"("categoryIndex":5,"categoryIndex":0)"}},
+           {PROGRESS_FILE, {R"("tutorialCompleted":true)", R"("tutorialCompleted":true,"tutorialCompleted":false)"}},
+       })},
       {"a calendar with no day left that was not all taken",
        [&](const fs::path& path, const std::string& sound) {
          if (path.filename() != CHARACTER_FILE) return;
@@ -471,10 +504,13 @@ TEST(SaveFiles, WithoutAGoodCopyValuesOutOfRangeAreMendedAndTheRestKept) {
   std::string negative = WalletBytes(24, 3);
   negative.replace(negative.size() - 9, 4, "\x18\xfc\xff\xff");
   const std::vector<Case> cases = {
+      // A status or a house's number that no save writes keeps the creature where the child finds it.
       {HOME_FILE, R"({"housesData":[{"houseID":1,"residentData":{"status":99,"skin":"Tiger"}}]})",
-       R"("status":4,"skin":"Tiger")"},
+       R"("status":2,"skin":"Tiger")"},
       {HOME_FILE, R"({"housesData":[{"houseID":1,"residentData":{"status":-1,"skin":"Tiger"}}]})",
-       R"("status":0,"skin":"Tiger")"},
+       R"("status":2,"skin":"Tiger")"},
+      {HOME_FILE, R"({"housesData":[{"houseID":-2,"residentData":{"status":4,"skin":"Zebra"}}]})",
+       R"("houseID":2,"currentTier":0,"residentData":{"status":4,"skin":"Zebra")"},
       {HOME_FILE, R"({"housesData":[{"houseID":1,"currentTier":-5}]})", R"("houseID":1,"currentTier":0)"},
       {HOME_FILE, R"({"giftsData":[{"boxData":{"eggSkinName":"Panda","initIsland":-3},"id":2}]})", R"("initIsland":0)"},
       {CHARACTER_FILE, R"({"dailyBonusData":{"upcomingIndex":-3}})", R"("upcomingIndex":-1,)"},
@@ -489,8 +525,8 @@ TEST(SaveFiles, WithoutAGoodCopyValuesOutOfRangeAreMendedAndTheRestKept) {
       {JUNGLE_FILE, R"({"islandZonesData":[{"zoneId":-7,"lockPrice":-1}]})", R"({"zoneId":0,"lockPrice":-1,)"},
       {JUNGLE_FILE, R"({"visitCount":2147483647,"islandZonesData":[{"visitCount":-2}]})",
        R"("visitCount":2147483646,"giftBoxesFound":0,"isGamePaused":false,"islandZonesData":[{"zoneId":0,"lockPrice":1000,"visitCount":0,)"},
-      {PROGRESS_FILE, R"({"tutorialCompleted":true,"homeDesertAreaAccessState":99})",
-       R"("homeDesertAreaAccessState":2,)"},
+      {PROGRESS_FILE, R"({"tutorialCompleted":true,"homeDesertAreaAccessState":99,"homeIceAreaAccessState":-1})",
+       R"("homeDesertAreaAccessState":2,"homeIceAreaAccessState":2,)"},
       {WALLET_FILE, negative, WalletBytes(0, 3)},
   };
   for (const Case& test : cases) {

@@ -66,7 +66,7 @@ TEST(SafeFile, ReadsOnlyRegularFilesOfBoundedSizeAndNeverWaits) {
       {"long",
        [](const fs::path& path) {
          WriteFile(path, "");
-         fs::resize_file(path, SafeFile::MAX_READ_BYTES + 1);
+         fs::resize_file(path, MAX_READ_BYTES + 1);
        }},
   };
   for (const auto& [name, make] : places) {

@@ -53,3 +53,10 @@ class ResidentData {
 };
 
 }  // namespace core
+
+/// A status that no save writes stands for a creature that was somewhere: it waits in its robot, ready to hatch, where
+/// the child finds it again and the game's own steps lead on to every later one, with no clock needed.
+template <>
+inline constexpr std::optional<core::ResidentData::ResidentStatus>
+    engine::UNKNOWN_ENUM_MEMBER<core::ResidentData::ResidentStatus> =
+        core::ResidentData::ResidentStatus::WAITING_TO_HATCH;
