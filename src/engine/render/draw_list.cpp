@@ -190,6 +190,21 @@ void DrawList::PushClip(const Rect& area) {
 
 void DrawList::PopClip() { m_batcher->PopClip(); }
 
+bool DrawList::IsUpright(const Rect& area) const {
+  // Within this much of a pixel, a clip to the corners' box cuts where the edges would.
+  constexpr float NEAR_ENOUGH = 1e-3f;
+  std::array<Vec2, QUAD_CORNERS> pixels;
+  const auto quad = RectangleQuad(area, {}, WHITE);
+  for (std::size_t i = 0; i < QUAD_CORNERS; ++i) {
+    const Vec4 clip = m_toClip * Vec4(quad[i].position, 1);
+    if (clip.w <= 0) return false;
+    pixels[i] = (Vec2(clip) / clip.w * 0.5f + 0.5f) * m_targetSize;
+  }
+  // Bottom left, top left, top right, bottom right: the left and right edges keep their x, the others their y.
+  return std::abs(pixels[0].x - pixels[1].x) < NEAR_ENOUGH && std::abs(pixels[2].x - pixels[3].x) < NEAR_ENOUGH &&
+         std::abs(pixels[1].y - pixels[2].y) < NEAR_ENOUGH && std::abs(pixels[0].y - pixels[3].y) < NEAR_ENOUGH;
+}
+
 void DrawList::PushMask(const std::function<void()>& addShape, bool isInverted) {
   m_batcher->PushMask(addShape, isInverted);
 }

@@ -68,6 +68,9 @@ class DrawList {
   /// Until the matching PopClip, draws only inside `area` (under the current transform, taken upright on the screen).
   void PushClip(const Rect& area);
   void PopClip();
+  /// Whether this rectangle, under the current transform, stands upright on the target, so that a clip to it cuts
+  /// along its edges.
+  bool IsUpright(const Rect& area) const;
   /// Until the matching PopMask, draws only where `addShape` draws something half opaque or more, or only where it
   /// does not. The shape itself is not shown. Masks nest.
   void PushMask(const std::function<void()>& addShape, bool isInverted = false);

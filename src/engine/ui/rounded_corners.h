@@ -13,6 +13,11 @@ class RoundedCorners final : public Mask {
   Vec4 radii{0};
 
   void Begin(DrawList& list) const override;
+  void End(DrawList& list) const override;
+
+ private:
+  /// Whether Begin clipped to the rectangle; End is not given the same transform.
+  mutable bool m_isClipping = false;
 };
 
 }  // namespace engine

@@ -318,6 +318,16 @@ TEST_F(DrawingTest, ThePixelsDrawnCountEachDrawsAreaWithinTheScreenAndItsClipOnc
          list.PopClip();
        },
        0.02},
+      {"a mask of two strips, cleared over the strips alone",
+       [](DrawList& list) {
+         list.PushMask([&] {
+           AddBox(list, {Vec2(0), Vec2(10, 100)});
+           AddBox(list, {Vec2(190, 0), Vec2(200, 100)});
+         });
+         AddBox(list, {Vec2(0), Vec2(200, 100)}, RED);
+         list.PopMask();
+       },
+       0.1 + 1 + 0.1},
       {"a box hidden by a fill",
        [](DrawList& list) {
          AddBox(list, {Vec2(0), Vec2(100)});

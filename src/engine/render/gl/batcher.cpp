@@ -1,5 +1,6 @@
 #include "engine/render/gl/batcher.h"
 
+#include <numeric>
 #include <stdexcept>
 
 #include "engine/render/gl/shader.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr unsigned BEHIND = 1 << 4;
 constexpr std::size_t DEEPEST_MASK = 8;
+/// A multiple of three that a 16-bit index reaches.
+constexpr std::size_t MOST_SHAPE_CORNERS = 3 * 20000;
 constexpr Rect NOWHERE{Vec2(ENDLESS), Vec2(-ENDLESS)};
 /// A texture is drawn from its next smaller level once this many of its pixels fall on one of the target's. Choosing
 /// here is both sharper and, under software drawing, cheaper than leaving it to the sampler.
@@ -19,6 +22,11 @@ constexpr float MOST_TEXELS_PER_PIXEL = 3;
 /// What is drawn at less than this strength moves no pixel by more than five steps of 255, which cannot be told from
 /// nothing, yet costs as much a pixel as at full strength: the last frame of a fade, which may stop a frame short.
 constexpr float FAINTEST_SHOWN = 0.02f;
+
+const Material::Settings& MaterialOf(const Paint& paint) {
+  static const Material::Settings plain;
+  return paint.material && *paint.material ? *paint.material->operator->() : plain;
+}
 
 bool IsEmpty(const Rect& area) { return !(area.min.x < area.max.x && area.min.y < area.max.y); }
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
@@ -73,16 +81,27 @@ Batcher::Batcher(Vec2 targetSize)
 
 void Batcher::Add(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, const Mat4& toClip,
                   const Paint& paint) {
-  static const Material::Settings plain;
-  const Material::Settings& material = paint.material && *paint.material ? *paint.material->operator->() : plain;
-  const Color tint = material.color * Color{1, 1, 1, paint.opacity};
+  const Color tint = MaterialOf(paint).color * Color{1, 1, 1, paint.opacity};
   const auto isUnseen = [&](const Vertex& vertex) { return vertex.color.a * tint.a < FAINTEST_SHOWN; };
-  if (material.blend != Blend::Replace && std::all_of(vertices.begin(), vertices.end(), isUnseen)) return;
+  if (MaterialOf(paint).blend != Blend::Replace && std::all_of(vertices.begin(), vertices.end(), isUnseen)) return;
 
-  Project(vertices, toClip);
+  m_projected.resize(std::max(m_projected.size(), vertices.size()));
+  for (std::size_t i = 0; i < vertices.size(); ++i) Project(i, toClip * Vec4(vertices[i].position, 1));
+  AddProjected(vertices, indices, paint);
+}
+
+void Batcher::AddProjected(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                           const Paint& paint) {
+  const Material::Settings& material = MaterialOf(paint);
+  const Color tint = material.color * Color{1, 1, 1, paint.opacity};
   const Rect area = Intersection(Cull(indices), m_clips.back());
   if (IsEmpty(area)) return;
-  if (m_stencil.isWriting) m_masks.back().shapeArea = Union(m_masks.back().shapeArea, area);
+  // A shape sets its bit; clearing it at the end writes zero.
+  if (m_stencil.isWriting && m_stencil.value != 0) {
+    Mask& mask = m_masks.back();
+    mask.shapeArea = Union(mask.shapeArea, area);
+    for (const std::uint16_t index : m_kept) mask.shape.push_back(m_projected[index].clip);
+  }
   m_pixels += CoveredPixels();
 
   const Source source = SourceFor(vertices, paint.texture, material.shader ? material.shader : m_defaultShader);
@@ -114,15 +133,10 @@ Batcher::Source Batcher::SourceFor(std::span<const Vertex> vertices, const Textu
   return {shader, texture, level};
 }
 
-void Batcher::Project(std::span<const Vertex> vertices, const Mat4& toClip) {
-  m_projected.resize(std::max(m_projected.size(), vertices.size()));
-  Projected* projected = m_projected.data();
-  for (const Vertex& vertex : vertices) {
-    const Vec4 clip = toClip * Vec4(vertex.position, 1);
-    const unsigned outside = (clip.x < -clip.w) | (clip.x > clip.w) << 1 | (clip.y < -clip.w) << 2 |
-                             (clip.y > clip.w) << 3 | (clip.w > 0 ? 0 : BEHIND);
-    *projected++ = {clip, (Vec2(clip) * (0.5f / clip.w) + 0.5f) * m_targetSize, outside};
-  }
+void Batcher::Project(std::size_t index, const Vec4& clip) {
+  const unsigned outside = (clip.x < -clip.w) | (clip.x > clip.w) << 1 | (clip.y < -clip.w) << 2 |
+                           (clip.y > clip.w) << 3 | (clip.w > 0 ? 0 : BEHIND);
+  m_projected[index] = {clip, (Vec2(clip) * (0.5f / clip.w) + 0.5f) * m_targetSize, outside};
 }
 
 Rect Batcher::Cull(std::span<const std::uint16_t> indices) {
@@ -218,15 +232,25 @@ void Batcher::PushMask(const std::function<void()>& addShape, bool isInverted) {
 
 void Batcher::PopMask() {
   if (m_masks.empty()) throw std::logic_error("No mask to pop");
-  const Mask mask = m_masks.back();
+  const Mask mask = std::move(m_masks.back());
+  m_masks.pop_back();
   if (!IsEmpty(mask.shapeArea)) {
-    const Vec2 low = glm::floor(mask.shapeArea.min) / m_targetSize * 2.0f - 1.0f;
-    const Vec2 high = glm::ceil(mask.shapeArea.max) / m_targetSize * 2.0f - 1.0f;
-    m_stencil = {static_cast<std::uint8_t>(1 << (m_masks.size() - 1)), 0, true};
-    Add(RectangleQuad({low, high}, {}, WHITE), QUAD_INDICES, Mat4(1), {});
+    // Cleared where the shape was drawn, which costs no more than the rectangle around it, and far less for a
+    // shape of thin or scattered pieces.
+    m_stencil = {static_cast<std::uint8_t>(1 << m_masks.size()), 0, true};
+    static std::vector<Vertex> corners;
+    static std::vector<std::uint16_t> indices;
+    for (std::size_t first = 0; first < mask.shape.size(); first += MOST_SHAPE_CORNERS) {
+      const std::size_t count = std::min(mask.shape.size() - first, MOST_SHAPE_CORNERS);
+      corners.assign(count, {Vec3(0), Vec2(0), WHITE});
+      indices.resize(count);
+      std::iota(indices.begin(), indices.end(), 0);
+      m_projected.resize(std::max(m_projected.size(), count));
+      for (std::size_t i = 0; i < count; ++i) Project(i, mask.shape[first + i]);
+      AddProjected(corners, indices, {});
+    }
   }
   m_stencil = mask.outer;
-  m_masks.pop_back();
 }
 
 void Batcher::Fill(Color color) {

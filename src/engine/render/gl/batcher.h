@@ -54,13 +54,17 @@ class Batcher {
   struct Mask {
     StencilUse outer;
     Rect shapeArea;
+    /// The corners of the shape's triangles as drawn, in clip space, to clear the mask's bit just where it was set.
+    std::vector<Vec4> shape;
   };
 
   /// What has been drawn where is remembered for this many cells of the target.
   static constexpr int COLUMNS = 96;
   static constexpr int ROWS = 54;
 
-  void Project(std::span<const Vertex> vertices, const Mat4& toClip);
+  void Project(std::size_t index, const Vec4& clip);
+  /// Add, once the vertices are projected.
+  void AddProjected(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, const Paint& paint);
   /// Fills m_kept with the triangles that may be in view, and returns the pixels that they may touch.
   Rect Cull(std::span<const std::uint16_t> indices);
   /// The area, in pixels, of the kept triangles within the clip.
