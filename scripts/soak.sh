@@ -485,7 +485,12 @@ if [[ " $parts " == *" saves "* ]]; then
   rating_writes=$(grep -c '^write ' "$work/rating.census.log")
   echo "Rated on the finished saves, the wallet holds $(cat "$work/rating/diamonds") diamonds after $rating_writes writes"
   # ends I COUNT [SHARE]: whether case I of COUNT is one of the SHARE that play on to the journey's end
-  ends() { echo $(($1 % (($2 + ${3:-$other_play_ons} - 1) / ${3:-$other_play_ons}) == 0)); }
+  # Whether case $1 of $2 is one of the $3 (or $other_play_ons) spread evenly over them that play on; with fewer cases
+  # than that, each plays on.
+  ends() {
+    local each=$((($2 + ${3:-$other_play_ons} - 1) / ${3:-$other_play_ons}))
+    echo $(($1 % (each > 0 ? each : 1) == 0))
+  }
   random() { echo $((RANDOM * 32768 + RANDOM)); }
   {
     for ((i = 0; i < sames; ++i)); do echo "same ${moving[(2 * i + 1) * count / (2 * sames)]}"; done

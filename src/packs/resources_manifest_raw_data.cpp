@@ -40,7 +40,7 @@ std::shared_ptr<ResourcesManifestRawData> ResourcesManifestRawData::Load(const s
   if (!IsFile(local)) return nullptr;
   std::string bytes;
   try {
-    bytes = ReadFile(local, MAX_READ_BYTES);
+    bytes = ReadFile(local);
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
     return nullptr;

@@ -27,7 +27,7 @@ std::shared_ptr<Texture> NativeCachedFile::GetPicassoTexture(const std::string& 
   }
   std::optional<Bitmap> pixels;
   try {
-    pixels = Bitmap::Decode(ReadFile(file, MAX_READ_BYTES));
+    pixels = Bitmap::Decode(ReadFile(file));
   } catch (const std::exception& failure) {
     Log::Warning("{}", failure.what());
   }

@@ -205,7 +205,7 @@ std::shared_ptr<Texture> PromoteManager::GetTexture(const std::string& url, bool
     const auto cached = mCachedTextures.find(url);
     if (cached != mCachedTextures.end() && G::IsCacheValid(cached->second)) {
       try {
-        if (std::optional<Bitmap> pixels = Bitmap::Decode(ReadFile(cached->second, MAX_READ_BYTES))) {
+        if (std::optional<Bitmap> pixels = Bitmap::Decode(ReadFile(cached->second))) {
           return NamedTexture(std::move(*pixels));
         }
         LogError("Not a picture: " + cached->second);

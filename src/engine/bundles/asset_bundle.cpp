@@ -60,7 +60,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
   }
   std::string bytes;
   try {
-    bytes = engine::ReadFile(path, engine::MAX_READ_BYTES);
+    bytes = engine::ReadFile(path);
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
     return nullptr;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,8 +52,9 @@ bool IsFile(const std::filesystem::path& path);
 /// exhaust the device: the bound for reading what anything outside the game may have put in its folders.
 inline constexpr size_t MAX_READ_BYTES = 64 * 1024 * 1024;
 
-/// The whole file. Throws std::system_error, also for anything but a regular file and for one longer than maxBytes.
-std::string ReadFile(const std::filesystem::path& path, size_t maxBytes = std::numeric_limits<size_t>::max());
+/// The whole file. Throws std::system_error, also for anything but a regular file and for one longer than maxBytes,
+/// which is bounded by default since every file read whole may have been put there by something outside the game.
+std::string ReadFile(const std::filesystem::path& path, size_t maxBytes = MAX_READ_BYTES);
 
 /// Writes in place, in a folder that exists, and throws std::system_error. Saves go through SafeFile instead.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
