@@ -67,8 +67,8 @@ measure() {
 # view not named here is measured a while after it opens or its game begins.
 declare -A busiest=(
   [Jungle]='wait 3\nwalk -24 -3\nwait 3'
-  ["Jungle spot"]='journey spot\nwait 10'
-  [Playhouse]='wait 10'
+  ["Jungle spot"]='journey spot\nwait 12'
+  [Playhouse]='wait 15'
 )
 
 # view_script [VIEW [JOURNEY]]: a steady stretch of play in the view's busiest moment.
