@@ -63,9 +63,23 @@ measure() {
   grep '^{"logic_ms_p50"' "$work/$name.log"
 }
 
-# view_script [JOURNEY]: a steady stretch of play, a while after the view opens.
+# Where each view draws the most, by the screens of pixels drawn (docs/performance.md says how each was chosen); a
+# view not named here is measured a while after it opens or its game begins.
+declare -A busiest=(
+  [Jungle]='wait 3\nwalk -24 -3\nwait 3'
+  ["Jungle spot"]='journey spot\nwait 12'
+  [Playhouse]='wait 15'
+)
+
+# view_script [VIEW [JOURNEY]]: a steady stretch of play in the view's busiest moment.
 view_script() {
-  if [ -n "${1:-}" ]; then printf 'journey %s\nwait 3\n' "$1"; else echo 'wait 8'; fi
+  if [ -n "${1:-}" ] && [ -n "${busiest[$1]:-}" ]; then
+    printf '%b\n' "${busiest[$1]}"
+  elif [ -n "${2:-}" ]; then
+    printf 'journey %s\nwait 3\n' "$2"
+  else
+    echo 'wait 8'
+  fi
   printf 'stats %s\n' "$seconds"
 }
 
@@ -129,7 +143,7 @@ for view in "${views[@]}"; do
     seed_village "$work/village"
     options+=(--data "$work/village")
   fi
-  steady=$(view_script "$journey" | measure "${name//[^A-Za-z]/}" "${options[@]}" | tail -n1) || {
+  steady=$(view_script "$view" "$journey" | measure "${name//[^A-Za-z]/}" "${options[@]}" | tail -n1) || {
     row "$name" "(failed to run)" "" "" "over"
     continue
   }
