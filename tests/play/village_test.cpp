@@ -7,6 +7,7 @@
 #include "core/wallet/wallet.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/ground/scatter.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/world_text.h"
@@ -306,6 +307,18 @@ TEST(Village, ACreatureBesideOrBehindAHouseIsDrawnOverIt) {
       player.Wait(1);
       EXPECT_FALSE(world::OpenPlace::IsHidden(*world::Character::Instance())) << spot.x << ", " << spot.z;
     }
+    // Close behind each of the orchard's trees, on the way between the quarters.
+    const Ref<Scatter> orchard = Object::Find("Orchard")->GetComponent<Scatter>();
+    const Vec3 away = Normalized(Vec3(Camera::Main()->Owner().Forward().x, 0, Camera::Main()->Owner().Forward().z));
+    int behind = 0;
+    for (const auto& tree : orchard->Items()) {
+      const Vec3 spot = tree.position + away * 1.8f;
+      WalkTo(player, spot, {.within = 0.5f});
+      player.Wait(1);
+      EXPECT_FALSE(world::OpenPlace::IsHidden(*world::Character::Instance())) << spot.x << ", " << spot.z;
+      ++behind;
+    }
+    EXPECT_GT(behind, 0);
   });
 }
 

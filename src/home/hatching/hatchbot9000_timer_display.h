@@ -35,7 +35,7 @@ class Hatchbot9000TimerDisplay final : public Component {
   /// Returns whether there is anything left to count.
   bool Restart(const core::ResidentData& data);
   double Remaining() const;
-  /// Slides the plate sideways, so that no side of the screen cuts it.
+  /// Slides the plate so that no edge of the screen cuts it.
   void KeepOnScreen();
 
   Ref<WorldText> m_text;
