@@ -211,18 +211,31 @@ std::optional<HoledPolygon> TriangulateWithHoles(std::span<const Vec2> outer, st
     const Polygon& around = holes[hole];
     std::vector<const Polygon*> inTheWay{&holed.points};
     for (const Polygon& other : holes.subspan(hole)) inTheWay.push_back(&other);
-    std::optional<std::pair<std::size_t, std::size_t>> cut;
-    float shortest = ENDLESS;
+    // Each of its points with the nearest of the outline's, the shortest first, then every pair if none of those will
+    // do.
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
     for (std::size_t from = 0; from < around.size(); ++from) {
-      for (std::size_t to = 0; to < holed.points.size(); ++to) {
-        const float length = SquaredLength(holed.points[to] - around[from]);
-        if (length < shortest && IsClear(around[from], holed.points[to], inTheWay)) {
-          shortest = length;
-          cut = {from, to};
-        }
-      }
+      const auto nearest =
+          std::ranges::min_element(holed.points, {}, [&](Vec2 point) { return SquaredLength(point - around[from]); });
+      pairs.emplace_back(from, static_cast<std::size_t>(nearest - holed.points.begin()));
     }
-    if (!cut) return std::nullopt;
+    const auto length = [&](const std::pair<std::size_t, std::size_t>& pair) {
+      return SquaredLength(holed.points[pair.second] - around[pair.first]);
+    };
+    std::ranges::sort(pairs, {}, length);
+    const auto isClear = [&](const std::pair<std::size_t, std::size_t>& pair) {
+      return IsClear(around[pair.first], holed.points[pair.second], inTheWay);
+    };
+    auto cut = std::ranges::find_if(pairs, isClear);
+    if (cut == pairs.end()) {
+      pairs.clear();
+      for (std::size_t from = 0; from < around.size(); ++from) {
+        for (std::size_t to = 0; to < holed.points.size(); ++to) pairs.emplace_back(from, to);
+      }
+      std::ranges::sort(pairs, {}, length);
+      cut = std::ranges::find_if(pairs, isClear);
+    }
+    if (cut == pairs.end()) return std::nullopt;
     Polygon inserted;
     for (std::size_t step = 0; step <= around.size(); ++step) {
       inserted.push_back(around[(cut->first + around.size() - step) % around.size()]);

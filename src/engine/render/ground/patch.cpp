@@ -97,10 +97,7 @@ void Patch::DrawLip(DrawList& list) const {
 void Patch::DrawTop(DrawList& list) const {
   // A raised edge catches the light; a flat one is drawn with a line.
   const Color edge = m_lip > 0 ? Sunlit(m_color, RIM_LIGHT) : Deepened(m_color, EDGE_SHADE);
-  if (!m_marks) {
-    m_marks = StrewMarks();
-    m_cutFill = CutFill();
-  }
+  if (!m_marks) m_marks = StrewMarks();
   std::array<bool, MOST_COVERS> isShown{};
   const Camera* camera = list.CurrentCamera();
   for (std::size_t i = 0; i < m_covers.size(); ++i) {
@@ -110,6 +107,9 @@ void Patch::DrawTop(DrawList& list) const {
   if (list.IsLaid(*this)) {
     GetCoast().DrawFillEdge(list, m_color);
   } else {
+    // Not an island's: it is most often laid beneath the sea, and cutting its quarters and ponds out of it would cost
+    // tens of milliseconds in the frame that first draws it otherwise.
+    if (!std::exchange(m_isFillCut, true) && LastStage() == Stage::Patch) m_cutFill = CutFill();
     const bool isAllShown = std::all_of(isShown.begin(), isShown.begin() + m_covers.size(), std::identity());
     GetCoast().DrawFill(list, m_color, material, m_cutFill && isAllShown ? &*m_cutFill : nullptr);
   }

@@ -50,8 +50,10 @@ class Patch : public GroundArt {
   mutable std::optional<Marks> m_marks;
   /// Drawn over the marks and the fill, and hiding some of them, made with them.
   mutable std::vector<Cover> m_covers;
-  /// The fill less what the covers hide of it, for when all of them are shown; none where nothing is left out.
+  /// The fill less what the covers hide of it, for when all of them are shown; none where nothing is left out. Made
+  /// when the fill is first drawn.
   mutable std::optional<HoledPolygon> m_cutFill;
+  mutable bool m_isFillCut = false;
 };
 
 }  // namespace engine
