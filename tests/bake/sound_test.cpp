@@ -3,6 +3,8 @@
 #include "bake/sound/loudness.h"
 #include "bake/sound/ogg.h"
 #include "bake/sound/plan_sounds.h"
+#include "bake/sound/recipe_book.h"
+#include "bake/sound/sound_names.h"
 #include "support/engine_test.h"
 
 namespace bake {
@@ -107,6 +109,45 @@ TEST(SoundBake, ABadTuneGivesFileLineAndReason) {
   for (const auto& [text, error] : cases) {
     EXPECT_THAT(Bake({{"music/a.abc", TUNE_HEAD + text}}), HasSubstr(error)) << text;
   }
+}
+
+TEST(SoundBake, NumberedSoundsAndTunesMakeTheEnumerationsAndTheSettingsInTheirNumbersOrder) {
+  const Sources sources(
+      Texts{{"sounds/a.sounds", "sound Late ActionSounds=1: tone C5\nsound Loose: tone D5\n"},
+            {"sounds/b.sounds", "sound Early ActionSounds=0 level=-1: tone E5\nsound Tap UISounds=0: tone G5\n"},
+            {"music/Theme.abc", "X:1\nT:Theme\n% BackgroundMusic=1\nK:C\nC4|\n"}});
+  std::vector<Layer> sounds = RecipeBook(sources.Under("sounds", ".sounds")).Sounds();
+  const SoundNames names(sounds, sources.Under("music", ".abc"));
+  EXPECT_THAT(names.Header(), HasSubstr("enum class BackgroundMusic {\n  Custom,\n  Theme,\n};"));
+  EXPECT_THAT(names.Header(), HasSubstr("enum class ActionSounds {\n  Early,\n  Late,\n};"));
+  EXPECT_THAT(names.Header(), HasSubstr("enum class VoiceSounds {\n};"));
+  EXPECT_EQ(names.Settings(),
+            "# The clip that each of the game's sounds plays. A sound that is left out is silent.\n\n"
+            "music:\n  Theme: Theme\n\nuiSounds:\n  Tap: Tap\n\nvoices: {}\n\nminigames: {}\n\n"
+            "popularActionSounds:\n  Early: Early\n  Late: Late\n\nactivities: {}\n");
+
+  // A number is no part of how a sound sounds, and a folder whose sounds have none has no settings.
+  const std::string sound = ": tone C5 for=0.3 decay=0.5\n";
+  ASSERT_EQ(Bake({{"sounds/a.sounds", "sound A" + sound}}, "plain"), "");
+  ASSERT_EQ(Bake({{"sounds/a.sounds", "sound A ActivitySounds=0" + sound}}, "numbered"), "");
+  EXPECT_TRUE(Baked("plain/sounds/A.ogg") == Baked("numbered/sounds/A.ogg"));
+  EXPECT_FALSE(std::filesystem::exists(test::TemporaryFolder() / "plain/data/Audio/DefaultAudioSettings.yaml"));
+  EXPECT_THAT(Baked("numbered/data/Audio/DefaultAudioSettings.yaml"), HasSubstr("\nactivities:\n  A: A\n"));
+}
+
+TEST(SoundBake, ABadNumberGivesFileLineAndReason) {
+  const std::string sounds = "sounds/a.sounds";
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {sounds, "sound A ActionSounds=0: tone C4\nsound B ActionSounds=0: tone D4",
+       "a.sounds:2: ActionSounds 0 is 'A' already"},
+      {sounds, "sound A UISounds=0: tone C4\nsound B UISounds=2: tone D4",
+       "a.sounds:2: UISounds has no 1: its numbers run"},
+      {sounds, "sound A ActionSounds=1.5: tone C4", "a.sounds:1: '1.5' is not a whole number of ActionSounds from 0"},
+      {sounds, "sound A ActionSound=0: tone C4", "a.sounds:1: 'sound' has no option 'ActionSound'"},
+      {"music/a.abc", "X:1\n% BackgroundMusic=0\n", "a.abc:2: '0' is not a whole number of BackgroundMusic from 1"},
+      {"music/9.abc", "X:1\n% BackgroundMusic=1\n", "9.abc:2: '9' is not a name that code can use"},
+  };
+  for (const auto& [path, text, error] : cases) EXPECT_THAT(Bake({{path, text}}), HasSubstr(error)) << text;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "bake/sound/effect.h"
 #include "bake/sound/music.h"
 #include "bake/sound/recipe_book.h"
+#include "bake/sound/sound_names.h"
 
 namespace bake {
 namespace {
@@ -49,10 +50,17 @@ void PlanSounds(Plan& plan) {
         [abc] { return RenderMusic(ReadScore(*abc)); });
   }
   const RecipeBook book(plan.Assets().Under("sounds", ".sounds"));
-  for (const Layer& sound : book.Sounds()) {
+  std::vector<Layer> sounds = book.Sounds();
+  const std::string settings = SoundNames(sounds, plan.Assets().Under("music", ".abc")).Settings();
+  for (const Layer& sound : sounds) {
     add("sounds", sound.words[0], sound.file, sound.line, sound.Fingerprint(), [sound] { return RenderEffect(sound); });
   }
   if (!clips.empty()) plan.Add({"sounds", code, Gather, std::move(clips)});
+  if (!settings.empty()) {
+    plan.Add({std::string(SoundNames::SETTINGS_PATH), Digest(code).Add(settings), [settings](auto&) {
+                return Files{{std::string(SoundNames::SETTINGS_PATH), settings}};
+              }});
+  }
 }
 
 }  // namespace bake
