@@ -204,6 +204,14 @@ run_case() {
       ;;
     blocked)  # blocked K N PLAYS-ON: from write N of this run on, the file of that write cannot be written for good
       note=$(faulty "$name" "$folder" --block-file-at-write "$3") || return 1
+      # The other records are still saved: when the run lasted the writes that it was given after the block, some
+      # were of another record, and not all tries of the blocked one.
+      if [ "$(awk -v n="$3" '$1 == "write" && $2 + 0 > n' "$work/$name.log" | wc -l)" -ge $((fail_for - 1)) ] &&
+        ! awk -v n="$3" -v f="$note" '$1 == "write" && $2 + 0 > n && $3 != f && $3 != "saves.journal" &&
+          $3 !~ /\.good$/ { found = 1 } END { exit !found }' "$work/$name.log"; then
+        fail "$name: nothing but $note was written after it was blocked"
+        return 1
+      fi
       [ -z "$(clock "$work/$name.log")" ] || now=$(clock "$work/$name.log")
       after "$name" "$folder" "$4" "$note for good"
       ;;
