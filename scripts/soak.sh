@@ -204,6 +204,14 @@ run_case() {
       ;;
     blocked)  # blocked K N PLAYS-ON: from write N of this run on, the file of that write cannot be written for good
       note=$(faulty "$name" "$folder" --block-file-at-write "$3") || return 1
+      # The other records are still saved: when the run lasted the writes that it was given after the block, some
+      # were of another record, and not all tries of the blocked one.
+      if [ "$(awk -v n="$3" '$1 == "write" && $2 + 0 > n' "$work/$name.log" | wc -l)" -ge $((fail_for - 1)) ] &&
+        ! awk -v n="$3" -v f="$note" '$1 == "write" && $2 + 0 > n && $3 != f && $3 != "saves.journal" &&
+          $3 !~ /\.good$/ { found = 1 } END { exit !found }' "$work/$name.log"; then
+        fail "$name: nothing but $note was written after it was blocked"
+        return 1
+      fi
       [ -z "$(clock "$work/$name.log")" ] || now=$(clock "$work/$name.log")
       after "$name" "$folder" "$4" "$note for good"
       ;;
@@ -326,12 +334,13 @@ damage() {
     fi
     rm -rf "$folder.sees"
   fi
-  # What the other records hold: a damaged basket may lose what it carried, damaged houses what they housed. With a
-  # good copy of a save file, nothing may be lost.
+  # What the other records hold: a damaged basket may lose what it carried, damaged houses what they housed, and any
+  # other record none of them. With a good copy of a save file, nothing may be lost.
   case $copies:$file in
     1:*_saved*) : ;;
     *:CharacterData_saved.json) census "$name.held" "$work/finished" && grep -v ': carried' "$work/$name.held.census.log" ;;
     *:HomeIslandData_saved.json) census "$name.held" "$work/finished" && grep ': carried' "$work/$name.held.census.log" ;;
+    *) census "$name.held" "$work/finished" && cat "$work/$name.held.census.log" ;;
   esac | grep -v ': still ' | grep -E '^[A-Za-z]+: ' | cut -d: -f1 | sort >"$work/$name.held"
   if ! printf 'journey start\nwait 5\n' | play "$folder" "$work/$name.log"; then
     fail "$name: did not start: $(tail -n 2 "$work/$name.log" | tr '\n' ' ')"
@@ -449,12 +458,13 @@ if [ "${1:-}" = case ]; then
   exit
 fi
 
-# Each line of standard input is one case; they run side by side.
-run_cases() { xargs -P "$jobs" -L 1 "$0" case; }
+# Each line of standard input is one case; they run side by side, and are listed to count the verdicts against.
+run_cases() { tee -a "$work/cases" | xargs -P "$jobs" -L 1 "$0" case; }
 
 started=$(date +%s)
 part_started=$started
 : >"$work/results"
+: >"$work/cases"
 echo "Soaking in $work: $parts (journey $journey, $jobs at a time)"
 
 if [[ " $parts " == *" saves "* ]]; then
@@ -543,7 +553,10 @@ fi
 
 passed=$(grep -c '^pass' "$work/results")
 failed=$(grep -c '^FAIL' "$work/results")
+# A case that ended without a verdict, as when its script broke, has shown nothing either.
+silent=$(($(wc -l <"$work/cases") - passed - failed))
 grep '^FAIL' "$work/results"
+[ "$silent" = 0 ] || echo "$silent cases gave no verdict"
 echo "Soaked for $(($(date +%s) - started)) s: $passed passed, $failed failed; logs in $work"
 # A soak in which no case gave its verdict has shown nothing.
-[ "$failed" = 0 ] && [ "$passed" -gt 0 ]
+[ "$failed" = 0 ] && [ "$silent" = 0 ] && [ "$passed" -gt 0 ]
