@@ -3,7 +3,6 @@
 #include "appshell/ads/layout_adapter.h"
 #include "appshell/app/five_star_rate_script.h"
 #include "appshell/app/game_launcher.h"
-#include "appshell/app/intro_button_controller.h"
 #include "appshell/app/orvane_game_manager.h"
 #include "appshell/bridge/ov_application.h"
 #include "appshell/debug/console_log_window.h"
@@ -17,7 +16,7 @@ namespace appshell {
 
 void InstallAppShell() {
   RegisterComponents<OVApplication, OVSound2D, OrvaneGameManager, RuntimeDebug, StaticSplash>();
-  RegisterComponents<IntroButtonController, LayoutAdapter, FiveStarRateScript, DeveloperActions, Daddy>();
+  RegisterComponents<LayoutAdapter, FiveStarRateScript, DeveloperActions, Daddy>();
   RegisterComponents<ConsoleLogWindow, GameLauncher>();
 }
 

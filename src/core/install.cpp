@@ -7,6 +7,7 @@
 #include "core/delivery/asset_delivery_prefab_loader.h"
 #include "core/input/input_manager.h"
 #include "core/scene_flow/black_fader.h"
+#include "core/scene_flow/intro_button_controller.h"
 #include "core/scene_flow/launch_scene_script.h"
 #include "core/scene_flow/loading_canvas.h"
 #include "core/scene_flow/menu_controller.h"
@@ -16,7 +17,7 @@
 namespace core {
 
 void InstallCore() {
-  RegisterComponents<LaunchSceneScript, MenuController, LoadingCanvas, BlackFader>();
+  RegisterComponents<LaunchSceneScript, MenuController, IntroButtonController, LoadingCanvas, BlackFader>();
   RegisterComponents<InputManager, CameraController, ColliderEvents>();
   RegisterComponents<AssetDeliveryPrefabLoader, EnvironmentPreparation>();
   RegisterComponents<SoundInterface, Wallet, Cheat, EntityDisabler>();

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "appshell/settings/setting_reader.h"
+#include "baselib/settings/setting_reader.h"
 #include "engine/net/web_request.h"
 #include "engine/storage/file.h"
 #include "packs/common.h"
@@ -13,9 +13,9 @@
 namespace packs::manager_parts {
 
 /// The build's configuration, or its defaults when it has none.
-inline appshell::SettingAsset& Settings() {
-  static appshell::SettingAsset fallback;
-  const auto settings = appshell::SettingReader::ScriptableObject();
+inline baselib::SettingAsset& Settings() {
+  static baselib::SettingAsset fallback;
+  const auto settings = baselib::SettingReader::ScriptableObject();
   return settings ? *settings : fallback;
 }
 

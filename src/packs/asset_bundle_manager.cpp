@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "appshell/settings/setting_reader.h"
+#include "baselib/settings/setting_reader.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "packs/local_game_state_info.h"
@@ -22,7 +22,7 @@ void AssetBundleManager::Launch() {
 }
 
 void AssetBundleManager::ClearErrorCache() {
-  const auto settings = appshell::SettingReader::ScriptableObject();
+  const auto settings = baselib::SettingReader::ScriptableObject();
   if (!settings || !settings->IsClearCache || Preferences::GetInt(IsCacheClearedKey(), 0) != 0) return;
   namespace fs = std::filesystem;
   std::error_code ignored;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "appshell/settings/setting_reader.h"
 #include "baselib/files/file_helper.h"
 #include "baselib/files/platform.h"
+#include "baselib/settings/setting_reader.h"
 #include "engine/bundles/asset_bundle.h"
 #include "engine/storage/file.h"
 #include "packs/resources_manifest.h"
@@ -30,8 +30,8 @@ std::string Under(const std::string& root, const std::string& file, const std::s
 }
 
 bool IsHotFix() {
-  const auto settings = appshell::SettingReader::ScriptableObject();
-  return settings ? settings->IsNeedHotFix : appshell::SettingAsset{}.IsNeedHotFix;
+  const auto settings = baselib::SettingReader::ScriptableObject();
+  return settings ? settings->IsNeedHotFix : baselib::SettingAsset{}.IsNeedHotFix;
 }
 
 }  // namespace

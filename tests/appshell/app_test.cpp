@@ -4,8 +4,9 @@
 #include "appshell/bridge/ov_application.h"
 #include "appshell/bridge/ov_native.h"
 #include "appshell/install.h"
-#include "appshell/settings/setting_reader.h"
 #include "appshell/sound/ov_sound_2d.h"
+#include "baselib/settings/setting_reader.h"
+#include "core/install.h"
 #include "engine/audio/sound_listener.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/application.h"
@@ -32,6 +33,7 @@ class App : public testing::Test {
     InstallInput();
     InstallUi();
     InstallAppShell();
+    core::InstallCore();
   }
 
   void Launch() { test::LoadSceneText("[{name: Receiver, OVApplication: }, {name: Manager, OrvaneGameManager: }]"); }
@@ -130,16 +132,16 @@ TEST(ChannelTable, MatchesWholeKeys) {
 }
 
 TEST(SettingAsset, ShipsWithTheParentalGateOn) {
-  EXPECT_TRUE(SettingReader::ScriptableObject()->IsParentControlEnable);
+  EXPECT_TRUE(baselib::SettingReader::ScriptableObject()->IsParentControlEnable);
 }
 
 TEST(SettingAsset, ASubGamesWinsAndAnOverlayChangesOnlyWhatItNames) {
   test::AddAsset("data/SubGameSettingAsset.yaml", "{code1: a, code2: b, code3: c, code4: d, code5: e, code6: f}");
-  const auto settings = SettingReader::ScriptableObject();
+  const auto settings = baselib::SettingReader::ScriptableObject();
   Folders::SetPackaged(test::TemporaryFolder());
   for (const char* overlay : {R"({"code4":"x",)", R"({"IsLogEnabled":true})"}) {
     WriteFile(test::TemporaryFolder() / "settingasset.json", overlay);
-    SettingReader::ResetToStreamingAssetJson();
+    baselib::SettingReader::ResetToStreamingAssetJson();
   }
   EXPECT_TRUE(settings->IsLogEnabled);
   EXPECT_EQ(settings->GetCopyRightString(), "f c b\na d e");

@@ -9,7 +9,7 @@
 namespace appshell {
 namespace {
 
-using enum CommandPosEnum;
+using enum baselib::CommandPosEnum;
 using testing::ElementsAre;
 
 class HiddenCommand : public testing::Test {
@@ -27,7 +27,7 @@ class HiddenCommand : public testing::Test {
     return command;
   }
 
-  static void TapAt(CommandPosEnum position) { test::Tap(RuntimeDebug::PointOf(position, Screen::Size())); }
+  static void TapAt(baselib::CommandPosEnum position) { test::Tap(RuntimeDebug::PointOf(position, Screen::Size())); }
 
   std::vector<bool> states;
 };
@@ -37,7 +37,7 @@ TEST_F(HiddenCommand, TheRadiusIsAFifthOfTheWidthAndItsEdgeCounts) {
   EXPECT_EQ(command.AreaInPixel(), 216);
   struct Case {
     Vec2 pixel;
-    CommandPosEnum target;
+    baselib::CommandPosEnum target;
     bool matches;
   };
   for (const Case& one :
@@ -47,29 +47,29 @@ TEST_F(HiddenCommand, TheRadiusIsAFifthOfTheWidthAndItsEdgeCounts) {
     EXPECT_EQ(command.ValidateClickPos(one.target), one.matches) << one.pixel.x << "," << one.pixel.y;
     test::Release(one.pixel);
   }
-  EXPECT_FALSE(command.ValidateClickPos(static_cast<CommandPosEnum>(8)));
+  EXPECT_FALSE(command.ValidateClickPos(static_cast<baselib::CommandPosEnum>(8)));
 }
 
 TEST_F(HiddenCommand, AWholeSequenceFlipsTheStateOneFrameAfterItsLastPress) {
   RuntimeDebug& command = Create({Left, Right, Top, Bottom, Left});
-  for (const CommandPosEnum position : {Left, Right, Top, Bottom, Left}) TapAt(position);
+  for (const baselib::CommandPosEnum position : {Left, Right, Top, Bottom, Left}) TapAt(position);
   EXPECT_TRUE(states.empty() || states == std::vector{true});
   test::StepFrames(2);
   EXPECT_THAT(states, ElementsAre(true));
   EXPECT_TRUE(command.IsSomethingEnabled());
 
   // The press that ended it did not begin another round.
-  for (const CommandPosEnum position : {Left, Right, Top, Bottom, Left}) TapAt(position);
+  for (const baselib::CommandPosEnum position : {Left, Right, Top, Bottom, Left}) TapAt(position);
   test::StepFrames(2);
   EXPECT_THAT(states, ElementsAre(true, false));
 }
 
 TEST_F(HiddenCommand, AWrongPressStartsTheSequenceAgain) {
   Create({Left, Right, Top});
-  for (const CommandPosEnum position : {Left, Right, Bottom, Top}) TapAt(position);
+  for (const baselib::CommandPosEnum position : {Left, Right, Bottom, Top}) TapAt(position);
   test::StepFrames(2);
   EXPECT_TRUE(states.empty());
-  for (const CommandPosEnum position : {Left, Right, Top}) TapAt(position);
+  for (const baselib::CommandPosEnum position : {Left, Right, Top}) TapAt(position);
   test::StepFrames(2);
   EXPECT_THAT(states, ElementsAre(true));
 }

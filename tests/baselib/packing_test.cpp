@@ -1,10 +1,10 @@
 #include <fstream>
 
-#include "appshell/settings/setting_reader.h"
 #include "baselib/packing/compress.h"
 #include "baselib/packing/crypt_utils.h"
 #include "baselib/packing/gzip_output_stream_with_name.h"
 #include "baselib/packing/zip_helper.h"
+#include "baselib/settings/setting_reader.h"
 #include "engine/storage/format_error.h"
 #include "support/engine_test.h"
 #include "support/shell.h"
@@ -75,8 +75,8 @@ TEST(ZipHelper, PacksTreesAndListsAndUnpacksThem) {
 }
 
 TEST(Unpacking, StopsAtTheSizeThatAManifestOrTheSettingsGive) {
-  appshell::SettingAsset& settings = *appshell::SettingReader::ScriptableObject();
-  const appshell::SettingAsset original = settings;
+  baselib::SettingAsset& settings = *baselib::SettingReader::ScriptableObject();
+  const baselib::SettingAsset original = settings;
   settings.DownloadSizeLimitMiB = 1;
   Shell("mkdir -p tree && head -c 2097152 /dev/zero > tree/zeros && cp tree/zeros zeros && zip -qr bomb.zip tree");
   Shell("head -c 1000 /dev/zero > small && zip -q small.zip small");

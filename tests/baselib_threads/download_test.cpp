@@ -1,9 +1,9 @@
 #include <thread>
 
-#include "appshell/settings/setting_reader.h"
 #include "baselib/download/url_verifier.h"
 #include "baselib/download/web_request_download.h"
 #include "baselib/download/web_request_download_test.h"
+#include "baselib/settings/setting_reader.h"
 #include "engine/net/network.h"
 #include "engine/storage/file.h"
 #include "engine/storage/folders.h"
@@ -257,11 +257,11 @@ TEST_F(Download, AHostileServerGetsNoMoreThanTheStatedSizeNorHoldsItOpen) {
 }
 
 TEST_F(Download, TheSettingsBoundAFileWithoutAManifestAndKeepTheSavesRoomToBeWritten) {
-  const auto asset = appshell::SettingReader::ScriptableObject();
+  const auto asset = baselib::SettingReader::ScriptableObject();
   // The settings are packaged content, which the thread sanitizer's build leaves out.
   if (!asset) GTEST_SKIP() << "no packaged settings in this build";
-  appshell::SettingAsset& settings = *asset;
-  const appshell::SettingAsset original = settings;
+  baselib::SettingAsset& settings = *asset;
+  const baselib::SettingAsset original = settings;
   server.Serve("pack/file", test::SampleBytes(3 << 20));
   settings.DownloadSizeLimitMiB = 2;
   EXPECT_EQ(Run(), Code::DownloadError);

@@ -6,7 +6,7 @@
 
 #include "appshell/bridge/ov_channel_utils.h"
 #include "appshell/debug/runtime_debug.h"
-#include "appshell/settings/setting_reader.h"
+#include "baselib/settings/setting_reader.h"
 #include "baselib/text/strings.h"
 #include "commonui/images/native_cached_file.h"
 #include "commonui/promote/promote_manager.h"
@@ -81,7 +81,7 @@ TEST_F(PromoteService, ItsHiddenTapCommandSwitchesItsLogOnAndOff) {
   });
   ASSERT_NE(found, commands.end());
   const auto tapAll = [] {
-    for (const appshell::CommandPosEnum position : Client::PROMOTE_LOG_SWITCHER_TAPS) {
+    for (const baselib::CommandPosEnum position : Client::PROMOTE_LOG_SWITCHER_TAPS) {
       test::Tap(appshell::RuntimeDebug::PointOf(position, Screen::Size()));
     }
     test::StepFrames(2);
@@ -306,8 +306,8 @@ TEST_F(PromoteService, AVideoLargerThanTheSettingsAllowIsNeitherHeldNorStored) {
   m_server.Serve("clips/endless.mp4", std::string(1000, 'v'));
   m_server.Misbehave("clips/endless.mp4", {.omitsLength = true, .repeats = 100'000});
   UseServer();
-  appshell::SettingAsset& settings = *appshell::SettingReader::ScriptableObject();
-  const appshell::SettingAsset original = settings;
+  baselib::SettingAsset& settings = *baselib::SettingReader::ScriptableObject();
+  const baselib::SettingAsset original = settings;
   settings.VideoSizeLimitMiB = 1;
   StartClient();
   ASSERT_TRUE(test::StepUntilThreadsGive([&] { return CountOf("clips/endless.mp4") == 1; }));

@@ -2,8 +2,8 @@
 #include "appshell/bridge/ov_native.h"
 #include "appshell/bridge/ov_native_action.h"
 #include "appshell/scripted_layer.h"
-#include "appshell/settings/setting_reader.h"
 #include "baselib/install.h"
+#include "baselib/settings/setting_reader.h"
 #include "commonui/install.h"
 #include "commonui/promote/embeded_more_game_script.h"
 #include "commonui/promote/promote_ui_manager.h"
@@ -36,7 +36,7 @@ class PromoteViews : public testing::Test {
     baselib::InstallBaselib();
     InstallCommonUi();
     m_layer.answers[appshell::OVNativeAction::_ACTION_RETSTR_GET_ORVANE_CHANNEL_NAME] = PromoteUIManager::GOOGLE_PLAY;
-    appshell::SettingReader::ScriptableObject()->IsParentControlEnable = false;
+    baselib::SettingReader::ScriptableObject()->IsParentControlEnable = false;
     Screen::SetSize(1600, 900);
     test::LoadSceneText(R"(
 - {name: Camera, Camera: {isOrthographic: true}, SoundListener: {}}

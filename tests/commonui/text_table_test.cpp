@@ -131,7 +131,7 @@ PromoteGames:
   static std::set<std::string> Drawn() {
     std::set<std::string> drawn;
     for (int i = 0; i < 100; ++i) {
-      const std::optional<appshell::keyValuePair> game = I18N::GetRandomPromoteGame();
+      const std::optional<baselib::keyValuePair> game = I18N::GetRandomPromoteGame();
       drawn.insert(game ? game->key + "=" + game->value : "none");
     }
     return drawn;

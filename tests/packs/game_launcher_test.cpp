@@ -3,7 +3,7 @@
 #include "appshell/bridge/ov_application.h"
 #include "appshell/debug/runtime_debug.h"
 #include "appshell/install.h"
-#include "appshell/settings/setting_reader.h"
+#include "baselib/settings/setting_reader.h"
 #include "engine/input/install.h"
 #include "engine/ui/install.h"
 #include "pack_fixture.h"
@@ -31,15 +31,16 @@ class Launcher : public testing::Test {
 };
 
 TEST_F(Launcher, MakesTheLaunchTemplateFromTheReadyPackWithTheSceneReceiver) {
-  SettingReader::ScriptableObject()->IsNeedHotFix = false;
-  SettingReader::ScriptableObject()->CommandPostions = {CommandPosEnum::Top, CommandPosEnum::Bottom};
+  baselib::SettingReader::ScriptableObject()->IsNeedHotFix = false;
+  baselib::SettingReader::ScriptableObject()->CommandPostions = {baselib::CommandPosEnum::Top,
+                                                                 baselib::CommandPosEnum::Bottom};
   test::LoadSceneText("[{name: Receiver, OVApplication: }, {name: Launcher, GameLauncher: }]");
   ASSERT_TRUE(test::StepUntil([] { return Object::Find("GameLaunch") != nullptr; }, 5));
   EXPECT_EQ(Scenes::FindComponents<OVApplication>().size(), 1u);
-  EXPECT_TRUE(SettingReader::ScriptableObject()->IsNeedHotFix);
+  EXPECT_TRUE(baselib::SettingReader::ScriptableObject()->IsNeedHotFix);
   EXPECT_EQ(packs::ResourcesManager::LoadPattern->ResourcesLoadPatternEnum(), packs::LoadPatternEnum::AssetBundle);
   EXPECT_THAT(Object::Find("LogSwitcher")->GetComponent<RuntimeDebug>()->CommandPositions,
-              ElementsAre(CommandPosEnum::Top, CommandPosEnum::Bottom));
+              ElementsAre(baselib::CommandPosEnum::Top, baselib::CommandPosEnum::Bottom));
   EXPECT_EQ(Object::Find("ConsoleServerSwitcher")->GetComponent<RuntimeDebug>()->CommandPositions,
             GameLauncher::CONSOLE_SEQUENCE);
 }
@@ -48,7 +49,7 @@ TEST_F(Launcher, MakesTheReceiverWhenTheSceneHasNone) {
   test::LoadSceneText("[{name: Launcher, GameLauncher: }]");
   ASSERT_TRUE(test::StepUntil([] { return Object::Find("GameLaunch") != nullptr; }, 5));
   EXPECT_EQ(Scenes::FindComponents<OVApplication>().size(), 1u);
-  EXPECT_EQ(SettingReader::ScriptableObject()->CommandPostions, GameLauncher::DEFAULT_LOG_SEQUENCE);
+  EXPECT_EQ(baselib::SettingReader::ScriptableObject()->CommandPostions, GameLauncher::DEFAULT_LOG_SEQUENCE);
 }
 
 }  // namespace

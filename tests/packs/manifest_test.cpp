@@ -1,5 +1,5 @@
-#include "appshell/settings/setting_reader.h"
 #include "baselib/serializers/simple_binary_serializer.h"
+#include "baselib/settings/setting_reader.h"
 #include "engine/storage/file.h"
 #include "engine/storage/safe_file.h"
 #include "packs/download_cache.h"
@@ -105,9 +105,9 @@ TEST(Manifest, PreloadGroupsListShippedBundlesWithTheGroup) {
 }
 
 TEST(Manifest, PathsFollowTheHotFixSwitchWithThePackInLowerCase) {
-  appshell::SettingReader::ScriptableObject()->IsNeedHotFix = true;
+  baselib::SettingReader::ScriptableObject()->IsNeedHotFix = true;
   EXPECT_EQ(Common::GetFileFullName("mainapp/x", "MainApp"), Common::PATH() + "/mainapp/mainapp/x");
-  appshell::SettingReader::ScriptableObject()->IsNeedHotFix = false;
+  baselib::SettingReader::ScriptableObject()->IsNeedHotFix = false;
   EXPECT_EQ(Common::GetFileFullName("mainapp/x", "MainApp"), Common::INITIAL_PATH() + "/mainapp/mainapp/x");
   EXPECT_EQ(Common::CACHE_PATH(), Common::PATH() + "/Cache");
   EXPECT_TRUE(Common::INITIAL_PATH().starts_with("file:///"));

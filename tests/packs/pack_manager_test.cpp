@@ -1,4 +1,4 @@
-#include "appshell/settings/setting_reader.h"
+#include "baselib/settings/setting_reader.h"
 #include "engine/base/application.h"
 #include "engine/net/network.h"
 #include "engine/storage/file.h"
@@ -25,7 +25,7 @@ const packing::PackSource SHIPPED =
 class PackManager : public testing::Test {
  protected:
   static AssetBundleManager& Main() { return *AssetBundleManager::Instance(); }
-  static appshell::SettingAsset& Settings() { return *appshell::SettingReader::ScriptableObject(); }
+  static baselib::SettingAsset& Settings() { return *baselib::SettingReader::ScriptableObject(); }
 
   void Launch() {
     Main().Relaunch();

@@ -1,7 +1,7 @@
 #include "packs/resources_manager.h"
 
-#include "appshell/settings/setting_reader.h"
 #include "baselib/files/platform.h"
+#include "baselib/settings/setting_reader.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/safe_file.h"
@@ -92,7 +92,7 @@ TEST(GameStates, ReadsTheGamesInFileOrderAndClearsTheirCachesOncePerVersion) {
   for (const char* folder : {"zebra", "apple"}) fs::create_directories(temporary / folder);
   fs::create_directories(temporary.parent_path() / "escape");
   fs::create_directories(fs::path(Common::PATH()) / "stale");
-  appshell::SettingReader::ScriptableObject()->IsClearCache = true;
+  baselib::SettingReader::ScriptableObject()->IsClearCache = true;
 
   AssetBundleManager::Instance()->Relaunch();
   ASSERT_TRUE(::test::StepUntil([] { return AssetBundleManager::Instance()->IsReady(); }, 5));

@@ -6,6 +6,7 @@
 #include "appshell/bridge/ov_channel_utils.h"
 #include "appshell/bridge/ov_native.h"
 #include "appshell/install.h"
+#include "core/install.h"
 #include "engine/audio/audio.h"
 #include "engine/base/application.h"
 #include "engine/runtime/install.h"
@@ -30,6 +31,7 @@ class Desktop : public testing::Test {
   Desktop() {
     InstallEngine();
     InstallAppShell();
+    core::InstallCore();
     InstallPlatform();
     test::LoadSceneText("[{name: Receiver, OVApplication: }, {name: Manager, OrvaneGameManager: }]");
     test::LoadSceneText(R"(

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "appshell/settings/setting_reader.h"
+#include "baselib/settings/setting_reader.h"
 #include "commonui/images/web_image.h"
 #include "commonui/promote/more_game_button_script.h"
 #include "commonui/promote/page_view.h"
@@ -73,7 +73,7 @@ class OfferService {
   void Connect(bool startsClient = true) const {
     std::string origin = m_server.Url();
     origin.pop_back();
-    appshell::SettingReader::ScriptableObject()->PromoteServerOrigin = origin;
+    baselib::SettingReader::ScriptableObject()->PromoteServerOrigin = origin;
     if (startsClient) PromoteManager::Instance();
   }
 

@@ -2,7 +2,7 @@
 
 #include "appshell/bridge/ov_application.h"
 #include "appshell/debug/runtime_debug.h"
-#include "appshell/settings/setting_reader.h"
+#include "baselib/settings/setting_reader.h"
 #include "engine/net/debug_console.h"
 #include "packs/asset_bundle_manager.h"
 #include "packs/background_res_manager.h"
@@ -19,7 +19,7 @@ Routine GameLauncher::StartUp() {
   if (!Scenes::FindComponent<OVApplication>()) {
     if (const auto bridge = packs::BuiltInResources::Load<Template<>>(BRIDGE_RESOURCE)) bridge->Instantiate();
   }
-  const auto settings = SettingReader::ScriptableObject();
+  const auto settings = baselib::SettingReader::ScriptableObject();
   if (settings) settings->IsNeedHotFix = true;
   // Outside the editor, which this always is, everything comes from bundles.
   packs::SceneResourcesManager::LoadPattern = std::make_shared<packs::AssetBundleLoadPattern>();

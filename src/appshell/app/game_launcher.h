@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appshell/common.h"
-#include "appshell/settings/command_pos_enum.h"
+#include "baselib/settings/command_pos_enum.h"
 
 namespace appshell {
 
@@ -12,11 +12,13 @@ class GameLauncher final : public Component {
   static void Describe(Fields<GameLauncher>& fields);
 
   /// The taps that switch the log when the configuration names none.
-  static inline const std::vector<CommandPosEnum> DEFAULT_LOG_SEQUENCE = {
-      CommandPosEnum::Left, CommandPosEnum::Right, CommandPosEnum::Top, CommandPosEnum::Bottom, CommandPosEnum::Left};
+  static inline const std::vector<baselib::CommandPosEnum> DEFAULT_LOG_SEQUENCE = {
+      baselib::CommandPosEnum::Left, baselib::CommandPosEnum::Right, baselib::CommandPosEnum::Top,
+      baselib::CommandPosEnum::Bottom, baselib::CommandPosEnum::Left};
   /// The taps that switch the debug console.
-  static inline const std::vector<CommandPosEnum> CONSOLE_SEQUENCE = {
-      CommandPosEnum::Top, CommandPosEnum::Left, CommandPosEnum::Bottom, CommandPosEnum::Right, CommandPosEnum::Top};
+  static inline const std::vector<baselib::CommandPosEnum> CONSOLE_SEQUENCE = {
+      baselib::CommandPosEnum::Top, baselib::CommandPosEnum::Left, baselib::CommandPosEnum::Bottom,
+      baselib::CommandPosEnum::Right, baselib::CommandPosEnum::Top};
   static constexpr const char* BRIDGE_RESOURCE = "Prefabs/_OVLibraryBridge_";
   static constexpr const char* LAUNCH_TEMPLATE = "Prefabs/GameLaunch.prefab";
   /// Where the game goes when the pack has no launch template.

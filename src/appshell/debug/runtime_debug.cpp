@@ -26,31 +26,31 @@ void RuntimeDebug::SetOnEnableStateChangedCallback(std::function<void(bool)> cal
   if (callback) OnEnableStateChanged.Add(std::move(callback));
 }
 
-Vec2 RuntimeDebug::PointOf(CommandPosEnum position, Vec2 screenSize) {
+Vec2 RuntimeDebug::PointOf(baselib::CommandPosEnum position, Vec2 screenSize) {
   const float w = screenSize.x;
   const float h = screenSize.y;
   switch (position) {
-    case CommandPosEnum::LeftTop:
+    case baselib::CommandPosEnum::LeftTop:
       return {0, h};
-    case CommandPosEnum::Top:
+    case baselib::CommandPosEnum::Top:
       return {w / 2, h};
-    case CommandPosEnum::RightTop:
+    case baselib::CommandPosEnum::RightTop:
       return {w, h};
-    case CommandPosEnum::Right:
+    case baselib::CommandPosEnum::Right:
       return {w, h / 2};
-    case CommandPosEnum::RightBottom:
+    case baselib::CommandPosEnum::RightBottom:
       return {w, 0};
-    case CommandPosEnum::Bottom:
+    case baselib::CommandPosEnum::Bottom:
       return {w / 2, 0};
-    case CommandPosEnum::LeftBottom:
+    case baselib::CommandPosEnum::LeftBottom:
       return {0, 0};
-    case CommandPosEnum::Left:
+    case baselib::CommandPosEnum::Left:
       return {0, h / 2};
   }
   return Vec2(std::numeric_limits<float>::infinity());
 }
 
-bool RuntimeDebug::ValidateClickPos(CommandPosEnum targetPosEnum) const {
+bool RuntimeDebug::ValidateClickPos(baselib::CommandPosEnum targetPosEnum) const {
   return glm::distance(Input::PointerPosition(), PointOf(targetPosEnum, Screen::Size())) <=
          static_cast<float>(m_areaInPixel);
 }
@@ -70,7 +70,7 @@ void RuntimeDebug::Update() {
     Log::Warning("Succeed: {}enabled {}", Owner().name, m_isSomethingEnabled ? "True" : "False");
   }
   if (!Input::WasPointerPressed()) return;
-  const CommandPosEnum expected = sequence[m_currentInx];
+  const baselib::CommandPosEnum expected = sequence[m_currentInx];
   if (ValidateClickPos(expected)) {
     Log::Info("Passed: {}     {}    <----{}", Owner().name, EnumName(expected), m_currentInx);
     ++m_currentInx;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "appshell/common.h"
-#include "appshell/settings/command_pos_enum.h"
+#include "baselib/settings/command_pos_enum.h"
 
 namespace appshell {
 
@@ -13,7 +13,7 @@ namespace appshell {
 /// pressed in its sequence. The sequences are a developer's shortcut, not a lock.
 class RuntimeDebug final : public Component {
  public:
-  using Sequence = std::vector<CommandPosEnum>;
+  using Sequence = std::vector<baselib::CommandPosEnum>;
 
   static void Describe(Fields<RuntimeDebug>& fields);
 
@@ -33,9 +33,9 @@ class RuntimeDebug final : public Component {
   bool IsSomethingEnabled() const { return m_isSomethingEnabled; }
   int AreaInPixel() const { return m_areaInPixel; }
   /// Whether the pointer lies within the hit radius of that place on the screen as it is now.
-  bool ValidateClickPos(CommandPosEnum targetPosEnum) const;
+  bool ValidateClickPos(baselib::CommandPosEnum targetPosEnum) const;
   /// Where each place lies, in pixels from the bottom left.
-  static Vec2 PointOf(CommandPosEnum position, Vec2 screenSize);
+  static Vec2 PointOf(baselib::CommandPosEnum position, Vec2 screenSize);
 
  private:
   void Started() override;

@@ -1,6 +1,6 @@
 #include "appshell/sound/ov_sound_2d.h"
 
-#include "appshell/settings/setting_reader.h"
+#include "baselib/settings/setting_reader.h"
 #include "baselib/text/strings.h"
 #include "engine/assets/enum_names.h"
 #include "engine/audio/audio.h"
@@ -134,7 +134,7 @@ void OVSound2D::CreateAudioListener() {
 
 const std::string& OVSound2D::LocalizationAudioPath() {
   if (!s_localization_audio_path) {
-    const std::shared_ptr<SettingAsset> settings = SettingReader::ScriptableObject();
+    const std::shared_ptr<baselib::SettingAsset> settings = baselib::SettingReader::ScriptableObject();
     const SystemLanguage language = settings ? settings->Language : SystemLanguage::English;
     s_localization_audio_path = std::string(audioClipPathPrefix) + std::string(EnumName(language)) + "/";
   }

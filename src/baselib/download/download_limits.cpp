@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "appshell/settings/setting_reader.h"
+#include "baselib/settings/setting_reader.h"
 
 namespace baselib {
 namespace {
@@ -18,19 +18,19 @@ int64_t InBytes(int64_t mebibytes, int64_t least) {
 /// one at a time, since the first read may load them.
 std::mutex settingsGuard;
 
-int64_t Setting(int64_t appshell::SettingAsset::*field) {
+int64_t Setting(int64_t SettingAsset::*field) {
   const std::scoped_lock lock(settingsGuard);
-  const auto settings = appshell::SettingReader::ScriptableObject();
-  return settings ? (*settings).*field : appshell::SettingAsset{}.*field;
+  const auto settings = SettingReader::ScriptableObject();
+  return settings ? (*settings).*field : SettingAsset{}.*field;
 }
 
 }  // namespace
 
-int64_t DownloadLimits::SizeLimit() { return InBytes(Setting(&appshell::SettingAsset::DownloadSizeLimitMiB), 1); }
+int64_t DownloadLimits::SizeLimit() { return InBytes(Setting(&SettingAsset::DownloadSizeLimitMiB), 1); }
 
-int64_t DownloadLimits::VideoSizeLimit() { return InBytes(Setting(&appshell::SettingAsset::VideoSizeLimitMiB), 1); }
+int64_t DownloadLimits::VideoSizeLimit() { return InBytes(Setting(&SettingAsset::VideoSizeLimitMiB), 1); }
 
-int64_t DownloadLimits::FreeSpaceKept() { return InBytes(Setting(&appshell::SettingAsset::FreeSpaceKeptMiB), 0); }
+int64_t DownloadLimits::FreeSpaceKept() { return InBytes(Setting(&SettingAsset::FreeSpaceKeptMiB), 0); }
 
 bool DownloadLimits::HasRoomFor(const std::filesystem::path& folder, int64_t bytes) {
   return HasRoomFor(folder, bytes, FreeSpaceKept());

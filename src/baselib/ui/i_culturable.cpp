@@ -1,13 +1,13 @@
 #include "baselib/ui/i_culturable.h"
 
-#include "appshell/settings/setting_reader.h"
+#include "baselib/settings/setting_reader.h"
 #include "baselib/text/strings.h"
 
 namespace baselib {
 namespace {
 
 SystemLanguage ConfiguredLanguage() {
-  const auto settings = appshell::SettingReader::ScriptableObject();
+  const auto settings = SettingReader::ScriptableObject();
   return settings ? settings->Language : SystemLanguage::English;
 }
 

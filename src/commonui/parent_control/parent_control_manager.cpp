@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "appshell/settings/setting_reader.h"
+#include "baselib/settings/setting_reader.h"
 #include "commonui/parent_control/parent_control_script.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -88,7 +88,7 @@ void ParentControlManager::ShowBeforeLeaving(Object& asker, Callback leave) {
 void ParentControlManager::ShowBeforeLeaving(Callback leave) { ShowBeforeLeavingOver(nullptr, std::move(leave)); }
 
 void ParentControlManager::ShowBeforeLeavingOver(Ref<Canvas> asker, Callback leave) {
-  const auto settings = appshell::SettingReader::ScriptableObject();
+  const auto settings = baselib::SettingReader::ScriptableObject();
   if (!settings || !settings->IsParentControlEnable) {
     if (leave) leave();
     return;

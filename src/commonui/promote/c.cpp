@@ -1,13 +1,13 @@
 #include "commonui/promote/c.h"
 
 #include "appshell/bridge/ov_native.h"
-#include "appshell/settings/setting_reader.h"
+#include "baselib/settings/setting_reader.h"
 #include "baselib/text/strings.h"
 
 namespace commonui {
 namespace {
 
-const appshell::SettingAsset* Settings() { return appshell::SettingReader::ScriptableObject().get(); }
+const baselib::SettingAsset* Settings() { return baselib::SettingReader::ScriptableObject().get(); }
 
 /// An origin without the "/" that may end it, so that paths join cleanly.
 std::string Trimmed(std::string origin) {
@@ -22,12 +22,12 @@ std::string Join(const std::string& origin, std::string_view path) {
 }  // namespace
 
 std::string C::PromoteOrigin() {
-  const appshell::SettingAsset* settings = Settings();
+  const baselib::SettingAsset* settings = Settings();
   return settings ? Trimmed(settings->PromoteServerOrigin) : std::string();
 }
 
 std::string C::TrackingOrigin() {
-  const appshell::SettingAsset* settings = Settings();
+  const baselib::SettingAsset* settings = Settings();
   return settings ? Trimmed(settings->TrackingServerOrigin) : std::string();
 }
 
@@ -39,7 +39,7 @@ std::string C::REPORT_URL() { return Join(TrackingOrigin(), REPORT_PATH); }
 std::string C::DEFAULT_URL_ANDROID() {
   appshell::OVNative& native = appshell::OVNative::Instance();
   if (baselib::ToLower(native.CachedChannelName()) == "google") {
-    const appshell::SettingAsset* settings = Settings();
+    const baselib::SettingAsset* settings = Settings();
     return settings ? settings->GoogleDeveloperPageUrl : std::string();
   }
   return "market://details?id=" + native.GetAppBundleID();

@@ -301,7 +301,7 @@ std::optional<DisplayModel> PromoteManager::GetEntryTexAction() {
 }
 
 std::optional<DisplayModel> PromoteManager::GetRandomDefault() {
-  const std::optional<appshell::keyValuePair> game = I18N::GetRandomPromoteGame();
+  const std::optional<baselib::keyValuePair> game = I18N::GetRandomPromoteGame();
   if (!game) return std::nullopt;
   const std::string name = game->key.substr(0, game->key.find('_'));
   std::optional<Bitmap> pixels = Bitmap::OfPicture(std::string(DEFAULT_ICONS_FOLDER) + name);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "appshell/settings/command_pos_enum.h"
+#include "baselib/settings/command_pos_enum.h"
 #include "baselib/singletons/boot_mono_singleton.h"
 #include "commonui/common.h"
 #include "commonui/promote/display_interstitial_model.h"
@@ -58,9 +58,9 @@ class PromoteManager final : public baselib::BootMonoSingleton<PromoteManager> {
   /// The client's own log, off at start. A tester switches it with these taps on the screen's corners.
   static inline bool isPromoteLogEnabled = false;
   static constexpr const char* PROMOTE_LOG_SWITCHER = "PromoteLogSwitcher";
-  static inline const std::vector<appshell::CommandPosEnum> PROMOTE_LOG_SWITCHER_TAPS{
-      appshell::CommandPosEnum::LeftBottom, appshell::CommandPosEnum::RightTop, appshell::CommandPosEnum::RightBottom,
-      appshell::CommandPosEnum::LeftTop, appshell::CommandPosEnum::LeftBottom};
+  static inline const std::vector<baselib::CommandPosEnum> PROMOTE_LOG_SWITCHER_TAPS{
+      baselib::CommandPosEnum::LeftBottom, baselib::CommandPosEnum::RightTop, baselib::CommandPosEnum::RightBottom,
+      baselib::CommandPosEnum::LeftTop, baselib::CommandPosEnum::LeftBottom};
 
   /// When the icon-list question is settled: true when a list came, false when the server switched more games off.
   Event<bool> OnMoreGameEntryDataFinished;

@@ -2,7 +2,7 @@
 
 #include "appshell/bridge/ov_channel_utils.h"
 #include "appshell/bridge/ov_native.h"
-#include "appshell/settings/setting_reader.h"
+#include "baselib/settings/setting_reader.h"
 #include "baselib/text/strings.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -33,7 +33,7 @@ WordPair ReadEntry(std::string_view line) {
 struct I18N::Table {
   std::map<std::string, WordPair, std::less<>> mWordDic;
   SystemLanguage mCurrentLang = SystemLanguage::English;
-  std::map<std::string, appshell::keyValuePair> _promoteGamesDic;
+  std::map<std::string, baselib::keyValuePair> _promoteGamesDic;
 };
 
 I18N::Table& I18N::Instance() {
@@ -89,19 +89,19 @@ void I18N::AddDataToDic(std::string_view resPath) {
   }
 }
 
-const std::map<std::string, appshell::keyValuePair>& I18N::mPromoteGamesDic() {
+const std::map<std::string, baselib::keyValuePair>& I18N::mPromoteGamesDic() {
   auto& games = Instance()._promoteGamesDic;
   if (!games.empty()) return games;
-  if (const auto settings = appshell::SettingReader::ScriptableObject()) {
-    for (const appshell::keyValuePair& game : settings->PromoteGames)
+  if (const auto settings = baselib::SettingReader::ScriptableObject()) {
+    for (const baselib::keyValuePair& game : settings->PromoteGames)
       games.insert_or_assign(baselib::ToLower(game.key), game);
   }
   return games;
 }
 
-std::optional<appshell::keyValuePair> I18N::GetRandomPromoteGame() {
+std::optional<baselib::keyValuePair> I18N::GetRandomPromoteGame() {
   const std::string channel = baselib::ToLower(appshell::OVNative::Instance().CachedChannelName());
-  std::vector<const appshell::keyValuePair*> candidates;
+  std::vector<const baselib::keyValuePair*> candidates;
   for (const auto& [key, game] : mPromoteGamesDic()) {
     if (key.find(channel) != std::string::npos) candidates.push_back(&game);
   }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "appshell/settings/setting_asset.h"
+#include "baselib/settings/setting_asset.h"
 #include "commonui/common.h"
 #include "commonui/text/word_pair.h"
 #include "engine/render/typeface.h"
@@ -36,9 +36,9 @@ class I18N {
   static void AddDataToDic(std::string_view resPath);
 
   /// The configuration's promoted games under their keys in lower case, read at the first call that finds any.
-  static const std::map<std::string, appshell::keyValuePair>& mPromoteGamesDic();
+  static const std::map<std::string, baselib::keyValuePair>& mPromoteGamesDic();
   /// One of those whose key holds the running channel's name, as configured; none when no key does.
-  static std::optional<appshell::keyValuePair> GetRandomPromoteGame();
+  static std::optional<baselib::keyValuePair> GetRandomPromoteGame();
 
  private:
   struct Table;

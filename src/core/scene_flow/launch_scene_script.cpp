@@ -2,8 +2,8 @@
 
 #include "appshell/bridge/ov_application.h"
 #include "appshell/bridge/ov_native.h"
-#include "appshell/settings/setting_reader.h"
 #include "appshell/sound/ov_sound_2d.h"
+#include "baselib/settings/setting_reader.h"
 #include "core/foundation/yielder.h"
 #include "engine/audio/sound_listener.h"
 #include "engine/audio/sound_source.h"
@@ -66,7 +66,7 @@ Routine LaunchSceneScript::Splash() {
 }
 
 void LaunchSceneScript::ShowPanel() {
-  const std::shared_ptr<appshell::SettingAsset> settings = appshell::SettingReader::ScriptableObject();
+  const std::shared_ptr<baselib::SettingAsset> settings = baselib::SettingReader::ScriptableObject();
   m_healthText->Owner().SetActive(settings && settings->showHealthNotice);
   m_panel->SetActive(true);
   if (settings && settings->showOrvaneGameCode) {

@@ -1,5 +1,5 @@
-#include "appshell/settings/setting_reader.h"
 #include "baselib/events/event_trigger_listener.h"
+#include "baselib/settings/setting_reader.h"
 #include "baselib/ui/culture_image.h"
 #include "baselib/ui/culture_text.h"
 #include "baselib/ui/event_trigger_listener.h"
@@ -159,7 +159,7 @@ TEST_F(ToolkitTest, ALayerScalarMatchesItsCanvas) {
 TEST_F(ToolkitTest, TextsAndPicturesFollowTheConfiguredLanguage) {
   CultureText& greeting = Find<CultureText>("Greeting");
   const auto textIn = [&](SystemLanguage language) {
-    appshell::SettingReader::ScriptableObject()->Language = language;
+    baselib::SettingReader::ScriptableObject()->Language = language;
     greeting.OnLanguageSwitched();
     return greeting.text;
   };

@@ -1,4 +1,4 @@
-#include "appshell/app/intro_button_controller.h"
+#include "core/scene_flow/intro_button_controller.h"
 
 #include "appshell/ads/ad_utils.h"
 #include "appshell/app/maker.h"
@@ -8,7 +8,7 @@
 #include "core/scene_flow/loading_canvas.h"
 #include "engine/input/input.h"
 
-namespace appshell {
+namespace core {
 
 void IntroButtonController::Describe(Fields<IntroButtonController>& fields) {
   fields.Required("moreExciting", &IntroButtonController::m_moreExciting);
@@ -22,35 +22,36 @@ void IntroButtonController::Describe(Fields<IntroButtonController>& fields) {
 
 void IntroButtonController::ShowPrivacyPolicy() {
   commonui::ParentControlManager::ShowBeforeLeaving(
-      Owner(), Bind(this, [] { OVNative::Instance().OpenURL(Maker::PRIVACY_POLICY_PAGE, true); }));
+      Owner(), Bind(this, [] { appshell::OVNative::Instance().OpenURL(appshell::Maker::PRIVACY_POLICY_PAGE, true); }));
 }
 
 void IntroButtonController::ShowTermsofUse() {
   commonui::ParentControlManager::ShowBeforeLeaving(
-      Owner(), Bind(this, [] { OVNative::Instance().OpenURL(Maker::TERMS_OF_USE_PAGE, true); }));
+      Owner(), Bind(this, [] { appshell::OVNative::Instance().OpenURL(appshell::Maker::TERMS_OF_USE_PAGE, true); }));
 }
 
 void IntroButtonController::ShowMoreExciting() {
   commonui::ParentControlManager::ShowBeforeLeaving(
-      Owner(),
-      Bind(this, [] { OVNative::Instance().CallAction_Void(OVNativeAction::_ACTION_VOID_PLATFORM_GAME_PROMO); }));
+      Owner(), Bind(this, [] {
+        appshell::OVNative::Instance().CallAction_Void(appshell::OVNativeAction::_ACTION_VOID_PLATFORM_GAME_PROMO);
+      }));
 }
 
 void IntroButtonController::ContactUs() {
-  OVNative::Instance().ShowMessageBox(fmt::format("客服邮箱：{}", Maker::SUPPORT_ADDRESS));
+  appshell::OVNative::Instance().ShowMessageBox(fmt::format("客服邮箱：{}", appshell::Maker::SUPPORT_ADDRESS));
 }
 
 void IntroButtonController::Started() {
-  if (OVNative::Instance().GetChannelName() != "OPPO") m_moreExciting->SetActive(false);
-  AdUtils::HideBanner();
+  if (appshell::OVNative::Instance().GetChannelName() != "OPPO") m_moreExciting->SetActive(false);
+  appshell::AdUtils::HideBanner();
 }
 
 void IntroButtonController::Update() {
   // Once Play has begun the trip, a question asked now would outlive the title and sit over the island.
-  if (core::LoadingCanvas::IsOverlayPresent()) return;
+  if (LoadingCanvas::IsOverlayPresent()) return;
   if (Input::WasKeyPressed(Key::Escape) || Input::WasKeyReleased(Key::Menu)) {
-    OVNative::Instance().CallAction_Void(OVNativeAction::ACTION_VOID_CONFIRM_QUIT);
+    appshell::OVNative::Instance().CallAction_Void(appshell::OVNativeAction::ACTION_VOID_CONFIRM_QUIT);
   }
 }
 
-}  // namespace appshell
+}  // namespace core

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "appshell/common.h"
-#include "appshell/settings/command_pos_enum.h"
+#include "baselib/common.h"
+#include "baselib/settings/command_pos_enum.h"
 #include "engine/base/device.h"
 
-namespace appshell {
+namespace baselib {
 
 enum class DeployTargetEnum { Oppo, WebHtml, Vivo, Orvane, Wechat, InstantGame };
 
@@ -97,4 +97,4 @@ struct SettingAsset {
   bool IsUsingServer = false;
 };
 
-}  // namespace appshell
+}  // namespace baselib

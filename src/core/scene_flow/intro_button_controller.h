@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appshell/common.h"
+#include "core/common.h"
 
-namespace appshell {
+namespace core {
 
 /// Runs the small print of the title screen, and its back key, which asks whether to quit.
 class IntroButtonController final : public Component {
@@ -22,4 +22,4 @@ class IntroButtonController final : public Component {
   Ref<Object> m_moreExciting;
 };
 
-}  // namespace appshell
+}  // namespace core

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "appshell/common.h"
+#include "baselib/common.h"
 #include "baselib/files/file_helper.h"
 #include "engine/assets/data_asset.h"
 #include "engine/storage/json_mapping.h"
 
-namespace appshell {
+namespace baselib {
 
 /// Loads one data asset for the whole run: a sub game's if there is one, else the main app's. Reader names the two.
 template <class Reader, class Asset>
@@ -48,4 +48,4 @@ class IScriptableObjectReader {
   static inline std::shared_ptr<Asset> s_asset;
 };
 
-}  // namespace appshell
+}  // namespace baselib

@@ -1,8 +1,8 @@
-#include "appshell/settings/setting_asset.h"
+#include "baselib/settings/setting_asset.h"
 
 #include "engine/storage/folders.h"
 
-namespace appshell {
+namespace baselib {
 
 namespace {
 
@@ -101,4 +101,4 @@ std::string SettingAsset::PingUrl() const {
   return {};
 }
 
-}  // namespace appshell
+}  // namespace baselib

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "appshell/settings/i_scriptable_object_reader.h"
-#include "appshell/settings/setting_asset.h"
+#include "baselib/settings/i_scriptable_object_reader.h"
+#include "baselib/settings/setting_asset.h"
 
-namespace appshell {
+namespace baselib {
 
 /// The door to the build's configuration: `SettingReader::ScriptableObject()`.
 class SettingReader final : public IScriptableObjectReader<SettingReader, SettingAsset> {
@@ -14,4 +14,4 @@ class SettingReader final : public IScriptableObjectReader<SettingReader, Settin
   std::string SubGameScriptableObjectAssetNameInResources() const override { return "SubGameSettingAsset"; }
 };
 
-}  // namespace appshell
+}  // namespace baselib
