@@ -2,8 +2,6 @@
 
 #include "core/camera/camera_controller.h"
 #include "core/contacts/collider_events.h"
-#include "core/debug/cheat.h"
-#include "core/debug/entity_disabler.h"
 #include "core/delivery/asset_delivery_prefab_loader.h"
 #include "core/input/input_manager.h"
 #include "core/scene_flow/black_fader.h"
@@ -20,7 +18,7 @@ void InstallCore() {
   RegisterComponents<LaunchSceneScript, MenuController, IntroButtonController, LoadingCanvas, BlackFader>();
   RegisterComponents<InputManager, CameraController, ColliderEvents>();
   RegisterComponents<AssetDeliveryPrefabLoader, EnvironmentPreparation>();
-  RegisterComponents<SoundInterface, Wallet, Cheat, EntityDisabler>();
+  RegisterComponents<SoundInterface, Wallet>();
 }
 
 }  // namespace core

@@ -10,6 +10,7 @@
 #include "home/daily_bonus/daily_bonus_claim_button.h"
 #include "home/daily_bonus/daily_bonus_panel.h"
 #include "home/daily_bonus/daily_bonus_tracker.h"
+#include "home/debug/entity_disabler.h"
 #include "home/food/ui_food_item.h"
 #include "home/food/ui_food_item_ad_lock.h"
 #include "home/food/ui_home_canvas.h"
@@ -40,7 +41,9 @@ void InstallHome() {
   RegisterComponents<HomeGiftsAreaSorter, HomeGiftsManager, HomeGiftBox, PopupGiftBoxAD, PopupGiftBoxADRig>();
   RegisterComponents<GiftBoxOverlay, GiftAwardUI>();
   RegisterComponents<DailyBonusTracker, DailyBonusPanel, DailyBonusClaimButton, DailyBonusAwardOverlay>();
+  RegisterComponents<EntityDisabler>();
 
+  presentation::UIButtonsController::HideForGiftUnwrapping<HatcheryBoardButton>();
   presentation::UIButtonsController::OnShowFoods.Add(HomeCaretaker::ShowFoodIfBabiesPresent);
   presentation::UIButtonsController::OnHideFoods.Add(UIHomeCanvas::HideAllFoods);
 }

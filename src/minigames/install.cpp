@@ -49,6 +49,7 @@
 #include "minigames/wardrobe/dress_up_throwable_item_mixed.h"
 #include "minigames/wardrobe/dress_up_throwable_item_standalone.h"
 #include "minigames/wardrobe/dressup_item_thumb.h"
+#include "presentation/hud/ui_buttons_controller.h"
 
 namespace minigames {
 
@@ -71,6 +72,8 @@ void InstallMinigames() {
   RegisterComponents<SpotCorrect, SpotCorrectHouse, SpotCorrectController, SpotEnemy, SpotItems>();
   RegisterComponents<SpotCorrectDiamondAward, SpotCorrectLevelText, SpotCorrectTheme, PlatformsDistributor>();
   RegisterComponents<SpotCorrectShadowController, SpotCorrectObjectSpawner>();
+
+  presentation::UIButtonsController::MarkDressUpButton<DressUpPopupButton>();
 }
 
 }  // namespace minigames

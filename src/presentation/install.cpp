@@ -3,6 +3,7 @@
 #include "presentation/buttons/animatable_button.h"
 #include "presentation/buttons/animatable_object.h"
 #include "presentation/buttons/scroll_rect_button.h"
+#include "presentation/debug/cheat.h"
 #include "presentation/effects/droplets_particles.h"
 #include "presentation/effects/float.h"
 #include "presentation/effects/full_screen_image.h"
@@ -30,6 +31,7 @@
 #include "presentation/hints/ui_hint_finger.h"
 #include "presentation/hud/canvas_helper.h"
 #include "presentation/hud/currency_add_button.h"
+#include "presentation/hud/fade_texture.h"
 #include "presentation/hud/home_button.h"
 #include "presentation/hud/transition_canvas.h"
 #include "presentation/hud/transparent_overlay.h"
@@ -62,6 +64,7 @@ void InstallPresentation() {
   RegisterComponents<TweenAnimator, RigAnimationBase, RigAnimationBaseUI, SkeletonGraphicsCustom>();
   RegisterComponents<AnimatableButton, AnimatableObject, ScrollRectButton>();
   RegisterComponents<UI, UIButtonsController, HomeButton, TransparentOverlay, TransitionCanvas, CanvasHelper>();
+  RegisterComponents<Cheat, FadeTexture>();
   RegisterComponents<UIDiamondBar, UIKeysBar, UIDiamondAddBtn, UIKeyAddBtn>();
   RegisterComponents<Hint, UIHint, UIHintFinger>();
   RegisterComponents<PopupController, PopupPause, PopupLose, PopupWin, PopupAdToContinueJumper,

@@ -1,5 +1,6 @@
 #include "world/install.h"
 
+#include "core/scene_flow/loading_canvas.h"
 #include "world/activities/activity_manager.h"
 #include "world/activities/island_zone.h"
 #include "world/areas/active_area.h"
@@ -52,7 +53,6 @@
 #include "world/tools/tool_hold_activity_part.h"
 #include "world/travel/entrances_controller.h"
 #include "world/travel/exploration_tracker.h"
-#include "world/travel/fade_texture.h"
 #include "world/travel/first_time_visit_behaviour.h"
 #include "world/travel/island_enter_point.h"
 #include "world/travel/loader.h"
@@ -70,13 +70,19 @@ void InstallWorld() {
                      SpeechBubble>();
   RegisterComponents<Award, DiamondChest, DiamondChestLocation, DiamondChestSpawner, Gem, Key>();
   RegisterComponents<EntrancesController, FirstTimeVisitBehaviour, Ship, ShipAnimations, TriggerAreaSceneLoader>();
-  RegisterComponents<ExplorationTracker, ExplorationZone, FadeTexture, IslandEnterPoint, Loader>();
+  RegisterComponents<ExplorationTracker, ExplorationZone, IslandEnterPoint, Loader>();
   RegisterComponents<ActiveArea, ActiveAreaV2, ActivityManager, IslandZone, TriggerArea>();
   RegisterComponents<Defendable, EggAnimations, EggBailout, Enemy, EnemyAnimations, Fighting, IslandEgg>();
   RegisterComponents<Egg, EggOld, IslandBomb, IslandGiftBox, IslandGiftsManager>();
   RegisterComponents<FlowerPotTool, GrowCollect, Growable, ToolHoldActivity, ToolHoldActivityPart>();
   RegisterComponents<BonusPassage, DestructiblePassage, ParticlesPath, Passages, PassagesController>();
   RegisterComponents<KeyLock, KeyLockAnimations, LockPriceContainer, TutorialFunnelKeyLock>();
+
+  core::LoadingCanvas::IslandOnScreen = []() -> std::optional<core::Island> {
+    const Ref<ActivityManager> manager = ActivityManager::Instance();
+    if (!manager) return std::nullopt;
+    return manager->GetIsland();
+  };
 }
 
 }  // namespace world

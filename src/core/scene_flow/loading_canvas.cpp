@@ -1,11 +1,10 @@
 #include "core/scene_flow/loading_canvas.h"
 
 #include "core/foundation/yielder.h"
+#include "engine/rig/rig_graphic.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "presentation/rigs/skeleton_graphics_custom.h"
-#include "world/activities/activity_manager.h"
 
 namespace core {
 namespace {
@@ -22,8 +21,8 @@ constexpr float CAPTION_SHRINK_TIME = 0.1f;
 /// Home has no picture of its own: the way there shows the island being left.
 Island PicturedIsland(Island target) {
   if (target != Island::Home) return target;
-  const Ref<world::ActivityManager> manager = world::ActivityManager::Instance();
-  return manager && manager->GetIsland() != Island::Home ? manager->GetIsland() : Island::Jungle;
+  const std::optional<Island> onScreen = LoadingCanvas::IslandOnScreen ? LoadingCanvas::IslandOnScreen() : std::nullopt;
+  return onScreen && *onScreen != Island::Home ? *onScreen : Island::Jungle;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "core/foundation/singleton.h"
 #include "core/saves/island/island.h"
 #include "engine/render/picture.h"
@@ -7,12 +10,9 @@
 namespace engine {
 class Canvas;
 class Image;
+class RigGraphic;
 class UiRect;
 }  // namespace engine
-
-namespace presentation {
-class SkeletonGraphicsCustom;
-}
 
 namespace core {
 
@@ -26,6 +26,9 @@ class LoadingCanvas final : public Singleton<LoadingCanvas> {
   static void DisableOverlay();
   /// From the request to cover the screen until the request to lift it.
   static bool IsOverlayPresent() { return Instance() && Instance()->m_isOverlayPresent; }
+
+  /// The island of the scene being left, filled in by the world; none, or Home, pictures the Jungle on the way home.
+  static inline std::function<std::optional<Island>()> IslandOnScreen;
 
   /// Raised once the screen is covered, and then cleared.
   Event<> OnOverlayEnabled;
@@ -47,7 +50,7 @@ class LoadingCanvas final : public Singleton<LoadingCanvas> {
   Ref<Object> m_holeRim;
   Ref<Object> m_egg;
   Ref<Object> m_textGameobject;
-  Ref<presentation::SkeletonGraphicsCustom> m_eggSkeleton;
+  Ref<RigGraphic> m_eggSkeleton;
   Picture m_jungleOverlayBackground;
   Picture m_desertOverlayBackground;
   Picture m_iceOverlayBackground;

@@ -2,7 +2,7 @@
 
 #include "engine/particles/particle_emitter.h"
 #include "engine/ui/canvas.h"
-#include "world/travel/fade_texture.h"
+#include "presentation/hud/fade_texture.h"
 
 namespace presentation {
 
@@ -26,7 +26,7 @@ void TransitionCanvas::Update() {
   if (m_currentCanvas && !m_currentCanvas->camera) m_currentCanvas->camera = Camera::Main();
 }
 
-void TransitionCanvas::TransitBySailing(world::ShipSwimDirection direction, float fadeTime, Callback onOverlaySet) {
+void TransitionCanvas::TransitBySailing(ShipSwimDirection direction, float fadeTime, Callback onOverlaySet) {
   OnOverlaySet.Add(std::move(onOverlaySet));
   m_fadeTexture->Move(direction, fadeTime, Bind(this, &TransitionCanvas::TryCompleteOverlay), {});
 }

@@ -2,17 +2,15 @@
 
 #include "core/foundation/singleton.h"
 #include "presentation/common.h"
-#include "world/travel/ship_swim_direction.h"
+#include "presentation/hud/ship_swim_direction.h"
 
 namespace engine {
 class Canvas;
 }
 
-namespace world {
-class FadeTexture;
-}
-
 namespace presentation {
+
+class FadeTexture;
 
 /// A canvas, kept across scene loads, over which a wipe can sail to hide a change of scene.
 /// Kept as part of the game's named set, though no scene places it.
@@ -23,7 +21,7 @@ class TransitionCanvas final : public core::Singleton<TransitionCanvas> {
   /// Whenever a wipe covers the screen. Its handlers are never cleared.
   Event<> OnOverlaySet;
 
-  void TransitBySailing(world::ShipSwimDirection direction, float fadeTime, Callback onOverlaySet);
+  void TransitBySailing(ShipSwimDirection direction, float fadeTime, Callback onOverlaySet);
   void TryCompleteOverlay() { CompleteOverlay(); }
   /// Lets the wipe go on, and raises OnOverlaySet.
   void CompleteOverlay();
@@ -36,7 +34,7 @@ class TransitionCanvas final : public core::Singleton<TransitionCanvas> {
  private:
   void Update() override;
 
-  Ref<world::FadeTexture> m_fadeTexture;
+  Ref<FadeTexture> m_fadeTexture;
   Ref<Canvas> m_currentCanvas;
 };
 

@@ -2,8 +2,6 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
-#include "home/board/hatchery_board_button.h"
-#include "minigames/wardrobe/dress_up_popup_button.h"
 #include "presentation/hud/home_button.h"
 #include "presentation/hud/ui.h"
 
@@ -15,6 +13,8 @@ constexpr float RATING_BUTTON_SCALE = 1.5f;
 constexpr float RATING_BUTTON_TIME = 0.5f;
 
 }  // namespace
+
+std::vector<std::type_index> UIButtonsController::s_hiddenForGiftUnwrapping{typeid(HomeButton)};
 
 void UIButtonsController::Describe(Fields<UIButtonsController>& fields) {
   fields.Optional("fiveStar", &UIButtonsController::m_fiveStar);
@@ -82,16 +82,20 @@ void UIButtonsController::PrepareButtonsForGiftUnwrapping() {
   UI::DisableKeys();
   OnHideFoods.Raise();
   for (const Ref<AnimatableButton>& button : strip->m_buttonList) {
-    if (button && (button->IsExactly<HomeButton>() || button->IsExactly<home::HatcheryBoardButton>())) button->Hide();
+    if (button && IsAmong(*button, s_hiddenForGiftUnwrapping)) button->Hide();
   }
 }
 
 Vec3 UIButtonsController::DressUpButtonPos() {
   if (!Instance()) return Vec3(0);
   for (const Ref<AnimatableButton>& button : Instance()->m_buttonList) {
-    if (button && button->IsExactly<minigames::DressUpPopupButton>()) return button->Owner().Position();
+    if (button && IsAmong(*button, s_dressUpButtons)) return button->Owner().Position();
   }
   return Vec3(0);
+}
+
+bool UIButtonsController::IsAmong(const AnimatableButton& button, const std::vector<std::type_index>& types) {
+  return std::find(types.begin(), types.end(), std::type_index(typeid(button))) != types.end();
 }
 
 void UIButtonsController::Enable() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <typeindex>
 #include <vector>
 
 #include "core/foundation/singleton.h"
@@ -37,6 +39,16 @@ class UIButtonsController final : public core::Singleton<UIButtonsController> {
   /// In the world; zero when there is no such button.
   static Vec3 DressUpButtonPos();
 
+  /// The higher floors name their buttons here. Each matches buttons of this very class, not of its subclasses.
+  template <class T>
+  static void HideForGiftUnwrapping() {
+    Remember(s_hiddenForGiftUnwrapping, typeid(T));
+  }
+  template <class T>
+  static void MarkDressUpButton() {
+    Remember(s_dressUpButtons, typeid(T));
+  }
+
   void Created() override;
 
  private:
@@ -46,7 +58,15 @@ class UIButtonsController final : public core::Singleton<UIButtonsController> {
   void Disable(bool hide);
   void ScaleRatingButton(float scale) const;
 
+  static void Remember(std::vector<std::type_index>& types, std::type_index type) {
+    if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
+  }
+  static bool IsAmong(const AnimatableButton& button, const std::vector<std::type_index>& types);
+
   static inline bool s_isHiddenStrictly = false;
+  /// The home button is among them from the start.
+  static std::vector<std::type_index> s_hiddenForGiftUnwrapping;
+  static inline std::vector<std::type_index> s_dressUpButtons;
 
   Ref<Object> m_fiveStar;
   std::vector<Ref<AnimatableButton>> m_buttonList;

@@ -55,7 +55,7 @@ void Ship::StartSailing() {
 }
 
 Routine Ship::SailOff() {
-  const float side = m_direction == ShipSwimDirection::Left ? -1 : 1;
+  const float side = m_direction == presentation::ShipSwimDirection::Left ? -1 : 1;
   const auto camera = core::CameraController::Instance();
   camera->FocusOnTarget(m_cameraFocusTarget, false, ENDLESS, core::ZoomFactors::Medium, true);
   core::SoundInterface::PlaySoundOneShot(m_swimSound);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/sound/sounds.h"
+#include "presentation/hud/ship_swim_direction.h"
 #include "world/common.h"
-#include "world/travel/ship_swim_direction.h"
 
 namespace engine {
 class Camera;
@@ -34,7 +34,7 @@ class Ship final : public Component {
   Routine Swim(Vec3 targetPos, float time, Callback onArrived);
 
   Ref<Object> m_cameraFocusTarget;
-  ShipSwimDirection m_direction = ShipSwimDirection::None;
+  presentation::ShipSwimDirection m_direction = presentation::ShipSwimDirection::None;
   core::ActionSounds m_swimSound = core::ActionSounds::SwimFromJungleToHome;
   /// Twice the seconds that its last dash takes.
   float m_defaultBoatSpeed = 2;

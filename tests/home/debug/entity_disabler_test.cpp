@@ -1,9 +1,9 @@
-#include "core/debug/entity_disabler.h"
+#include "home/debug/entity_disabler.h"
 
 #include "app/game.h"
 #include "support/engine_test.h"
 
-namespace core {
+namespace home {
 namespace {
 
 TEST(EntityDisabler, FindsAgainWhatItSwitchedOff) {
@@ -30,4 +30,4 @@ TEST(EntityDisabler, FindsAgainWhatItSwitchedOff) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace home

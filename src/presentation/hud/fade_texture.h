@@ -1,13 +1,13 @@
 #pragma once
 
-#include "world/common.h"
-#include "world/travel/ship_swim_direction.h"
+#include "presentation/common.h"
+#include "presentation/hud/ship_swim_direction.h"
 
 namespace engine {
 class ParticleEmitter;
 }
 
-namespace world {
+namespace presentation {
 
 /// A wipe that crosses the screen and waits at its centre until the next scene is ready. It is active only meanwhile.
 /// Kept as part of the game's named set, though no scene places it.
@@ -31,4 +31,4 @@ class FadeTexture final : public Component {
   Callback m_onEndReached;
 };
 
-}  // namespace world
+}  // namespace presentation

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace world {
+namespace presentation {
 
 /// None sails as Right does.
 enum class ShipSwimDirection { None, Left, Right };
 
-}  // namespace world
+}  // namespace presentation

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/common.h"
+#include "home/common.h"
 
-namespace core {
+namespace home {
 
 /// For a developer's buttons: switches whole kinds of things off and on again, to see what each costs. It is kept
 /// across scene loads.
@@ -40,4 +40,4 @@ class EntityDisabler final : public Component {
   bool m_isConstructionDisabled = false;
 };
 
-}  // namespace core
+}  // namespace home

@@ -1,4 +1,4 @@
-#include "core/debug/entity_disabler.h"
+#include "home/debug/entity_disabler.h"
 
 #include "engine/scene/scenes.h"
 #include "home/construction/construction_site.h"
@@ -7,7 +7,7 @@
 #include "world/character/character.h"
 #include "world/character/character_animations.h"
 
-namespace core {
+namespace home {
 
 namespace {
 
@@ -64,8 +64,8 @@ void EntityDisabler::DisableAllActivities() {
 }
 
 void EntityDisabler::DisableAllConstructionSites() {
-  FillIfEmpty<home::ConstructionSite>(m_constructions);
+  FillIfEmpty<ConstructionSite>(m_constructions);
   if (!m_constructions.empty()) Toggle(m_constructions, m_isConstructionDisabled);
 }
 
-}  // namespace core
+}  // namespace home

@@ -1,9 +1,9 @@
-#include "world/travel/fade_texture.h"
+#include "presentation/hud/fade_texture.h"
 
 #include "engine/particles/particle_emitter.h"
 #include "engine/tween/tween.h"
 
-namespace world {
+namespace presentation {
 namespace {
 
 /// How far from the centre it starts and ends.
@@ -47,4 +47,4 @@ void FadeTexture::EndAction() {
   Owner().SetActive(false);
 }
 
-}  // namespace world
+}  // namespace presentation

@@ -3,13 +3,13 @@
 #include <array>
 #include <vector>
 
-#include "core/common.h"
+#include "presentation/common.h"
 
 namespace engine {
 class Label;
 }
 
-namespace core {
+namespace presentation {
 
 /// Listens for two hidden sequences of taps on the screen's edges: one switches debug mode, the other the whole HUD. A
 /// label beneath it confirms each.
@@ -39,4 +39,4 @@ class Cheat final : public Component {
   Routine m_fade;
 };
 
-}  // namespace core
+}  // namespace presentation

@@ -1,4 +1,4 @@
-#include "core/debug/cheat.h"
+#include "presentation/debug/cheat.h"
 
 #include "core/foundation/config.h"
 #include "engine/input/input.h"
@@ -7,10 +7,9 @@
 #include "presentation/hud/ui.h"
 #include "presentation/hud/ui_buttons_controller.h"
 
-namespace core {
+namespace presentation {
 
-using presentation::UI;
-using presentation::UIButtonsController;
+using core::Config;
 
 namespace {
 
@@ -78,4 +77,4 @@ Routine Cheat::FadeMessage() {
   }
 }
 
-}  // namespace core
+}  // namespace presentation
