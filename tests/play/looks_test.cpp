@@ -1,6 +1,8 @@
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/rendering.h"
@@ -20,23 +22,46 @@
 namespace playtest {
 namespace {
 
-constexpr int WIDTH = 640, HEIGHT = 360;
+constexpr int HEIGHT = 360;
 /// About 3 % of full strength: a change no eye sees on a phone.
 constexpr int FAINTEST_CHANGE = 8;
-/// One screen's edge, about a tenth of a percent of the pixels.
-constexpr int MOST_CHANGED_PIXELS = WIDTH;
+
+/// A screen's shape, by its width at HEIGHT; each view is kept at each, since the canvases lay out anew at each.
+struct Framing {
+  /// Of the reference, after the view's name; none for 16:9.
+  std::string suffix;
+  int width;
+};
+const std::array FRAMINGS{Framing{"", 640}, Framing{"_4x3", 480}, Framing{"_21x9", 840}};
 
 struct View {
   std::string name;
   std::string scene;
   /// None, or a game of the island that a journey begins.
-  std::string journey;
+  std::string journey = {};
+  /// The saves that the whole game leaves, kept in tests/play/looks/finished, in place of the hand-made village.
+  bool isFinished = false;
+  Framing framing = FRAMINGS[0];
+
+  std::string FullName() const { return name + framing.suffix; }
+  /// One screen's edge, about a tenth of a percent of the pixels.
+  int MostChangedPixels() const { return framing.width; }
 };
 
-void PrintTo(const View& view, std::ostream* out) { *out << view.name; }
+void PrintTo(const View& view, std::ostream* out) { *out << view.FullName(); }
 
 /// The view's reference, in the source tree.
-std::filesystem::path Reference(const View& view) { return std::filesystem::path(LOOKS_FOLDER) / (view.name + ".png"); }
+std::filesystem::path Reference(const View& view) {
+  return std::filesystem::path(LOOKS_FOLDER) / (view.FullName() + ".png");
+}
+
+/// The saves that `journey everything` leaves at the end of the game: making them takes minutes, so they are kept.
+/// They are made again as the benchmark's are, after a change to what the game saves (docs/performance.md).
+void CopyFinishedSaves() {
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(LOOKS_FOLDER) / "finished")) {
+    WriteSave(file.path().filename().string(), SafeFile::Read(file.path()).value());
+  }
+}
 
 /// All thirty houses built with grown residents and the calendar used up, as the benchmark has its village.
 void SeedVillage() {
@@ -77,8 +102,12 @@ class Looks : public testing::TestWithParam<View> {};
 
 TEST_P(Looks, EachViewLooksAsItsKeptShot) {
   const View& view = GetParam();
-  if (view.scene == "Home") SeedVillage();
-  Play({.game = {.width = WIDTH, .height = HEIGHT}, .scene = view.scene}, [&](Player& player) {
+  if (view.isFinished) {
+    CopyFinishedSaves();
+  } else if (view.scene == "Home") {
+    SeedVillage();
+  }
+  Play({.game = {.width = view.framing.width, .height = HEIGHT}, .scene = view.scene}, [&](Player& player) {
     if (view.journey.empty()) {
       player.Wait(8);
     } else {
@@ -92,26 +121,45 @@ TEST_P(Looks, EachViewLooksAsItsKeptShot) {
     const std::optional<std::string> kept = SafeFile::Read(Reference(view));
     ASSERT_TRUE(kept) << "No reference shot " << Reference(view) << "; make it with WUFFET_MAKE_LOOKS=1";
     const std::optional<Bitmap> reference = Bitmap::Decode(*kept);
-    ASSERT_TRUE(reference && reference->Width() == WIDTH && reference->Height() == HEIGHT);
+    ASSERT_TRUE(reference && reference->Width() == view.framing.width && reference->Height() == HEIGHT);
     const int changed = ChangedPixels(shot, *reference);
-    if (changed > MOST_CHANGED_PIXELS) {
-      const auto seen = std::filesystem::path(::testing::TempDir()) / ("looks-" + view.name + ".png");
+    if (changed > view.MostChangedPixels()) {
+      const auto seen = std::filesystem::path(::testing::TempDir()) / ("looks-" + view.FullName() + ".png");
       SafeFile::WriteOrThrow(seen, png);
-      ADD_FAILURE() << changed << " pixels of " << view.name << " differ from its kept shot; this run's is "
+      ADD_FAILURE() << changed << " pixels of " << view.FullName() << " differ from its kept shot; this run's is "
                     << seen.string();
     }
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Looks,
-                         testing::Values(View{"Home", "Home"}, View{"Jungle", "Jungle"}, View{"Desert", "Desert"},
-                                         View{"Ice", "Ice"}, View{"Fairytale", "Fairytale"}, View{"Jumper", "Jumper"},
-                                         View{"Raft", "Raft"}, View{"Playhouse", "Playhouse"},
-                                         View{"JungleSpot", "Jungle", "spot"}, View{"JungleJumper", "Jungle", "jumper"},
-                                         View{"JungleMatching", "Jungle", "matching"},
-                                         View{"DesertBridge", "Desert", "bridge"},
-                                         View{"JungleWardrobe", "Jungle", "wardrobe"}),
-                         [](const testing::TestParamInfo<View>& info) { return info.param.name; });
+/// Every view that the benchmark measures, at each framing.
+std::vector<View> EachView() {
+  const std::array views{View{"Home", "Home"},
+                         View{"HomeFinished", "Home", {}, true},
+                         View{"Jungle", "Jungle"},
+                         View{"Desert", "Desert"},
+                         View{"Ice", "Ice"},
+                         View{"Fairytale", "Fairytale"},
+                         View{"Jumper", "Jumper"},
+                         View{"Raft", "Raft"},
+                         View{"Playhouse", "Playhouse"},
+                         View{"JungleSpot", "Jungle", "spot"},
+                         View{"JungleJumper", "Jungle", "jumper"},
+                         View{"JungleMatching", "Jungle", "matching"},
+                         View{"DesertBridge", "Desert", "bridge"},
+                         View{"JungleWardrobe", "Jungle", "wardrobe"}};
+  std::vector<View> each;
+  for (const Framing& framing : FRAMINGS) {
+    for (View view : views) {
+      view.framing = framing;
+      each.push_back(view);
+    }
+  }
+  return each;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Looks, testing::ValuesIn(EachView()),
+                         [](const testing::TestParamInfo<View>& info) { return info.param.FullName(); });
 
 }  // namespace
 }  // namespace playtest
