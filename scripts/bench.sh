@@ -67,6 +67,9 @@ measure() {
 # view not named here is measured a while after it opens or its game begins.
 declare -A busiest=(
   [Jungle]='wait 3\nwalk -24 -3\nwait 3'
+  [Desert]='wait 3\nwalk -24 36\nwait 3'
+  [Ice]='wait 3\nwalk -78 44\nwait 3'
+  [Fairytale]='wait 3\nwalk 96 -20\nwait 3'
   ["Jungle spot"]='journey spot\nwait 12'
   [Playhouse]='wait 15'
 )
