@@ -8,6 +8,7 @@
 #include "engine/render/rendering.h"
 #include "engine/storage/safe_file.h"
 #include "play.h"
+#include "playtest/journeys/walking.h"
 
 /// Each view that the benchmark measures, shot at a fixed game time and seed and compared with the shot kept in
 /// tests/play/looks: whatever a change to the drawing saves, a child must see the same picture.
@@ -39,6 +40,8 @@ struct View {
   std::string scene;
   /// None, or a game of the island that a journey begins.
   std::string journey = {};
+  /// None, or the place on the island, in x and z, that the creature walks to, as the benchmark's walks.
+  std::optional<Vec2> walk = {};
   /// The saves that the whole game leaves, kept in tests/play/looks/finished, in place of the hand-made village.
   bool isFinished = false;
   Framing framing = FRAMINGS[0];
@@ -108,7 +111,11 @@ TEST_P(Looks, EachViewLooksAsItsKeptShot) {
     SeedVillage();
   }
   Play({.game = {.width = view.framing.width, .height = HEIGHT}, .scene = view.scene}, [&](Player& player) {
-    if (view.journey.empty()) {
+    if (view.walk) {
+      player.Wait(3);
+      WalkTo(player, Vec3(view.walk->x, 0, view.walk->y));
+      player.Wait(3);
+    } else if (view.journey.empty()) {
       player.Wait(8);
     } else {
       PlayJourney(player, view.journey);
@@ -135,11 +142,15 @@ TEST_P(Looks, EachViewLooksAsItsKeptShot) {
 /// Every view that the benchmark measures, at each framing.
 std::vector<View> EachView() {
   const std::array views{View{"Home", "Home"},
-                         View{"HomeFinished", "Home", {}, true},
+                         View{.name = "HomeFinished", .scene = "Home", .isFinished = true},
                          View{"Jungle", "Jungle"},
+                         View{.name = "JungleLog", .scene = "Jungle", .walk = Vec2(-24, -3)},
                          View{"Desert", "Desert"},
+                         View{.name = "DesertRocks", .scene = "Desert", .walk = Vec2(-24, 36)},
                          View{"Ice", "Ice"},
+                         View{.name = "IceFrost", .scene = "Ice", .walk = Vec2(-78, 44)},
                          View{"Fairytale", "Fairytale"},
+                         View{.name = "FairytaleShore", .scene = "Fairytale", .walk = Vec2(96, -20)},
                          View{"Jumper", "Jumper"},
                          View{"Raft", "Raft"},
                          View{"Playhouse", "Playhouse"},
