@@ -63,6 +63,21 @@ int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }
 Ref<Object> Box() { return FindObject("@HomeGiftBox"); }
 std::size_t RobotCount() { return Scenes::FindComponents<home::Hatchbot9000>().size(); }
 
+TEST(Gifts, AKillAsACarriedBoxLandsNeitherLosesNorDeliversItTwice) {
+  SeedCarriedBox();
+  Play({.scene = "Home"}, [](Player& player) {
+    KillOnceWritten(HOME_FILE, [] { return ReadSave(HOME_FILE).find("Koala") != std::string::npos; });
+    player.Wait(3);
+    ADD_FAILURE() << "The box lands as Home opens";
+  });
+  Play({.scene = "Home"}, [](Player& player) {
+    player.Wait(3);
+    EXPECT_EQ(Scenes::FindComponents<home::HomeGiftBox>().size(), 1u);
+    EXPECT_EQ(GameData::GetHomeIslandBoxes().size(), 1u);
+    EXPECT_TRUE(GameData::GetCarryingItemsData()->boxes.empty());
+  });
+}
+
 TEST(Gifts, ACarriedBoxLandsWaitsOverARestartAndPays) {
   SeedCarriedBox();
   Play({.scene = "Home"}, [](Player& player) {

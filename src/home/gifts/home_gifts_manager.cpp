@@ -1,6 +1,7 @@
 #include "home/gifts/home_gifts_manager.h"
 
 #include "core/saves/game_data.h"
+#include "engine/storage/journal.h"
 #include "home/gifts/gift_box_overlay.h"
 #include "home/gifts/home_gift_box.h"
 #include "home/gifts/home_gifts_area_sorter.h"
@@ -61,10 +62,14 @@ Routine HomeGiftsManager::SkipFrameBeforeAccessingItemsBag() {
   for (const auto& carried : carriedBoxes) {
     const Vec3 landingPos = GetSpawnPositionForGiftBox(carried->boxData->initIsland);
     const Record record = GameData::CreateHomeGiftBoxData(carried->boxData, landingPos);
-    // The box is in the home's file before it leaves the creature's, so that no crash can lose it.
-    GameData::SaveHomeIsland();
+    // The box reaches the home's file as it leaves the creature's: an end between the two would lose it, or deliver
+    // it again.
     Vec3 posInItemBag{0};
-    world::Character::RemoveItemFromBag(carried, posInItemBag);
+    {
+      const Journal::Step together;
+      GameData::SaveHomeIsland();
+      world::Character::RemoveItemFromBag(carried, posInItemBag);
+    }
     AnimateGiftBoxDelivery(record, posInItemBag);
   }
   GameData::SaveHomeIsland();
