@@ -36,6 +36,11 @@ Records& Loaded() {
     records->characterData.InitializeData();
     records->clothesData.InitializeData();
     records->achievementsData.InitializeData();
+    records->characterData.dailyBonusData->FindUpcomingDay([](std::string_view skin) {
+      const bool isInHouse = records->homeIslandData.GetResidentData(std::string(skin))->StoredStatus() !=
+                             ResidentData::ResidentStatus::NOT_YET_FOUND;
+      return isInHouse || records->characterData.carryingItemsData->GetEggData(skin) != nullptr;
+    });
   }
   return *records;
 }

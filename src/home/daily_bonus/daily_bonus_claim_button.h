@@ -6,6 +6,7 @@
 #include "engine/input/pointer_handlers.h"
 #include "engine/render/typeface.h"
 #include "home/common.h"
+#include "home/daily_bonus/daily_bonus_data.h"
 
 namespace engine {
 class Label;
@@ -17,9 +18,6 @@ class TweenAnimator;
 }  // namespace presentation
 
 namespace home {
-
-/// Each member is spelled as the creature's skin.
-enum class DailyBonusBabySkinName { Black, FireFox, Panda, SunnyBear, DragonFluff, CandyFluff, FluffyLightning };
 
 /// One day of the calendar: its egg or, once claimed, its creature. It grows out of and shrinks into its left edge.
 class DailyBonusClaimButton final : public Component, public PressHandler, public ReleaseHandler, public ClickHandler {

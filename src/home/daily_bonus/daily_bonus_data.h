@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/date_time.h"
 #include "home/common.h"
 
 namespace home {
+
+/// Each member is spelled as the creature's skin, and is the creature of the day of its place in the calendar.
+enum class DailyBonusBabySkinName { Black, FireFox, Panda, SunnyBear, DragonFluff, CandyFluff, FluffyLightning };
 
 /// How far the player has come in the calendar that gives one creature a day.
 class DailyBonusData {
@@ -23,13 +28,19 @@ class DailyBonusData {
   /// Once per calendar date; missed days do not pile up.
   bool CanClaimDailyBonus() const;
   void TakeDailyBonus();
-  /// After a read: a day of the calendar or NO_DAY_LEFT, and a flag of 0 or 1.
+  /// After a read: a day of the calendar or NO_DAY_LEFT, and a flag of 0 or 1. A day out of range, or one that the flag
+  /// gainsays, is not known until FindUpcomingDay.
   int MendValues();
+  /// Where the file did not tell the next day, it becomes the first from the second whose creature is held nowhere: the
+  /// days are claimed in turn and each creature comes from its day alone, so none is then lost or given twice.
+  void FindUpcomingDay(const std::function<bool(std::string_view skin)>& isHeld);
 
  private:
   std::string m_lastTimeTaken = DateTime().ToString();
   int m_upcomingIndex = 0;
   int m_allDailyBonusTaken = 0;
+  /// Not saved.
+  bool m_isDayUnknown = false;
 };
 
 }  // namespace home

@@ -51,6 +51,11 @@ void DailyBonusPanel::Describe(Fields<DailyBonusPanel>& fields) {
 void DailyBonusPanel::Loaded() {
   if (m_claimButtons.size() != DailyBonusData::maxDailyBonuses)
     throw std::invalid_argument("claimButtons needs one entry for each day");
+  // A calendar that a save does not tell is found again from the creatures that the days give, in this order.
+  for (int day = 0; day < DailyBonusData::maxDailyBonuses; ++day) {
+    if (m_claimButtons[day]->RewardSkin() != EnumName(static_cast<DailyBonusBabySkinName>(day)))
+      throw std::invalid_argument("each day of claimButtons gives the creature of its place in DailyBonusBabySkinName");
+  }
 }
 
 void DailyBonusPanel::Created() {

@@ -1,7 +1,9 @@
 #include <csignal>
+#include <sstream>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/saves/character/character_data.h"
@@ -12,6 +14,7 @@
 #include "engine/base/random.h"
 #include "engine/storage/journal.h"
 #include "engine/storage/safe_file.h"
+#include "home/houses/home_config.h"
 #include "save_folder.h"
 #include "support/engine_test.h"
 
@@ -511,7 +514,20 @@ TEST(SaveFiles, WithoutAGoodCopyValuesOutOfRangeAreMendedAndTheRestKept) {
        R"("status":2,"skin":"Tiger")"},
       {HOME_FILE, R"({"housesData":[{"houseID":-2,"residentData":{"status":4,"skin":"Zebra"}}]})",
        R"("houseID":2,"currentTier":0,"residentData":{"status":4,"skin":"Zebra")"},
-      {HOME_FILE, R"({"housesData":[{"houseID":1,"currentTier":-5}]})", R"("houseID":1,"currentTier":0)"},
+      // Every reader takes a tier below the first as a house not built yet; its resident lives beside it.
+      {HOME_FILE, R"({"housesData":[{"houseID":1,"currentTier":-5,"residentData":{"status":4,"skin":"Tiger"}}]})",
+       R"("houseID":1,"currentTier":0,"residentData":{"status":4,"skin":"Tiger")"},
+      // A number of another house would hand that house this creature's state, and a second record of one house
+      // would hide the first's creature: one record a house, with the resident that came furthest.
+      {HOME_FILE, R"({"housesData":[{"houseID":2,"currentTier":1,"residentData":{"status":3,"skin":"Leopard"}}]})",
+       R"({"housesData":[{"name":"","houseID":12,"currentTier":1,"residentData":{"status":3,"skin":"Leopard",)"},
+      {HOME_FILE,
+       R"({"housesData":[{"houseID":2,"residentData":{"status":0,"skin":"Zebra"}},{"houseID":-2,"currentTier":1,)"
+       R"("residentData":{"status":4,"skin":"Zebra"}},{"houseID":3,"residentData":{"status":1,"skin":"JungleFlower"}},)"
+       R"({"houseID":2,"residentData":{"status":2,"skin":"Zebra"}}]})",
+       R"({"housesData":[{"name":"","houseID":2,"currentTier":1,"residentData":{"status":4,"skin":"Zebra",)"
+       R"("hatchDuration":0.0,"timestamp":"","feedTS":""}},{"name":"","houseID":3,"currentTier":0,"residentData":)"
+       R"({"status":1,"skin":"JungleFlower","hatchDuration":0.0,"timestamp":"","feedTS":""}}],)"},
       {HOME_FILE, R"({"giftsData":[{"boxData":{"eggSkinName":"Panda","initIsland":-3},"id":2}]})", R"("initIsland":0)"},
       {CHARACTER_FILE, R"({"dailyBonusData":{"upcomingIndex":-3}})", R"("upcomingIndex":-1,)"},
       {CHARACTER_FILE, R"({"dailyBonusData":{"upcomingIndex":2147483647,"allDailyBonusTaken":5}})",
@@ -535,6 +551,57 @@ TEST(SaveFiles, WithoutAGoodCopyValuesOutOfRangeAreMendedAndTheRestKept) {
     EXPECT_THAT(REREAD.at(test.file)(), testing::HasSubstr(test.mended)) << test.saved;
     ASSERT_EQ(KeptAside(test.file).size(), 1u) << test.saved;
     EXPECT_EQ(ReadFile(KeptAside(test.file).front()), test.saved);
+  }
+}
+
+TEST(SaveFiles, WithoutAGoodCopyACalendarDayOutOfRangeFollowsTheCreaturesThatTheDaysGave) {
+  struct Case {
+    std::string calendar;
+    /// Grown in their houses, and one egg carried.
+    std::string housed, carried;
+    int upcoming, takenAll;
+  };
+  const std::vector<Case> cases = {
+      {R"("upcomingIndex":-3)", "", "", 0, 0},
+      {R"("upcomingIndex":-3)", "FireFox Panda", "", 3, 0},
+      {R"("upcomingIndex":2147483647)", "FireFox", "", 2, 0},
+      {R"("upcomingIndex":2147483647,"allDailyBonusTaken":-3)", "FireFox Panda SunnyBear DragonFluff", "CandyFluff", 6,
+       0},
+      {R"("upcomingIndex":5,"allDailyBonusTaken":7)", "FireFox Panda SunnyBear DragonFluff CandyFluff FluffyLightning",
+       "", -1, 1},
+      // "No day left" without "all taken", or the other way round: one of the two was changed.
+      {R"("upcomingIndex":-1,"allDailyBonusTaken":0)", "FireFox", "", 2, 0},
+      {R"("upcomingIndex":3,"allDailyBonusTaken":1)", "FireFox Panda SunnyBear", "", 4, 0},
+      // A day within range is taken as it stands.
+      {R"("upcomingIndex":2)", "", "", 2, 0},
+  };
+  for (const Case& test : cases) {
+    RemoveAllSaves();
+    std::string houses;
+    std::istringstream housed(test.housed);
+    for (std::string skin; housed >> skin;) {
+      houses += fmt::format(R"({}{{"houseID":{},"residentData":{{"status":4,"skin":"{}"}}}})",
+                            houses.empty() ? "" : ",", home::HomeConfig::GetHouseNumber(skin), skin);
+    }
+    WriteSave(HOME_FILE, fmt::format(R"({{"housesData":[{}]}})", houses));
+    const std::string eggs =
+        test.carried.empty() ? "" : fmt::format(R"({{"orderNumber":0,"skinName":"{}"}})", test.carried);
+    WriteSave(CHARACTER_FILE,
+              fmt::format(R"({{"carryingItemsData":{{"eggs":[{}]}},"dailyBonusData":{{{}}}}})", eggs, test.calendar));
+    // The records load once a run.
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const auto calendar = GameData::GetDailyBonusData();
+      _exit((calendar->UpcomingIndex() + 1) * 2 + calendar->TakenAll());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << test.calendar;
+    const int found = WEXITSTATUS(status);
+    EXPECT_EQ(std::make_pair(found / 2 - 1, found % 2), std::make_pair(test.upcoming, test.takenAll))
+        << test.calendar << " with " << test.housed;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "core/saves/home/home_island_data.h"
 
+#include "engine/storage/json_mapping.h"
 #include "home/houses/home_config.h"
 
 namespace core {
@@ -23,6 +24,29 @@ void HomeIslandData::Describe(Fields<HomeIslandData>& fields) {
   fields.Optional("initialIceGiftCollected", &HomeIslandData::m_initialIceGiftCollected);
   fields.Optional("initialFairyTaleGiftCollected", &HomeIslandData::m_initialFairyTaleGiftCollected);
   fields.Optional("initialDailyBonusGiftCollected", &HomeIslandData::m_initialDailyBonusGiftCollected);
+  fields.Note(JsonBounds::Of<HomeIslandData>());
+}
+
+int HomeIslandData::MendValues() {
+  // A house is read through the first record of its number, so a second one, as a mended number may leave, would hide
+  // its creature or hold it twice. They become one, with the resident that came furthest and the highest tier.
+  const auto progress = [](const HouseData& house) {
+    return house.residentData ? house.residentData->StoredStatus() : ResidentData::ResidentStatus::NOT_YET_FOUND;
+  };
+  int mended = 0;
+  for (auto house = housesData.begin(); house != housesData.end(); ++house) {
+    for (auto other = std::next(house); other != housesData.end();) {
+      if ((*other)->houseID != (*house)->houseID) {
+        ++other;
+        continue;
+      }
+      if (progress(**other) > progress(**house)) (*house)->residentData = (*other)->residentData;
+      (*house)->currentTier = std::max((*house)->currentTier, (*other)->currentTier);
+      other = housesData.erase(other);
+      ++mended;
+    }
+  }
+  return mended;
 }
 
 std::shared_ptr<HouseData> HomeIslandData::TryGetHouseData(int houseID) const {

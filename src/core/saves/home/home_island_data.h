@@ -38,6 +38,9 @@ class HomeIslandData final : public ObjectDataBase<HomeIslandData> {
   void SetGiftBoxData(std::shared_ptr<home::HomeGiftBoxData> data);
   void RemoveGiftBoxData(const home::HomeGiftBoxData& data);
 
+  /// After a read: one record a house.
+  int MendValues();
+
   /// The jungle has no such gift.
   bool WasInitialGiftCollected(home::HomeType type) const;
   void InitialGiftCollected(home::HomeType type);

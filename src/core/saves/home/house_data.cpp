@@ -16,11 +16,14 @@ void HouseData::Describe(Fields<HouseData>& fields) {
 }
 
 int HouseData::MendValues() {
-  // A house goes by its number, and a number of no house would leave its resident where no house finds it; the
-  // resident's skin still tells which house that is.
+  // No build step lies below the first: every reader takes a lower tier as a house not built yet, and the resident,
+  // which lives beside the tier, keeps its state.
   int mended = JsonBounds::Clamp(currentTier, 0, INT_MAX);
+  // A house goes by its number, and its plot names the resident after it. The game writes the resident's skin beside
+  // the number of its house, so where they disagree the number was changed: a number of no house would leave the
+  // resident where no house finds it, and one of another house would hand that house this creature's state.
   const int skinsHouse = home::HomeConfig::GetHouseNumber(residentData ? residentData->skin : std::string());
-  if (home::HomeConfig::GetBabySkinName(houseID).empty() && skinsHouse != -1) {
+  if (skinsHouse != -1 && skinsHouse != houseID) {
     houseID = skinsHouse;
     ++mended;
   }

@@ -10,7 +10,7 @@ namespace core {
 /// One house of the home island: how far it is built, and who lives there.
 struct HouseData {
   static void Describe(Fields<HouseData>& fields);
-  /// After a read: no tier below the first, and the number of the resident's house where the number names none.
+  /// After a read: no tier below the first, and the number of the resident's house where the number is another.
   int MendValues();
 
   void UpdateData(std::string houseName, int id, int tier);

@@ -28,6 +28,8 @@ class ResidentData {
   void SetStatus(ResidentStatus targetStatus);
   /// Only stores it.
   void StoreStatus(ResidentStatus status) { m_status = status; }
+  /// Only reads it, announcing nothing.
+  ResidentStatus StoredStatus() const { return m_status; }
 
   float GetHatchDuration() const { return m_hatchDuration; }
   void SetHatchDuration(float seconds) { m_hatchDuration = seconds; }
