@@ -5,13 +5,16 @@
 #           it lies before each: what a kill before that write leaves, as a dozen real kills confirm byte for byte. Each
 #           copy before a write that moves a creature, an egg or a box is started and played a little; the game is also
 #           killed at random moments, made to fail one write, and to fail every write from some point on, mostly from
-#           kept copies and a few times from empty. After each, every file must read and each of the thirty creatures
-#           must be somewhere (the census); a sample plays on to the journey's end. Then each save file of the finished
-#           journey is damaged in turn, in every way below: the game must start and play, and only that record may
-#           change. Damaged after a start, which keeps a good copy of each record, nothing may be lost at all; damaged
-#           before any, only what that record held, and the census must see a FIFO or a link to a device as damage.
-#           The reward for rating the game, which the journey never meets, is played for at Home once, and again after
-#           a kill before each of its writes: it may be paid once at most.
+#           kept copies and a few times from empty. It is also ended by a signal, after which the creature's place
+#           saved must be the one where it closed, as closing the window saves it; and a second game started on its
+#           folder must refuse, and write, rename or remove no file there. After each, every file must read and each of
+#           the thirty creatures must be somewhere, and in one place only (the census); a sample plays on to the
+#           journey's end. Then each save file of the finished journey is damaged in turn, in every way below: the
+#           game must start and play, and only that record may change. Damaged after a start, which keeps a good copy
+#           of each record, nothing may be lost at all; damaged before any, only what that record held, and the census
+#           must see a FIFO or a link to a device as damage. The reward for rating the game, which the journey never
+#           meets, is played for at Home once, and again after a kill before each of its writes: it may be paid once at
+#           most.
 #   monkey  random play in every scene and several seeds under the sanitizers, then the way home by finger.
 #   fuzz    each fuzz target for a while.
 #
@@ -220,19 +223,30 @@ run_case() {
         --log-writes >"$work/$name.log" 2>&1
       status=$?
       [ "$status" = 0 ] || { fail "$name: ended with $status, not closed"; return 1; }
+      closed_place "$name" "$folder" || return 1
       [ -z "$(clock "$work/$name.log")" ] || now=$(clock "$work/$name.log")
       after "$name" "$folder" 0 "closed by $4"
       ;;
     second)  # second K I: a second game started on the folder of a running one must refuse, and touch nothing
-      echo 'wait 100000' | "$release" --data "$folder" ${now:+--now "$now"} >"$work/$name.first.log" 2>&1 &
-      local first=$!
+      echo 'wait 100000' | "$release" --data "$folder" ${now:+--now "$now"} --log-writes >"$work/$name.first.log" 2>&1 &
+      local first=$! before after written
       sleep 3
+      before=$(folder_state "$folder")
+      written=$(grep -c '^write ' "$work/$name.first.log")
       printf 'journey start\nmonkey 200\n' | play "$folder" "$work/$name.log"
       status=$?
+      after=$(folder_state "$folder")
+      # What the first game wrote meanwhile is its own: the files that its log names, and its pending files.
+      local own
+      own=$(tail -n +$((written + 1)) "$work/$name.first.log" | awk '$1 == "write" { print "./" $3 }')
       kill -KILL "$first" 2>/dev/null
       wait "$first" 2>/dev/null
       [ "$status" = 1 ] && grep -q 'another game is using the data folder' "$work/$name.log" ||
         { fail "$name: a second game on the folder ended with $status: $(tail -n 1 "$work/$name.log")"; return 1; }
+      local changed
+      changed=$(diff <(echo "$before") <(echo "$after") | awk '/^[<>]/ { print $2 }' | sort -u |
+        grep -vxF -f <(echo "$own") | grep -v "\.$first-[0-9]*\.pending$" | xargs)
+      [ -z "$changed" ] || { fail "$name: the refused game wrote, renamed or removed $changed"; return 1; }
       after "$name" "$folder" 0 "refused"
       ;;
     rating)  # rating N: a kill before write N of the rating's run, then the rating played for again
@@ -257,6 +271,29 @@ run_case() {
       fuzz "$name" "$2"
       ;;
   esac && rm -rf "$folder"
+}
+
+# folder_state FOLDER: each file of the folder by name, with its kind, inode, size, time of change and bytes' digest,
+# so that any write, rename or removal shows
+folder_state() {
+  (cd "$1" && find . -mindepth 1 -printf '%p %y %i %s %T@\n' | sort &&
+    find . -mindepth 1 -type f -exec sha256sum {} + | awk '{ print $2, $1 }' | sort)
+}
+
+# closed_place NAME FOLDER: whether a game that noted its quit with the creature's place saved that place, as closing
+# its window saves it
+closed_place() {
+  local quit scene x y z
+  quit=$(grep -E '^[0-9.]+ quit in [^ ]+ at -?[0-9.]+ -?[0-9.]+ -?[0-9.]+$' "$work/$1.log" | tail -n 1)
+  [ -n "$quit" ] || return 0
+  read -r _ _ _ scene _ x y z <<<"$quit"
+  jq -e --arg scene "$scene" --argjson x "$x" --argjson y "$y" --argjson z "$z" '
+    def near(a; b): (a - b) as $d | ($d < 0.01 and $d > -0.01);
+    .playerData | .lastScene == $scene and near(.lastSeenPosition.x; $x) and near(.lastSeenPosition.y; $y) and
+      near(.lastSeenPosition.z; $z)' "$2/CharacterData_saved.json" >/dev/null 2>&1 || {
+    fail "$1: closed in $scene at $x $y $z, the creature's place saved is $(jq -c .playerData "$2/CharacterData_saved.json" 2>&1)"
+    return 1
+  }
 }
 
 # kept BEFORE AFTER: whether a record that was not damaged kept what it held. The creature moves and the

@@ -19,8 +19,8 @@ constexpr auto HOME_FILE = "HomeIslandData_saved.json";
 constexpr auto CENSUS_FILE = "census.txt";
 
 /// The first run's creature and the calendar's six grown, and a box of a skin that no box has, holding Koala, whose
-/// wait is long over.
-void SeedHome() {
+/// wait is long over; and the houses given.
+void SeedHome(std::string_view moreHouses = "") {
   WriteSave("AchievementData_saved.json", R"({"tutorialCompleted": true})");
   WriteSave("CharacterData_saved.json", R"({"dailyBonusData": {"upcomingIndex": -1, "allDailyBonusTaken": 1}})");
   std::string houses;
@@ -28,6 +28,7 @@ void SeedHome() {
     houses += fmt::format(R"({}{{"houseID": {}, "currentTier": 1, "residentData": {{"skin": "{}", "status": 4}}}})",
                           houses.empty() ? "" : ",", home::HomeConfig::GetHouseNumber(skin), skin);
   }
+  houses += moreHouses;
   WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "housesData": [{}], "giftsData": [{{"position": {{"x": 58.3,
       "y": 0, "z": -29}}, "boxData": {{"eggSkinName": "Koala", "giftSkinName": "NoSuchBox", "acc": "1"}},
       "timestamp": "01/01/2026 10:00:00", "dur": 54}}]}})",
@@ -72,6 +73,32 @@ TEST(DamagedSaves, ABadByteAtHomeCostsNoCreatureAndABoxOfNoKnownSkinStillOpens) 
   const std::vector<std::filesystem::path> kept = KeptAside();
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(ReadFile(kept.front()), damaged);
+}
+
+TEST(DamagedSaves, ACreatureThatTwoRecordsHoldIsFoundOnceAndTheCensusSeesEveryOtherTwice) {
+  // A grown Zebra under a number of no house, behind a record of its house that has not found it, as a changed number
+  // leaves them.
+  SeedHome(R"(, {"houseID": 2, "residentData": {"skin": "Zebra"}},
+      {"houseID": -2, "currentTier": 1, "residentData": {"skin": "Zebra", "status": 4}})");
+  Play([](Player& player) {
+    StartPlaying(player);
+    WaitUntilFree(player);
+    EXPECT_TRUE(GameData::GetResidentData("Zebra")->IsHatched());
+    EXPECT_THAT(Census::Take(Folders::Persistent()), HasSubstr("Zebra: grown in its house\n"));
+  });
+  const std::string saved = ReadSave(HOME_FILE);
+  EXPECT_EQ(saved.find(R"("Zebra")"), saved.rfind(R"("Zebra")")) << saved;
+
+  // Koala, in its box, grown in its house too; and a second record of that house.
+  SeedHome(R"(, {"houseID": 5, "residentData": {"skin": "Koala", "status": 4}}, {"houseID": 5})");
+  Play([](Player&) {
+    try {
+      Census::Take(Folders::Persistent());
+      ADD_FAILURE() << "The census took a creature held twice";
+    } catch (const PlayFailure& failure) {
+      EXPECT_THAT(failure.what(), HasSubstr("held twice Koala; houses named twice 5"));
+    }
+  });
 }
 
 }  // namespace

@@ -174,9 +174,9 @@ std::map<std::string, Source, std::less<>> Sources(const Files& files) {
   return sources;
 }
 
-std::string_view HouseStatus(int64_t status) {
+std::string_view HouseStatus(core::ResidentData::ResidentStatus status) {
   using Status = core::ResidentData::ResidentStatus;
-  switch (static_cast<Status>(status)) {
+  switch (status) {
     case Status::HATCHING:
     case Status::WAITING_TO_HATCH:
       return "in a robot";
@@ -189,20 +189,32 @@ std::string_view HouseStatus(int64_t status) {
   }
 }
 
-/// Where each creature is held, by skin. The statuses come from the file's text, since reading a resident's status
-/// announces it to the game.
+/// The numbers of houses that more than one record of the home file names, as it lies: the game reads the first of
+/// them alone, so any other hides its creature, or holds it a second time.
+std::vector<int64_t> HousesNamedTwice(const Json& home) {
+  std::vector<int64_t> numbers;
+  std::vector<int64_t> twice;
+  const Json* houses = home.IsObject() ? home.Find("housesData") : nullptr;
+  for (const Json& house : houses && houses->IsArray() ? houses->Items() : Json::Array{}) {
+    const Json* number = house.IsObject() ? house.Find("houseID") : nullptr;
+    if (!number || !number->IsInteger()) continue;
+    if (std::ranges::count(numbers, number->AsInteger()) == 1) twice.push_back(number->AsInteger());
+    numbers.push_back(number->AsInteger());
+  }
+  return twice;
+}
+
+/// Where each creature is held, by skin. A house is read as its plot reads it: the first record of its number, with
+/// its resident named after the house.
 std::map<std::string, std::vector<std::string>, std::less<>> Holdings(const Files& files) {
   std::map<std::string, std::vector<std::string>, std::less<>> held;
-  if (const Json* houses = files.homeJson.IsObject() ? files.homeJson.Find("housesData") : nullptr) {
-    for (const Json& house : houses->IsArray() ? houses->Items() : Json::Array{}) {
-      const Json* resident = house.IsObject() ? house.Find("residentData") : nullptr;
-      const Json* skin = resident && resident->IsObject() ? resident->Find("skin") : nullptr;
-      const Json* status = resident && resident->IsObject() ? resident->Find("status") : nullptr;
-      if (!skin || !skin->IsText() || !status || !status->IsInteger()) continue;
-      if (const std::string_view where = HouseStatus(status->AsInteger()); !where.empty()) {
-        held[skin->AsText()].emplace_back(where);
-      }
-    }
+  std::vector<int> numbers;
+  for (const auto& house : files.home.housesData) {
+    if (std::ranges::count(numbers, house->houseID) > 0) continue;
+    numbers.push_back(house->houseID);
+    const std::string skin = home::HomeConfig::GetBabySkinName(house->houseID);
+    const std::string_view where = house->residentData ? HouseStatus(house->residentData->StoredStatus()) : "";
+    if (!skin.empty() && !where.empty()) held[skin].emplace_back(where);
   }
   const core::CarryingItemsData& basket = *files.character.carryingItemsData;
   for (const auto& egg : basket.eggs) held[egg->skinName].emplace_back("carried");
@@ -224,6 +236,7 @@ std::string Census::Take(const std::filesystem::path& dataFolder) {
   std::string lines;
   std::vector<std::string> lost;
   std::vector<std::string> twice;
+  std::vector<std::string> heldTwice;
   for (const home::HomeAssignments& house : home::HomeConfig::Assignments) {
     const std::string skin(house.BabyRigSkinName);
     std::vector<std::string> places;
@@ -234,6 +247,11 @@ std::string Census::Take(const std::filesystem::path& dataFolder) {
         source != sources.end() ? source->second : Source{"in the first run", files.achievements.tutorialCompleted};
     // A calendar day whose creature is already held would give it a second time.
     if (!places.empty() && !from.isUsedUp && from.name.starts_with("on day")) twice.push_back(skin);
+    // An egg left in the basket beside its house, by an end between the two saves, is taken out at Home.
+    const auto isHoused = [](std::string_view place) { return place == "in a robot" || place.ends_with("its house"); };
+    const bool isEggBesideItsHouse = places.size() == 2 && std::ranges::count(places, "carried") == 1 &&
+                                     std::ranges::count_if(places, isHoused) == 1;
+    if (places.size() > 1 && !isEggBesideItsHouse) heldTwice.push_back(skin);
     if (places.empty() && !from.isUsedUp) places.push_back("still " + from.name);
     if (places.empty()) lost.push_back(skin);
     lines += fmt::format("{}: {}\n", skin, places.empty() ? "LOST" : fmt::format("{}", fmt::join(places, ", ")));
@@ -245,6 +263,10 @@ std::string Census::Take(const std::filesystem::path& dataFolder) {
   if (!files.unreadable.empty()) faults.push_back(fmt::format("unreadable {}", fmt::join(files.unreadable, ", ")));
   if (!lost.empty()) faults.push_back(fmt::format("lost {}", fmt::join(lost, ", ")));
   if (!twice.empty()) faults.push_back(fmt::format("to be given twice {}", fmt::join(twice, ", ")));
+  if (!heldTwice.empty()) faults.push_back(fmt::format("held twice {}", fmt::join(heldTwice, ", ")));
+  if (const auto houses = HousesNamedTwice(files.homeJson); !houses.empty()) {
+    faults.push_back(fmt::format("houses named twice {}", fmt::join(houses, ", ")));
+  }
   if (!faults.empty()) throw PlayFailure(fmt::format("{}\n{}", lines, fmt::join(faults, "; ")));
   return lines;
 }

@@ -18,6 +18,7 @@
 #include "engine/storage/folders.h"
 #include "engine/storage/safe_file.h"
 #include "platform/desktop_layer.h"
+#include "world/character/character.h"
 
 namespace playtest {
 namespace {
@@ -37,6 +38,15 @@ double ThreadMilliseconds() {
 
 int FramesIn(float seconds) {
   return static_cast<int>(std::ceil((seconds - Time::TOLERANCE) * Time::FRAMES_PER_SECOND));
+}
+
+/// What closing saves of the creature's place, as the note of a quit gives it: its scene and position, unless it has
+/// none to save, being absent, put away or on its way to another scene.
+std::string SavedPlace() {
+  const auto character = world::Character::Instance();
+  if (!character || !character->Owner().IsActive() || world::CharacterTravel::IsInTransition()) return {};
+  const Vec3 at = character->Position();
+  return fmt::format(" in {} at {:.3f} {:.3f} {:.3f}", Scenes::Active().Name(), at.x, at.y, at.z);
 }
 
 }  // namespace
@@ -120,7 +130,7 @@ void Player::Step() {
   FailOnException();
   Film();
   if (!Application::IsQuitRequested()) return;
-  Note("quit");
+  Note("quit" + SavedPlace());
   throw GameQuit();
 }
 

@@ -20,7 +20,10 @@ class CharacterTravel {
   void ExitCruise(Ship& currentShip, Callback onComplete);
   /// Runs to the start, and jumps from there.
   Routine Jump(Vec3 start, Vec3 target, Callback onLanded);
+  /// Nothing is saved meanwhile.
   void Save(bool overwriteScene);
+  /// From boarding until the next scene's creature has appeared.
+  static bool IsInTransition() { return s_isInTransition; }
 
  private:
   bool TryResume();
@@ -29,7 +32,6 @@ class CharacterTravel {
   void VisitIslandFirstTime(FirstTimeVisitBehaviour& visit);
   void FinishFirstTimeArrival(Ref<FirstTimeVisitBehaviour> visit);
 
-  /// From boarding until the next scene's creature has appeared.
   static inline bool s_isInTransition = false;
 
   Character& m_character;
