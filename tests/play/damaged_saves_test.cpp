@@ -89,8 +89,10 @@ TEST(DamagedSaves, ACreatureThatTwoRecordsHoldIsFoundOnceAndTheCensusSeesEveryOt
   const std::string saved = ReadSave(HOME_FILE);
   EXPECT_EQ(saved.find(R"("Zebra")"), saved.rfind(R"("Zebra")")) << saved;
 
-  // Koala, in its box, grown in its house too; and a second record of that house.
-  SeedHome(R"(, {"houseID": 5, "residentData": {"skin": "Koala", "status": 4}}, {"houseID": 5})");
+  // Koala, in its box at home, carried as an egg too; and a second record of a house.
+  SeedHome(R"(, {"houseID": 5}, {"houseID": 5})");
+  WriteSave("CharacterData_saved.json", R"({"dailyBonusData": {"upcomingIndex": -1, "allDailyBonusTaken": 1},
+      "carryingItemsData": {"eggs": [{"skinName": "Koala"}]}})");
   Play([](Player&) {
     try {
       Census::Take(Folders::Persistent());
