@@ -421,8 +421,39 @@ damage() {
 }
 
 # sanitized_play LOG SCENE SEED FOLDER < script: the game under the sanitizers, with the leak checker, from that scene
+# At exit the leak checker stops every thread from a tracer of its own, and under load that tracer at times crashes
+# itself ("Tracer caught signal 11"), after the game has closed and before any leak is looked for. That says nothing
+# of the game, so such a run is played once more from the saves as they lay before it, and its first log is kept as
+# LOG.tracer. A leak found, or a second breakdown, fails as any error does.
 sanitized_play() {
-  ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 "$sanitized" --scene "$2" --seed "$3" --data "$4" >"$1" 2>&1
+  local script status=0
+  script=$(cat)
+  rm -rf "$4.before" && cp -r "$4" "$4.before"
+  ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 "$sanitized" --scene "$2" --seed "$3" --data "$4" \
+    <<<"$script" >"$1" 2>&1 || status=$?
+  if [ "$status" != 0 ] && tracer_broke "$1"; then
+    mv "$1" "$1.tracer" && rm -rf "$4" && mv "$4.before" "$4" && cp -r "$4" "$4.before"
+    status=0
+    ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 "$sanitized" --scene "$2" --seed "$3" --data "$4" \
+      <<<"$script" >"$1" 2>&1 || status=$?
+  fi
+  rm -rf "$4.before"
+  return "$status"
+}
+
+# tracer_broke LOG: whether a run failed only as the leak checker's tracer crashed: no error of the game before it,
+# and no leak found
+tracer_broke() {
+  grep -q '^Tracer caught signal' "$1" && grep -q '^==[0-9]*==LeakSanitizer has encountered a fatal error' "$1" &&
+    ! grep -q -E 'ERROR: |runtime error|^playtest: |detected memory leaks' "$1"
+}
+
+# tracer_note NAME: what the verdict of a monkey run says when the tracer crashed in it and it was played again
+tracer_note() {
+  local log
+  for log in "$work/$1.log" "$work/$1.fresh.log"; do
+    [ ! -f "$log.tracer" ] || echo "; the leak checker's tracer crashed at the exit of $(basename "$log"), played again"
+  done
 }
 
 # first_error LOG: the line that tells what went wrong first, or else the last line
@@ -452,7 +483,7 @@ monkey() {
     fail "$name: $played MiB in use at Home after play, against $fresh after a fresh start on its saves"
     return 1
   fi
-  pass "$name (in use at Home: $played MiB after play, $fresh after a fresh start)"
+  pass "$name (in use at Home: $played MiB after play, $fresh after a fresh start$(tracer_note "$name"))"
 }
 
 # seeds PROGRAM FOLDER: a few well-formed inputs for a target to start from, so that it gets past the first checks
