@@ -401,11 +401,17 @@ damage() {
   rm -rf "$copy" && cp -r "$folder" "$copy"
   if [ ! -f "$folder/$file" ] || same_values "$folder/$file" "$folder.before/$file"; then rm -f "$copy/$file"; fi
   echo census | play "$copy" "$work/$name.after.log"
+  # The census may fail here for what only the damaged file held, but it must have looked at every record: a census
+  # that broke off before its end would lose nothing below.
+  grep -q '^The wallet holds' "$work/$name.after.log" ||
+    { fail "$name: the census after the damage did not finish: $(tail -n 1 "$work/$name.after.log")"; return 1; }
   if grep -q '^unreadable\|; unreadable' "$work/$name.after.log"; then
     fail "$name: $(grep -o 'unreadable [^;]*' "$work/$name.after.log")"
     return 1
   fi
-  lost=$(grep -E '^[A-Za-z]+: (still|LOST)' "$work/$name.after.log" | cut -d: -f1 | sort | comm -12 - "$work/$name.held" | xargs)
+  # A census that fails prints its first creature after the reason: "playtest: line 1: census: Tiger: LOST".
+  lost=$(sed 's/^playtest: line [0-9]*: census: //' "$work/$name.after.log" | grep -E '^[A-Za-z]+: (still|LOST)' |
+    cut -d: -f1 | sort | comm -12 - "$work/$name.held" | xargs)
   [ -z "$lost" ] || { fail "$name: $lost lost with the damage to another record"; return 1; }
   if [ "$copies" = 1 ] && [[ $file == *_saved* ]] && grep -q ': LOST' "$work/$name.after.log"; then
     fail "$name: $(grep ': LOST' "$work/$name.after.log" | cut -d: -f1 | xargs) lost, though a good copy was kept"
