@@ -196,6 +196,9 @@ run_case() {
     moment)  # moment K SECONDS PLAYS-ON: killed from outside that long after the start
       resume_script "$folder" | timeout -s KILL "$3" "$release" --data "$folder" ${now:+--now "$now"} --log-writes \
         >"$work/$name.log" 2>&1
+      # Killed, or done before the moment; anything else is the game's own failure.
+      status=$?
+      [ "$status" = 137 ] || [ "$status" = 0 ] || { fail "$name: ended with $status before it was killed"; return 1; }
       [ -z "$(clock "$work/$name.log")" ] || now=$(clock "$work/$name.log")
       after "$name" "$folder" "$4"
       ;;
