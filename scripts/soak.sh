@@ -437,7 +437,7 @@ damage() {
 sanitized_play() {
   local script status=0
   script=$(cat)
-  rm -rf "$4.before" && cp -r "$4" "$4.before"
+  rm -rf "$4.before" "$1.tracer" && cp -r "$4" "$4.before"
   ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 "$sanitized" --scene "$2" --seed "$3" --data "$4" \
     <<<"$script" >"$1" 2>&1 || status=$?
   if [ "$status" != 0 ] && tracer_broke "$1"; then
@@ -488,6 +488,9 @@ monkey() {
     return 1
   fi
   fresh=$(in_use "$work/$name.fresh.log")
+  # A game that quit skips the rest of its script, the way home and the figure with it.
+  [ -n "$played" ] && [ -n "$fresh" ] ||
+    { fail "$name: no memory in use was read, after play (${played:-none}) or afresh (${fresh:-none})"; return 1; }
   if awk -v p="$played" -v f="$fresh" -v l="$growth_limit_mib" 'BEGIN { exit !(p > f + l) }'; then
     fail "$name: $played MiB in use at Home after play, against $fresh after a fresh start on its saves"
     return 1
