@@ -76,9 +76,13 @@ function(wuffet_game_library name)
   target_link_libraries(game INTERFACE ${name})
 endfunction()
 
+# Linked into every program: the sanitizers' defaults, empty in a build without them.
+add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
+
 # wuffet_program(name USES ... PACKAGES ...): main.cpp alone.
 function(wuffet_program name)
   add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE sanitizer_options)
   wuffet_link(${name} common_headers ${ARGN})
 endfunction()
 
@@ -100,7 +104,7 @@ function(wuffet_tests name)
 
   add_executable(${name}_tests ${sources})
   wuffet_link(${name}_tests test_headers ${links})
-  target_link_libraries(${name}_tests PRIVATE test_main)
+  target_link_libraries(${name}_tests PRIVATE test_main sanitizer_options)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        TEST_PREFIX ${name}. PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS "${name} ${arg_LABELS}")
   if(threads IN_LIST arg_LABELS)
@@ -111,9 +115,10 @@ function(wuffet_tests name)
     cmake_path(GET source STEM program)
     if(program MATCHES "_benchmark$")
       add_executable(${program} ${source})
-      target_link_libraries(${program} PRIVATE benchmark::benchmark)
+      target_link_libraries(${program} PRIVATE benchmark::benchmark sanitizer_options)
     elseif(WUFFET_FUZZ)
       add_executable(${program} ${source})
+      target_link_libraries(${program} PRIVATE sanitizer_options)
       target_link_options(${program} PRIVATE -fsanitize=fuzzer)
     else()
       # Still compiled, so that it cannot rot.
