@@ -85,7 +85,10 @@ Vec3 CameraController::ClearingShift() const {
   // Backwards along the ground is negative.
   const Vec3 ahead = Normalized(*highest - *bottom);
   const auto along = [&](Vec3 point) { return glm::dot(Vec3(point.x, followed.y, point.z) - *top, ahead); };
-  float back = 0;
+  // Only as far as what it follows and the points need: the full height of the bar would lift the far side of the
+  // view, and what stands there, under the buttons and the diamond bar at the top, and bring what stands nearer up
+  // from below the screen into the bar.
+  float back = m_clearBelow > 0 ? std::min(0.0f, along(followed) - CLEAR_MARGIN) : 0;
   for (const Vec3& point : m_alsoClear) back = std::min(back, along(point) - CLEAR_MARGIN);
   back = std::max(back, along(followed) + glm::dot(*top - *highest, ahead));
   float backForCircles = 0;
@@ -93,7 +96,7 @@ Vec3 CameraController::ClearingShift() const {
     if (centre) backForCircles = std::min(backForCircles, along(centre->Position() - ahead * radius) - CLEAR_MARGIN);
   }
   backForCircles = std::max(backForCircles, along(followed) + glm::dot(*top - *highestForCircles, ahead));
-  return ahead * std::min({back, backForCircles, along(*bottom)});
+  return ahead * std::min(back, backForCircles);
 }
 
 void CameraController::KeepInSight(Ref<Object> centre, float radius) {

@@ -53,9 +53,9 @@ class CameraController final : public Singleton<CameraController> {
   void LockCamera();
   /// Whether the creature stands still.
   void SetCameraState(bool idle) { m_isIdle = idle; }
-  /// Frames what it follows as if the screen ended this many pixels above its bottom, where a bar covers it; 0 for
-  /// the whole screen. It also stands back far enough for these points on the ground to show above the bar, as long
-  /// as what it follows stays well in view.
+  /// Keeps what it follows above a bar that covers this many pixels at the bottom of the screen; 0 for no bar. It also
+  /// stands back far enough for these points on the ground to show above the bar, as long as what it follows stays
+  /// well in view.
   void KeepClearBelow(float pixels, std::vector<Vec3> alsoClear = {}) {
     m_clearBelow = pixels;
     m_alsoClear = std::move(alsoClear);
