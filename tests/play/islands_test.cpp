@@ -17,6 +17,7 @@
 #include "world/eggs/island_egg.h"
 #include "world/fights/defendable.h"
 #include "world/fights/egg_bailout.h"
+#include "world/flattened.h"
 #include "world/rewards/diamond_chest_spawner.h"
 #include "world/side_activities/side_activity.h"
 
@@ -232,6 +233,39 @@ const auto EACH_ISLAND_ON_EACH_SCREEN = testing::Combine(
     EACH_SCREEN);
 
 INSTANTIATE_TEST_SUITE_P(All, ChestInSight, EACH_ISLAND_ON_EACH_SCREEN, IslandOnScreenName);
+
+class RingInSight : public testing::TestWithParam<std::pair<int, int>> {};
+
+/// Walked to from beyond it, the ring of the Jungle's first watering shows whole, its hand and flowers with it, once
+/// the creature is near.
+TEST_P(RingInSight, ShowsWholeAsTheCreatureComesToItFromBeyond) {
+  PlayOptions options{.scene = "Jungle"};
+  std::tie(options.game.width, options.game.height) = GetParam();
+  Play(options, [](Player& player) {
+    WaitUntilFree(player);
+    const world::Activity& watering = Named<world::Activity>("Zones/Main/Flowers");
+    const Ref<Object> ring = FindObject("Zones/Main/Flowers/Area/Inner/Ring");
+    ASSERT_TRUE(ring && IsShown(ring));
+    const Vec3 centre = ring->Position();
+    const float radius = ring->GetComponent<Sprite>()->LocalBounds().Size().x * ring->WorldScale().x / 2;
+    // The view looks along +z: from beyond is from +z. A ring of radius 6.6 begins when the creature stops within
+    // 7.6 of its middle.
+    for (const float away : {12.0f, 10.0f, 9.0f}) {
+      WalkTo(player, centre + Vec3(0, 0, away),
+             {.within = 0.5f, .until = [&] { return !watering.IsActivityWaiting(); }});
+      // The camera glides.
+      player.Wait(1.5f);
+      if (!watering.IsActivityWaiting()) break;
+      // Its edge, nearest, farthest and at either side: the box round it turns with it.
+      for (const Vec3 edge : {-FORWARD, FORWARD, -RIGHT, RIGHT}) {
+        const Vec2 pixel = PixelOf(centre + edge * radius);
+        EXPECT_TRUE(IsOnScreen(pixel)) << pixel.x << ", " << pixel.y << " with the creature " << away << " away";
+      }
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RingInSight, EACH_SCREEN, ScreenName);
 
 }  // namespace
 }  // namespace playtest

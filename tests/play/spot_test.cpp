@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "core/saves/game_data.h"
 #include "core/saves/island/island_activity_data.h"
 #include "core/wallet/wallet.h"
@@ -29,27 +32,32 @@ void PlaySpot(const char* playhouse, const std::function<void(Player&, world::Ac
   });
 }
 
-/// Whether a walker, wherever it stands on the stage, is drawn under the heart row: its tap area is its figure's.
-bool IsAWalkerUnderTheHearts() {
-  const Ref<Object> hearts = FindObject("SafeArea/Hearts");
-  if (!hearts) return false;
-  for (const Object* heart : hearts->Children()) {
-    const std::optional<Rect> place = ScreenRectOf(*heart);
-    if (!place) continue;
-    for (const Ref<minigames::SpotEnemy>& walker : Scenes::FindComponents<minigames::SpotEnemy>()) {
-      const std::optional<Rect> figure = ScreenRectOf(*walker->Owner().FindChild("TapArea"));
-      if (figure && figure->Overlaps(*place)) return true;
+/// Whether a walker, wherever it stands on the stage, is drawn under the heart row or the pause button: its tap area
+/// is its figure's.
+bool IsAWalkerUnderTheControls() {
+  std::vector<Rect> controls;
+  if (const Ref<Object> hearts = FindObject("SafeArea/Hearts")) {
+    for (const Object* heart : hearts->Children()) {
+      if (const std::optional<Rect> place = ScreenRectOf(*heart)) controls.push_back(*place);
+    }
+  }
+  if (const Ref<Object> pause = FindObject("SpotPause"); pause && IsShown(pause))
+    controls.push_back(*ScreenRectOf(*pause));
+  for (const Ref<minigames::SpotEnemy>& walker : Scenes::FindComponents<minigames::SpotEnemy>()) {
+    const std::optional<Rect> figure = ScreenRectOf(*walker->Owner().FindChild("TapArea"));
+    if (figure && std::ranges::any_of(controls, [&](const Rect& control) { return figure->Overlaps(control); })) {
+      return true;
     }
   }
   return false;
 }
 
-/// Its three floors leave the heart row in the corner clear.
+/// Its three floors leave the heart row and the pause button in the corners clear.
 TEST(Spot, TappingTheCarriersOfEachLevelWinsAGemALevel) {
   PlaySpot("Dune", [](Player& player, world::Activity& launcher) {
     const int before = Diamonds();
     bool isCovered = false;
-    player.OnStepped = [&](auto, double) { isCovered = isCovered || IsAWalkerUnderTheHearts(); };
+    player.OnStepped = [&](auto, double) { isCovered = isCovered || IsAWalkerUnderTheControls(); };
     WinSpot(player);
     EXPECT_FALSE(isCovered);
     EXPECT_TRUE(launcher.IsActivityCompleted());

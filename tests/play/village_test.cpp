@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/camera/camera_controller.h"
 #include "core/saves/game_data.h"
 #include "core/scene_flow/scene_data_manager.h"
 #include "core/wallet/wallet.h"
@@ -259,7 +260,29 @@ std::string CutSign() {
   return "";
 }
 
-TEST_P(OnEachScreenOfTheVillage, NoEdgeOfACloseUpCutsAPriceOrACountdown) {
+/// The first house or building site that stands up behind the food bar, into the screen, or none. The sliver of one
+/// that lies below the screen's edge, where the bar's feet stand, does not count.
+std::string HouseUnderTheBar() {
+  std::vector<Rect> bar;
+  for (const Ref<home::UIFoodItem>& food : Scenes::FindComponents<home::UIFoodItem>()) {
+    if (!IsShown(food->Owner())) continue;
+    if (const std::optional<Rect> place = ScreenRectOf(food->Owner())) bar.push_back(*place);
+  }
+  for (const Ref<home::Home>& home : Scenes::FindComponents<home::Home>()) {
+    for (const char* building : {"Building/House", "Building/Site"}) {
+      const Ref<Object> shown = home->Owner().FindChild(building);
+      const std::optional<Rect> rect = shown && IsShown(shown) ? ScreenRectOf(*shown) : std::nullopt;
+      if (rect && std::ranges::any_of(bar, [&](const Rect& place) {
+            return rect->Overlaps(place) && rect->min.y < place.Center().y;
+          })) {
+        return shown->Path();
+      }
+    }
+  }
+  return "";
+}
+
+TEST_P(OnEachScreenOfTheVillage, NoEdgeOfACloseUpCutsAPriceOrACountdownAndTheFoodBarCoversNoHouse) {
   // The first house built, one egg ready beside it, the next counting down, and every other plot for sale.
   SeedBasket({});
   WriteSave(HOME_FILE, R"({"visited": true, "housesData": [
@@ -271,14 +294,20 @@ TEST_P(OnEachScreenOfTheVillage, NoEdgeOfACloseUpCutsAPriceOrACountdown) {
   PlayOptions options{.scene = "Home"};
   std::tie(options.game.width, options.game.height) = GetParam();
   Play(options, [](Player& player) {
-    std::string cut;
+    std::string cut, covered;
+    float closeFor = 0;
     player.OnStepped = [&](auto, double) {
-      if (cut.empty() && !IsScreenCovered()) cut = CutSign();
+      if (IsScreenCovered()) return;
+      if (cut.empty()) cut = CutSign();
+      // Once a close-up has settled.
+      closeFor = core::CameraController::Instance()->IsFocusingOnTarget() ? closeFor + Time::Delta() : 0;
+      if (covered.empty() && closeFor > 1.5f) covered = HouseUnderTheBar();
     };
     WaitUntilFree(player);
     HatchEgg(player, "Zebra");
     FeedAndGrow(player, "Zebra");
     EXPECT_EQ(cut, "");
+    EXPECT_EQ(covered, "");
   });
 }
 

@@ -28,6 +28,9 @@ constexpr float CLEAR_MARGIN = 1;
 /// what the camera follows. High enough that from behind a quarter the yards of its nearest row clear a bar, while a
 /// creature standing there keeps its head below the strip of buttons at the top.
 constexpr float HIGHEST_FOLLOWED = 0.8f;
+/// As high for a circle to keep in sight: low enough that a creature standing there keeps its head clear of the
+/// buttons and the diamond bar at the top of an island.
+constexpr float HIGHEST_FOLLOWED_FOR_CIRCLES = 0.65f;
 
 }  // namespace
 
@@ -55,7 +58,7 @@ void CameraController::Update() {
   } else if (m_followTarget && Owner().Parent() == m_followTarget) {
     // Carried by what it follows, it needs to move only to clear a bar, or to come back once the bar has gone.
     const bool isAside = SquaredLength(Owner().Position() - (m_followTarget->Position() + m_targetOffset)) > 1e-6f;
-    if (m_clearBelow > 0 || isAside) Follow();
+    if (m_clearBelow > 0 || !m_inSight.empty() || isAside) Follow();
   }
   StepZoom();
 }
@@ -66,7 +69,7 @@ void CameraController::Follow() {
 }
 
 Vec3 CameraController::ClearingShift() const {
-  if (m_clearBelow <= 0 || !m_followTarget) return Vec3(0);
+  if ((m_clearBelow <= 0 && m_inSight.empty()) || !m_followTarget) return Vec3(0);
   const Vec3 followed = m_followTarget->Position();
   // Where the rows of the view would meet the ground with the camera at its place behind what it follows.
   const Vec3 aside = Owner().Position() - (followed + m_targetOffset);
@@ -77,14 +80,32 @@ Vec3 CameraController::ClearingShift() const {
   };
   const std::optional<Vec3> bottom = onGround(0), top = onGround(m_clearBelow);
   const std::optional<Vec3> highest = onGround(Screen::Size().y * HIGHEST_FOLLOWED);
-  if (!bottom || !top || !highest || NearlyEqual(*top, *bottom)) return Vec3(0);
+  const std::optional<Vec3> highestForCircles = onGround(Screen::Size().y * HIGHEST_FOLLOWED_FOR_CIRCLES);
+  if (!bottom || !top || !highest || !highestForCircles || NearlyEqual(*highest, *bottom)) return Vec3(0);
   // Backwards along the ground is negative.
-  const Vec3 ahead = Normalized(*top - *bottom);
+  const Vec3 ahead = Normalized(*highest - *bottom);
   const auto along = [&](Vec3 point) { return glm::dot(Vec3(point.x, followed.y, point.z) - *top, ahead); };
-  float back = 0;
+  // Only as far as what it follows and the points need: the full height of the bar would lift the far side of the
+  // view, and what stands there, under the buttons and the diamond bar at the top, and bring what stands nearer up
+  // from below the screen into the bar.
+  float back = m_clearBelow > 0 ? std::min(0.0f, along(followed) - CLEAR_MARGIN) : 0;
   for (const Vec3& point : m_alsoClear) back = std::min(back, along(point) - CLEAR_MARGIN);
   back = std::max(back, along(followed) + glm::dot(*top - *highest, ahead));
-  return ahead * std::min(back, along(*bottom));
+  float backForCircles = 0;
+  for (const auto& [centre, radius] : m_inSight) {
+    if (centre) backForCircles = std::min(backForCircles, along(centre->Position() - ahead * radius) - CLEAR_MARGIN);
+  }
+  backForCircles = std::max(backForCircles, along(followed) + glm::dot(*top - *highestForCircles, ahead));
+  return ahead * std::min(back, backForCircles);
+}
+
+void CameraController::KeepInSight(Ref<Object> centre, float radius) {
+  StopKeepingInSight(centre);
+  m_inSight.emplace_back(centre, radius);
+}
+
+void CameraController::StopKeepingInSight(Ref<Object> centre) {
+  std::erase_if(m_inSight, [&](const auto& circle) { return !circle.first || circle.first == centre; });
 }
 
 void CameraController::StepFocus() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "core/camera/zoom_factors.h"
@@ -52,13 +53,18 @@ class CameraController final : public Singleton<CameraController> {
   void LockCamera();
   /// Whether the creature stands still.
   void SetCameraState(bool idle) { m_isIdle = idle; }
-  /// Frames what it follows as if the screen ended this many pixels above its bottom, where a bar covers it; 0 for
-  /// the whole screen. It also stands back far enough for these points on the ground to show above the bar, as long
-  /// as what it follows stays well in view.
+  /// Keeps what it follows above a bar that covers this many pixels at the bottom of the screen; 0 for no bar. It also
+  /// stands back far enough for these points on the ground to show above the bar, as long as what it follows stays
+  /// well in view.
   void KeepClearBelow(float pixels, std::vector<Vec3> alsoClear = {}) {
     m_clearBelow = pixels;
     m_alsoClear = std::move(alsoClear);
   }
+  /// While it follows, it stands back far enough for this circle on the ground round the object to show whole above
+  /// the bottom of the screen, as long as what it follows stays well in view: the ring of a task that the creature
+  /// walks towards from beyond it. Again for the same object replaces its radius.
+  void KeepInSight(Ref<Object> centre, float radius);
+  void StopKeepingInSight(Ref<Object> centre);
 
   bool IsFocusingOnTarget() const { return m_currentState == CameraFollowState::Focusing_Target; }
   Ref<Object> CurrentFocusTarget() const { return m_followTarget; }
@@ -73,8 +79,8 @@ class CameraController final : public Singleton<CameraController> {
   void Update() override;
 
   void Follow();
-  /// Along the ground, so that what would stand at the bottom of the screen, and each point to keep clear, stands above
-  /// the covered part.
+  /// Along the ground, so that what would stand at the bottom of the screen, each point to keep clear and the near edge
+  /// of each circle to keep in sight stand above the covered part.
   Vec3 ClearingShift() const;
   void StepFocus();
   void StepZoom();
@@ -94,6 +100,8 @@ class CameraController final : public Singleton<CameraController> {
   float m_zoomVelocity = 0;
   float m_clearBelow = 0;
   std::vector<Vec3> m_alsoClear;
+  /// Circles on the ground to keep in sight, by their centres and radii.
+  std::vector<std::pair<Ref<Object>, float>> m_inSight;
   /// Counts the focuses begun, so that a wait to free the creature knows when a later one has taken it over.
   int m_focusNumber = 0;
   /// From a focus that stops the creature until an ending that frees it.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/camera/camera_controller.h"
 #include "core/foundation/config.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/collider.h"
@@ -77,12 +78,24 @@ void ActiveAreaV2::SetActive(bool isActive) {
   m_isActive = isActive;
   if (m_marker) m_marker->SetActive(isActive);
   ParticlesSetActive(isActive);
+  KeepMarkerInSight(isActive && m_charInRange);
   if (!isActive) {
     DestroyHint();
   } else if (m_charInRange && core::Config::HINTS_ENABLED) {
     CreateHint();
   }
 }
+
+void ActiveAreaV2::KeepMarkerInSight(bool isKept) {
+  const Ref<core::CameraController> camera = core::CameraController::Instance();
+  if (!camera || !m_marker) return;
+  if (!isKept) return camera->StopKeepingInSight(m_marker);
+  // Its own size, since it turns on the ground and the box round it grows and shrinks.
+  const Ref<Renderer> picture = m_marker->GetComponent<Renderer>();
+  if (picture) camera->KeepInSight(m_marker, picture->LocalBounds().Size().x * m_marker->WorldScale().x / 2);
+}
+
+void ActiveAreaV2::Disabled() { KeepMarkerInSight(false); }
 
 void ActiveAreaV2::PlayParticles() {
   if (m_isActive && m_charInRange) Play();
@@ -111,6 +124,7 @@ void ActiveAreaV2::DestroyHint() {
 void ActiveAreaV2::TriggerEntered(Collider& other) {
   if (!m_isActive || !IsCreature(other)) return;
   m_charInRange = true;
+  KeepMarkerInSight(true);
   PlayParticles();
   m_triggerArea->SetWaiting(true);
   ListenForTaps(true);
@@ -121,6 +135,7 @@ void ActiveAreaV2::TriggerEntered(Collider& other) {
 void ActiveAreaV2::TriggerExited(Collider& other) {
   if (!IsCreature(other)) return;
   m_charInRange = false;
+  KeepMarkerInSight(false);
   StopParticles();
   if (m_triggerArea) m_triggerArea->SetWaiting(false);
   ListenForTaps(false);

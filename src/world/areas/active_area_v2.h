@@ -46,7 +46,10 @@ class ActiveAreaV2 final : public Component, public TriggerHandler {
   void DisableHint() { DestroyHint(); }
 
  private:
+  void Disabled() override;
   void TriggerEntered(Collider& other) override;
+  /// While the creature is inside, the camera keeps the whole of the marker, the ring on the ground, in sight.
+  void KeepMarkerInSight(bool isKept);
   void TriggerExited(Collider& other) override;
   /// A tap on the activity's picture finds the ground beyond it, out of the ring and often out of sight: the creature
   /// near enough to see the hand on the picture is led into the ring instead.
