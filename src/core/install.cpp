@@ -3,6 +3,7 @@
 #include "core/camera/camera_controller.h"
 #include "core/contacts/collider_events.h"
 #include "core/delivery/asset_delivery_prefab_loader.h"
+#include "core/input/ground.h"
 #include "core/input/input_manager.h"
 #include "core/scene_flow/black_fader.h"
 #include "core/scene_flow/intro_button_controller.h"
@@ -16,7 +17,7 @@ namespace core {
 
 void InstallCore() {
   RegisterComponents<LaunchSceneScript, MenuController, IntroButtonController, LoadingCanvas, BlackFader>();
-  RegisterComponents<InputManager, CameraController, ColliderEvents>();
+  RegisterComponents<InputManager, Ground, CameraController, ColliderEvents>();
   RegisterComponents<AssetDeliveryPrefabLoader, EnvironmentPreparation>();
   RegisterComponents<SoundInterface, Wallet>();
 }

@@ -1,10 +1,10 @@
 #include "tutorial/tutorial_baby.h"
 
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/sound/sound_interface.h"
 #include "home/babies/baby_wuffet_animations.h"
 #include "presentation/hints/ui_hint.h"
 #include "tutorial/tutorial_bottle.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_mind_bubble.h"
 
 namespace tutorial {
@@ -123,7 +123,7 @@ void TutorialBaby::OnBottleTouched() { DestroyHint(); }
 
 void TutorialBaby::OnBottleReleased(Vec3 worldPosition) {
   if (glm::distance(Owner().Position(), worldPosition) < ERR) {
-    TutorialFunnel::Track("4_BabyFed");
+    core::TutorialFunnel::Track("4_BabyFed");
     m_bottle->OnTouched.Remove(this, &TutorialBaby::OnBottleTouched);
     m_bottle->OnBottleReleased.Remove(this, &TutorialBaby::OnBottleReleased);
     std::exchange(m_bottle, nullptr)->Owner().Destroy();
@@ -169,7 +169,7 @@ void TutorialBaby::Clicked(const Pointer&) {
 void TutorialBaby::SetGrown() {
   if (m_state != GROWING) return;
   m_state = GROWN;
-  TutorialFunnel::Track("5_BabyGrown");
+  core::TutorialFunnel::Track("5_BabyGrown");
   if (mindBubble) {
     mindBubble->OnClicked.Remove(this, &TutorialBaby::SetGrown);
     mindBubble->Hide(false);

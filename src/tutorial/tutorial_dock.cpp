@@ -1,5 +1,6 @@
 #include "tutorial/tutorial_dock.h"
 
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/sound/sound_interface.h"
 #include "core/wallet/wallet.h"
 #include "engine/physics/collider.h"
@@ -8,7 +9,6 @@
 #include "presentation/hints/ui_hint.h"
 #include "tutorial/tutorial_active_area.h"
 #include "tutorial/tutorial_character.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_ground.h"
 #include "tutorial/tutorial_sail_away.h"
 #include "tutorial/tutorial_sailing_activator.h"
@@ -74,7 +74,7 @@ void TutorialDock::CharacterArrived() {
 }
 
 void TutorialDock::OnPriceContainedClicked() {
-  TutorialFunnel::Track("17_BoatUnlocked");
+  core::TutorialFunnel::Track("17_BoatUnlocked");
   m_lockPrice->OnContainerClicked.Remove(this, &TutorialDock::OnPriceContainedClicked);
   m_lockPrice->HidePriceTag(Bind(this, &TutorialDock::UnLockChains));
   // The key was given just before; without it the wallet only says so, and the boat opens all the same.

@@ -1,8 +1,8 @@
 #include "tutorial/tutorial_egg.h"
 
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/sound/sound_interface.h"
 #include "presentation/hints/ui_hint.h"
-#include "tutorial/tutorial_funnel.h"
 #include "world/eggs/egg_animations.h"
 
 namespace tutorial {
@@ -65,7 +65,7 @@ void TutorialEgg::Clicked(const Pointer&) {
     if (hatchFXPrefab) hatchFXPrefab.Instantiate({.position = Owner().Position() + UP * HATCH_FX_HEIGHT});
     if (const Ref<UIHint> hint = std::exchange(m_UIHint, nullptr)) hint->Destroy();
     OnHatched.Raise();
-    TutorialFunnel::Track("3_EggHatched");
+    core::TutorialFunnel::Track("3_EggHatched");
     return;
   }
   if (m_eggAnimations) m_eggAnimations->SetCrack(m_crack);

@@ -1,11 +1,11 @@
 #include "tutorial/tutorial_egg_bailout_egg.h"
 
 #include "core/foundation/yielder.h"
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/sound/sound_interface.h"
 #include "engine/tween/tween.h"
 #include "presentation/hints/ui_hint.h"
 #include "tutorial/tutorial_character.h"
-#include "tutorial/tutorial_funnel.h"
 
 namespace tutorial {
 
@@ -47,7 +47,7 @@ void TutorialEggBailoutEgg::Unlock(Callback onUnlocked) {
 
 void TutorialEggBailoutEgg::OnRendezvousReached() {
   targetChar->OnCharacterStopped.Remove(this, &TutorialEggBailoutEgg::OnRendezvousReached);
-  TutorialFunnel::Track("12_EggFreed");
+  core::TutorialFunnel::Track("12_EggFreed");
   Owner().SetLayer(Layer::Named("Ignore Raycast"));
   if (unlockedParticles) unlockedParticles.Instantiate({.position = Owner().Position()});
   targetChar->AddEggToBag(*this, Bind(this, &TutorialEggBailoutEgg::TryJumpToBag));

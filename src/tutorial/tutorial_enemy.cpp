@@ -1,6 +1,7 @@
 #include "tutorial/tutorial_enemy.h"
 
 #include "core/foundation/yielder.h"
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/sound/sound_interface.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_emitter.h"
@@ -9,7 +10,6 @@
 #include "tutorial/tutorial_active_area.h"
 #include "tutorial/tutorial_bomb.h"
 #include "tutorial/tutorial_character.h"
-#include "tutorial/tutorial_funnel.h"
 #include "world/fights/enemy_animations.h"
 #include "world/throwing/projectile.h"
 
@@ -194,7 +194,7 @@ void TutorialEnemy::TakeHit(Vec3 fromDir) {
 
 void TutorialEnemy::RegainConsciousness() {
   if (!IsDefeated()) return ToPatrol();
-  TutorialFunnel::Track("11_RacoonDefeated");
+  core::TutorialFunnel::Track("11_RacoonDefeated");
   OnDefeated.Raise();
   Disappear();
 }

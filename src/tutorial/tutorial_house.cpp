@@ -1,6 +1,7 @@
 #include "tutorial/tutorial_house.h"
 
 #include "core/foundation/yielder.h"
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/sound/sound_interface.h"
 #include "core/wallet/wallet.h"
 #include "engine/physics/collider.h"
@@ -8,7 +9,6 @@
 #include "engine/tween/tween.h"
 #include "home/construction/upgrade.h"
 #include "presentation/hints/ui_hint.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_price_tag.h"
 
 namespace tutorial {
@@ -58,7 +58,7 @@ void TutorialHouse::Clicked(const Pointer&) {
     camera->Focus(BuildingCamFocus, BuildingCamFov, BuildingCamZoomSpeed);
   }
   OnBuildStarted.Raise();
-  TutorialFunnel::Track("15_TutorialHouseUpgraded");
+  core::TutorialFunnel::Track("15_TutorialHouseUpgraded");
   if (m_col) m_col->SetEnabled(false);
 }
 

@@ -1,10 +1,10 @@
 #include "tutorial/tutorial_intro.h"
 
 #include "core/scene_flow/black_fader.h"
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/sound/sound_interface.h"
 #include "engine/rig/rig_renderer.h"
 #include "presentation/hud/ui.h"
-#include "tutorial/tutorial_funnel.h"
 
 namespace tutorial {
 
@@ -80,7 +80,7 @@ Routine TutorialIntro::WaitForAnimationToComplete() {
 void TutorialIntro::Complete() {
   TutorialActivity::Complete();
   if (tutorialIslandGround) tutorialIslandGround->SetActive(true);
-  TutorialFunnel::Track("2_IntroOver");
+  core::TutorialFunnel::Track("2_IntroOver");
   m_intro->Owner().SetActive(false);
 }
 

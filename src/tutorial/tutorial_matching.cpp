@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/sound/sound_interface.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_emitter.h"
@@ -11,7 +12,6 @@
 #include "presentation/hints/ui_hint.h"
 #include "tutorial/tutorial_active_area.h"
 #include "tutorial/tutorial_character.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_ground.h"
 #include "tutorial/tutorial_matchable.h"
 #include "tutorial/tutorial_mind_bubble.h"
@@ -148,7 +148,7 @@ void TutorialMatching::PlayFailParticles(minigames::Matchable& matchable) const 
 
 void TutorialMatching::Complete() {
   TutorialActivity::Complete();
-  TutorialFunnel::Track("9_FlowersMatched");
+  core::TutorialFunnel::Track("9_FlowersMatched");
   SoundInterface::PlaySoundOneShot(core::ActivitySounds::MatchingFlowerComplete, Owner());
   for (const Ref<TutorialMatchable>& matchable : m_matchables) DisableTaps(*matchable);
   if (m_ground) m_ground->SetWalkable(true);

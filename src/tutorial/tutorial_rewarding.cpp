@@ -1,7 +1,7 @@
 #include "tutorial/tutorial_rewarding.h"
 
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/sound/sound_interface.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_key.h"
 
 namespace tutorial {
@@ -36,7 +36,7 @@ void TutorialRewarding::SetToWaiting() {
 
 void TutorialRewarding::OnRewardCollected() {
   m_reward->OnCollected.Remove(this, &TutorialRewarding::OnRewardCollected);
-  TutorialFunnel::Track(tutorialFunnelTrackerActionName);
+  core::TutorialFunnel::Track(tutorialFunnelTrackerActionName);
   Complete();
 }
 

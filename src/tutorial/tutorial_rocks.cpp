@@ -1,10 +1,10 @@
 #include "tutorial/tutorial_rocks.h"
 
+#include "core/scene_flow/tutorial_funnel.h"
 #include "tutorial/tutorial_active_area.h"
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_debris_rocks.h"
 #include "tutorial/tutorial_destructible_rocks.h"
-#include "tutorial/tutorial_funnel.h"
 
 namespace tutorial {
 
@@ -41,7 +41,7 @@ void TutorialRocks::Complete() {
   TutorialActivity::Complete();
   ReleaseGround();
   if (m_debris) m_debris->Owner().SetActive(true);
-  TutorialFunnel::Track("14_TutorialRocksDestroyed");
+  core::TutorialFunnel::Track("14_TutorialRocksDestroyed");
   DestroyHint();
 }
 

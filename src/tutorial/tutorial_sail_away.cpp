@@ -2,11 +2,11 @@
 
 #include "core/saves/game_data.h"
 #include "core/scene_flow/black_fader.h"
+#include "core/scene_flow/tutorial_funnel.h"
 #include "engine/scene/scenes.h"
 #include "presentation/hud/ui.h"
 #include "tutorial/tutorial_active_area.h"
 #include "tutorial/tutorial_character.h"
-#include "tutorial/tutorial_funnel.h"
 
 namespace tutorial {
 
@@ -40,7 +40,7 @@ void TutorialSailAway::LoadHome() { Scenes::Load("Home", LoadMode::Single); }
 
 void TutorialSailAway::Character_OnStopped() {
   if (m_activeArea) m_activeArea->Stop();
-  TutorialFunnel::Track("18_BoardedShip");
+  core::TutorialFunnel::Track("18_BoardedShip");
   const Ref<BlackFader> fader = TakeFader(blackFader);
   if (!fader) return;
   fader->FadeToBlack(true);

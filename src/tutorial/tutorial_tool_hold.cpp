@@ -1,10 +1,10 @@
 #include "tutorial/tutorial_tool_hold.h"
 
+#include "core/scene_flow/tutorial_funnel.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "tutorial/tutorial_active_area.h"
 #include "tutorial/tutorial_character.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_ground.h"
 #include "tutorial/tutorial_tool_hold_part.h"
 #include "tutorial/tutorial_tool_hold_tool.h"
@@ -70,7 +70,7 @@ void TutorialToolHold::Begin() {
 
 void TutorialToolHold::Complete() {
   TutorialActivity::Complete();
-  TutorialFunnel::Track("7_MonsteraWatered");
+  core::TutorialFunnel::Track("7_MonsteraWatered");
   m_tool->Hide();
   m_part->OnCompleted.Remove(this, &TutorialToolHold::Complete);
   if (m_ground) m_ground->SetWalkable(true);

@@ -13,7 +13,6 @@
 #include "world/character/character_animations.h"
 #include "world/character/character_path.h"
 #include "world/character/creature_over_scenery.h"
-#include "world/character/ground.h"
 #include "world/character/tall_scenery.h"
 #include "world/eggs/egg.h"
 #include "world/eggs/egg_old.h"
@@ -63,7 +62,7 @@
 namespace world {
 
 void InstallWorld() {
-  RegisterComponents<Character, CharacterAnimations, CharacterPath, CreatureOverScenery, Ground, TallScenery>();
+  RegisterComponents<Character, CharacterAnimations, CharacterPath, CreatureOverScenery, TallScenery>();
   RegisterComponents<ItemsBag, ItemsBagAnimations, PortableItem>();
   RegisterComponents<Bomb, Projectile>();
   RegisterComponents<FloatyPumpQuest, Quest, QuestGiver, QuestKing, QuestPart, QuestPointer, QuestSensei,

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <set>
 
+#include "core/foundation/home_config.h"
 #include "core/saves/game_data.h"
 #include "engine/storage/json.h"
 #include "engine/storage/safe_file.h"
 #include "home/houses/home.h"
-#include "home/houses/home_config.h"
 #include "play/play.h"
 #include "playtest/journeys/feeding.h"
 #include "playtest/journeys/village.h"
@@ -57,7 +57,7 @@ void ExpectAFinishedVillage() {
     const std::string skin = house["residentData"]["skin"].AsText();
     EXPECT_GE(house["currentTier"].AsInteger(), 1) << skin;
     EXPECT_EQ(house["residentData"]["status"].AsInteger(), GROWN) << skin;
-    EXPECT_EQ(house["houseID"].AsInteger(), home::HomeConfig::GetHouseNumber(skin)) << skin;
+    EXPECT_EQ(house["houseID"].AsInteger(), core::HomeConfig::GetHouseNumber(skin)) << skin;
     residents.insert(skin);
   }
   EXPECT_EQ(residents.size(), 30u);
@@ -70,7 +70,7 @@ void ExpectAVillageThatReopens() {
     StartPlaying(player);
     WaitUntilFree(player);
     if (Scenes::Active().Name() != "Home") SailTo(player, "Home");
-    for (const home::HomeAssignments& row : home::HomeConfig::Assignments) {
+    for (const core::HomeAssignments& row : core::HomeConfig::Assignments) {
       const std::string skin(row.BabyRigSkinName);
       EXPECT_TRUE(PlotOf(skin).IsCompleted()) << skin;
       EXPECT_TRUE(FindBaby(skin)) << skin;

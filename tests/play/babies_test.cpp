@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "core/foundation/home_config.h"
 #include "core/saves/home/home_island_data.h"
 #include "core/wallet/wallet.h"
 #include "engine/ui/label.h"
@@ -10,7 +11,6 @@
 #include "home/babies/baby_wuffet_thought_bubble.h"
 #include "home/board/hatchery_board_egg.h"
 #include "home/food/ui_home_canvas.h"
-#include "home/houses/home_config.h"
 #include "play.h"
 #include "playtest/journeys/feeding.h"
 #include "playtest/journeys/village.h"
@@ -33,7 +33,7 @@ void SeedResidents(std::initializer_list<std::pair<const char*, ResidentStatus>>
   for (const auto& [skin, status] : residents) {
     houses.push_back(fmt::format(
         R"({{"houseID": {0}, "residentData": {{"skin": "{1}", "status": {2}, "hatchDuration": 125, "timestamp": "{3}", "feedTS": "{3}"}}}})",
-        home::HomeConfig::GetHouseNumber(skin), skin, static_cast<int>(status), PlayOptions().now.ToString()));
+        core::HomeConfig::GetHouseNumber(skin), skin, static_cast<int>(status), PlayOptions().now.ToString()));
   }
   WriteSave("HomeIslandData_saved.json",
             fmt::format(R"({{"visited": true, "housesData": [{}]}})", fmt::join(houses, ",")));
@@ -147,7 +147,7 @@ TEST(Babies, ALockedFoodOpensByVideoForOneMeal) {
 TEST(Babies, EveryWishCanBeGrantedInItsAreaAndAnInfantsWithoutAVideo) {
   SeedResidents({{"Zebra", GROWN}});
   PlayInYard(0, [](Player& player) {
-    using enum home::HomeType;
+    using enum core::HomeType;
     const BabyWuffet& baby = *FindBaby("Zebra");
     const auto animations = baby.GetComponent<home::BabyWuffetAnimations>();
     for (const auto animation : EnumValues<home::BabyAnimations>()) {
@@ -155,7 +155,7 @@ TEST(Babies, EveryWishCanBeGrantedInItsAreaAndAnInfantsWithoutAVideo) {
     }
 
     const auto bubble = baby.GetComponentInChildren<home::BabyWuffetThoughtBubble>();
-    for (const home::HomeType area : {Jungle, Desert, Ice, FairyTale, DailyBonus}) {
+    for (const core::HomeType area : {Jungle, Desert, Ice, FairyTale, DailyBonus}) {
       home::UIHomeCanvas::ShowFoodByHomeType(area);
       std::set<BabyWuffetWish> ofInfants, ofGrown;
       for (int draw = 0; draw < 60; ++draw) {

@@ -1,8 +1,8 @@
+#include "core/foundation/home_config.h"
 #include "core/saves/game_data.h"
 #include "core/saves/save_file.h"
 #include "engine/storage/file.h"
 #include "engine/storage/folders.h"
-#include "home/houses/home_config.h"
 #include "play.h"
 #include "playtest/census.h"
 #include "playtest/journeys/gifts.h"
@@ -26,7 +26,7 @@ void SeedHome(std::string_view moreHouses = "") {
   std::string houses;
   for (const char* skin : {"Tiger", "FireFox", "Panda", "SunnyBear", "DragonFluff", "CandyFluff", "FluffyLightning"}) {
     houses += fmt::format(R"({}{{"houseID": {}, "currentTier": 1, "residentData": {{"skin": "{}", "status": 4}}}})",
-                          houses.empty() ? "" : ",", home::HomeConfig::GetHouseNumber(skin), skin);
+                          houses.empty() ? "" : ",", core::HomeConfig::GetHouseNumber(skin), skin);
   }
   houses += moreHouses;
   WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "housesData": [{}], "giftsData": [{{"position": {{"x": 58.3,

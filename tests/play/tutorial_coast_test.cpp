@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/wallet/wallet.h"
 #include "engine/scene/scenes.h"
 #include "play.h"
@@ -13,7 +14,6 @@
 #include "tutorial/tutorial_egg_bailout.h"
 #include "tutorial/tutorial_egg_bailout_egg.h"
 #include "tutorial/tutorial_enemy.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_ground.h"
 #include "tutorial/tutorial_house.h"
 #include "tutorial/tutorial_reward.h"
@@ -25,6 +25,7 @@
 namespace playtest {
 namespace {
 
+using core::TutorialFunnel;
 using testing::HasSubstr;
 using tutorial::TutorialActiveArea;
 using tutorial::TutorialActivities;
@@ -33,7 +34,6 @@ using tutorial::TutorialCharacter;
 using tutorial::TutorialEggBailout;
 using tutorial::TutorialEggBailoutEgg;
 using tutorial::TutorialEnemy;
-using tutorial::TutorialFunnel;
 using State = TutorialCharacter::State;
 using Step = TutorialActivity::TutorialActivityState;
 

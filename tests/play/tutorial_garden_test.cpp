@@ -1,3 +1,4 @@
+#include "core/scene_flow/tutorial_funnel.h"
 #include "engine/scene/scenes.h"
 #include "engine/skeleton/track_entry.h"
 #include "hatching_fingers.h"
@@ -9,7 +10,6 @@
 #include "tutorial/tutorial_bottle.h"
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_egg.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_ground.h"
 #include "tutorial/tutorial_hatching.h"
 #include "tutorial/tutorial_matchable.h"
@@ -21,9 +21,9 @@
 namespace playtest {
 namespace {
 
+using core::TutorialFunnel;
 using tutorial::TutorialActivities;
 using tutorial::TutorialCharacter;
-using tutorial::TutorialFunnel;
 using tutorial::TutorialGround;
 using tutorial::TutorialHatching;
 using tutorial::TutorialMatchable;

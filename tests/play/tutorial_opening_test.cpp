@@ -1,3 +1,4 @@
+#include "core/scene_flow/tutorial_funnel.h"
 #include "engine/scene/scenes.h"
 #include "hatching_fingers.h"
 #include "play.h"
@@ -6,17 +7,16 @@
 #include "tutorial/tutorial_bottle.h"
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_egg.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_hatching.h"
 #include "tutorial/tutorial_intro.h"
 
 namespace playtest {
 namespace {
 
+using core::TutorialFunnel;
 using tutorial::TutorialActivities;
 using tutorial::TutorialBaby;
 using tutorial::TutorialCharacter;
-using tutorial::TutorialFunnel;
 using tutorial::TutorialHatching;
 using tutorial::TutorialIntro;
 

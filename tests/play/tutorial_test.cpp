@@ -1,6 +1,7 @@
 #include "playtest/journeys/tutorial.h"
 
 #include "core/saves/game_data.h"
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/wallet/wallet.h"
 #include "engine/audio/sound_listener.h"
 #include "engine/scene/scenes.h"
@@ -17,7 +18,6 @@
 #include "tutorial/tutorial_camera.h"
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_dock.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_house.h"
 #include "tutorial/tutorial_reward.h"
 #include "tutorial/tutorial_sail_away.h"
@@ -35,7 +35,7 @@ constexpr auto CHARACTER_FILE = "CharacterData_saved.json";
 
 /// The steps of the first run as they pass, kept in a save of the test's own so that they outlive the run's process.
 void RecordTheFunnel() {
-  tutorial::TutorialFunnel::OnTracked.Add(
+  core::TutorialFunnel::OnTracked.Add(
       [](std::string_view step) { WriteSave("funnel.txt", ReadSave("funnel.txt") + std::string(step) + "\n"); });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/camera/camera_controller.h"
+#include "core/foundation/home_config.h"
 #include "core/saves/game_data.h"
 #include "core/scene_flow/scene_data_manager.h"
 #include "core/wallet/wallet.h"
@@ -23,7 +24,6 @@
 #include "home/houses/home.h"
 #include "home/houses/home_area.h"
 #include "home/houses/home_caretaker.h"
-#include "home/houses/home_config.h"
 #include "play.h"
 #include "playtest/journeys/feeding.h"
 #include "playtest/journeys/walking.h"
@@ -59,7 +59,7 @@ void SeedIncubation(const std::string& skin) {
   SeedBasket({});
   WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "housesData": [{{"houseID": {}, "residentData":
       {{"status": 1, "skin": "{}", "hatchDuration": 300, "timestamp": "06/15/2026 10:00:00"}}}}]}})",
-                                   home::HomeConfig::GetHouseNumber(skin), skin));
+                                   core::HomeConfig::GetHouseNumber(skin), skin));
 }
 
 auto StatusOf(const std::string& skin) { return GameData::GetResidentData(skin)->Status(); }
@@ -123,7 +123,7 @@ TEST(Village, AfterANewbornsFirstMealNoPlotSellsFromAfar) {
   SeedBasket({});
   WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "housesData": [{{"houseID": {}, "currentTier": 1,
       "residentData": {{"status": {}, "skin": "Tiger", "hatchDuration": 300, "timestamp": "06/15/2026 10:00:00"}}}}]}})",
-                                   home::HomeConfig::GetHouseNumber("Tiger"), static_cast<int>(WAITING_TO_HATCH)));
+                                   core::HomeConfig::GetHouseNumber("Tiger"), static_cast<int>(WAITING_TO_HATCH)));
   Play({.scene = "Home"}, [](Player& player) {
     HatchEgg(player, "Tiger");
     FeedAndGrow(player, "Tiger");
@@ -226,7 +226,7 @@ TEST(Village, SeveralRobotsFetchAtOnceAndOneReadyRobotAtATimeShowsTheHand) {
 /// Every house built and its resident grown, with every area of the village open.
 void SeedFullVillage() {
   std::string houses;
-  for (const auto& row : home::HomeConfig::Assignments) {
+  for (const auto& row : core::HomeConfig::Assignments) {
     houses += fmt::format(R"({}{{"houseID": {}, "currentTier": 1, "residentData": {{"skin": "{}", "status": 4,
         "hatchDuration": 60, "timestamp": "06/01/2026 10:00:00", "feedTS": "06/01/2026 10:00:00"}}}})",
                           houses.empty() ? "" : ",", row.HouseNumber, row.BabyRigSkinName);
@@ -407,7 +407,7 @@ TEST(Village, ADailyEggBroughtHomeIsTakenAtTheJettyAndDrivenRoundTheScenery) {
 
 TEST(Village, EveryRobotFetchesRoundTheScenery) {
   std::vector<std::string> skins;
-  for (const auto& row : home::HomeConfig::Assignments) {
+  for (const auto& row : core::HomeConfig::Assignments) {
     if (row.HouseNumber <= 24) skins.emplace_back(row.BabyRigSkinName);
   }
   for (std::size_t first = 0; first < skins.size(); first += 3) {
@@ -512,7 +512,7 @@ TEST_P(FoodBar, LeavesEveryResidentOfTheQuarterAndTheCreatureInSightFromEitherRo
       // Its head stays below the strip at the top.
       EXPECT_LT(camera->WorldToScreen(CreaturePosition() + Vec3(0, 4, 0)).y, Screen::Size().y * 0.9f)
           << spot.x << ", " << spot.z;
-      const home::HomeType area = home::HomeCaretaker::Instance()->CurrentType();
+      const core::HomeType area = home::HomeCaretaker::Instance()->CurrentType();
       for (const Ref<home::HomeArea>& quarter : Scenes::FindComponents<home::HomeArea>()) {
         if (quarter->type != area) continue;
         const Bounds bounds = quarter->GetComponent<Collider>()->WorldBounds();

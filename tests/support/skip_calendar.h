@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/saves/character/daily_bonus_data.h"
 #include "core/saves/game_data.h"
-#include "home/daily_bonus/daily_bonus_data.h"
 
 namespace test {
 

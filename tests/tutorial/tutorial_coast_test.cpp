@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "core/saves/character/carrying_items_data.h"
 #include "core/saves/game_data.h"
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/wallet/wallet.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
@@ -14,7 +15,6 @@
 #include "tutorial/tutorial_egg_bailout.h"
 #include "tutorial/tutorial_egg_bailout_egg.h"
 #include "tutorial/tutorial_enemy.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_ground.h"
 #include "tutorial/tutorial_rocks.h"
 #include "tutorial/tutorial_sail_away.h"
@@ -25,6 +25,7 @@ namespace tutorial {
 namespace {
 
 using core::GameData;
+using core::TutorialFunnel;
 using testing::Contains;
 using testing::Not;
 using EggState = TutorialEggBailoutEgg::State;

@@ -1,6 +1,7 @@
 #include "../core/saves/save_folder.h"
 #include "app/game.h"
 #include "core/saves/game_data.h"
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/wallet/wallet.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
@@ -15,7 +16,6 @@
 #include "tutorial/tutorial_activity.h"
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_diamond.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_ground.h"
 #include "tutorial/tutorial_key.h"
 #include "tutorial/tutorial_rewarding.h"
@@ -28,6 +28,7 @@ namespace tutorial {
 namespace {
 
 using core::GameData;
+using core::TutorialFunnel;
 using core::Wallet;
 using home::DailyBonusPanel;
 using testing::Contains;

@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/sound/sound_interface.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/random.h"
@@ -12,7 +13,6 @@
 #include "tutorial/tutorial_active_area.h"
 #include "tutorial/tutorial_activities.h"
 #include "tutorial/tutorial_character.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_ground.h"
 #include "tutorial/tutorial_hatching.h"
 #include "tutorial/tutorial_matchable.h"
@@ -25,6 +25,7 @@
 namespace tutorial {
 namespace {
 
+using core::TutorialFunnel;
 using testing::ElementsAre;
 
 /// The garden after the hatching: the watering waits, and the tulips after it.

@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "core/scene_flow/tutorial_funnel.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "presentation/hints/ui_hint.h"
@@ -8,12 +9,12 @@
 #include "tutorial/tutorial_bottle.h"
 #include "tutorial/tutorial_camera.h"
 #include "tutorial/tutorial_egg.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_mind_bubble.h"
 
 namespace tutorial {
 namespace {
 
+using core::TutorialFunnel;
 using testing::ElementsAre;
 using BabyState = TutorialBaby::TutorialBabyState;
 using Fov = TutorialCamera::TutorialCameraFOV;

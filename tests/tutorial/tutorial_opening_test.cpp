@@ -1,9 +1,9 @@
 #include "app/game.h"
+#include "core/scene_flow/tutorial_funnel.h"
 #include "support/engine_test.h"
 #include "tutorial/tutorial_activities.h"
 #include "tutorial/tutorial_camera.h"
 #include "tutorial/tutorial_character.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_ground.h"
 #include "tutorial/tutorial_hatching.h"
 #include "tutorial/tutorial_intro.h"
@@ -11,6 +11,7 @@
 namespace tutorial {
 namespace {
 
+using core::TutorialFunnel;
 using testing::ElementsAre;
 using Fov = TutorialCamera::TutorialCameraFOV;
 using StepState = TutorialActivity::TutorialActivityState;

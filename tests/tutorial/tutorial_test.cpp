@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "appshell/scripted_layer.h"
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/wallet/wallet.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/camera.h"
@@ -13,7 +14,6 @@
 #include "tutorial/tutorial_character.h"
 #include "tutorial/tutorial_destructible_rocks.h"
 #include "tutorial/tutorial_enemy.h"
-#include "tutorial/tutorial_funnel.h"
 #include "tutorial/tutorial_ground.h"
 #include "tutorial/tutorial_house.h"
 #include "tutorial/tutorial_price_tag.h"
@@ -22,6 +22,7 @@
 namespace tutorial {
 namespace {
 
+using core::TutorialFunnel;
 using testing::ElementsAre;
 using State = TutorialCharacter::State;
 using EnemyState = TutorialEnemy::EnemyState;

@@ -1,6 +1,6 @@
 #include "app/game.h"
+#include "core/saves/character/island_gift_data.h"
 #include "core/saves/game_data.h"
-#include "home/gifts/island_gift_data.h"
 #include "minigames/frame/minigame.h"
 #include "support/engine_test.h"
 #include "support/skip_calendar.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "appshell/app/five_star_rate_script.h"
+#include "core/foundation/home_config.h"
 #include "core/saves/character/character_data.h"
 #include "core/saves/clothes/clothes_data.h"
 #include "core/saves/game_data.h"
@@ -16,7 +17,6 @@
 #include "engine/storage/json.h"
 #include "engine/storage/nrbf_mapping.h"
 #include "engine/storage/safe_file.h"
-#include "home/houses/home_config.h"
 #include "playtest/player.h"
 
 namespace playtest {
@@ -167,7 +167,7 @@ std::map<std::string, Source, std::less<>> Sources(const Files& files) {
     const Node* name = map.Find("name");
     if (!skin || !name || !name->Text().starts_with("Day")) return;
     const int day = std::stoi(name->Text().substr(3)) - 1;
-    const bool isClaimed = calendar.TakenAll() != 0 || calendar.UpcomingIndex() == home::DailyBonusData::NO_DAY_LEFT ||
+    const bool isClaimed = calendar.TakenAll() != 0 || calendar.UpcomingIndex() == core::DailyBonusData::NO_DAY_LEFT ||
                            day < calendar.UpcomingIndex();
     sources[skin->Text()] = {fmt::format("on day {} of the calendar", day + 1), isClaimed};
   });
@@ -212,7 +212,7 @@ std::map<std::string, std::vector<std::string>, std::less<>> Holdings(const File
   for (const auto& house : files.home.housesData) {
     if (std::ranges::count(numbers, house->houseID) > 0) continue;
     numbers.push_back(house->houseID);
-    const std::string skin = home::HomeConfig::GetBabySkinName(house->houseID);
+    const std::string skin = core::HomeConfig::GetBabySkinName(house->houseID);
     const std::string_view where = house->residentData ? HouseStatus(house->residentData->StoredStatus()) : "";
     if (!skin.empty() && !where.empty()) held[skin].emplace_back(where);
   }
@@ -237,7 +237,7 @@ std::string Census::Take(const std::filesystem::path& dataFolder) {
   std::vector<std::string> lost;
   std::vector<std::string> twice;
   std::vector<std::string> heldTwice;
-  for (const home::HomeAssignments& house : home::HomeConfig::Assignments) {
+  for (const core::HomeAssignments& house : core::HomeConfig::Assignments) {
     const std::string skin(house.BabyRigSkinName);
     std::vector<std::string> places;
     if (const auto holding = held.find(skin); holding != held.end()) places = holding->second;

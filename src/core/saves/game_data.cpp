@@ -122,9 +122,9 @@ void GameData::AddCharacterDressUpData(int mixedCategoryIndex, int standaloneCat
   GetDressUpData()->AddMixedDressUpData(mixedCategoryIndex, standaloneCatIndex, itemIndex);
 }
 
-std::shared_ptr<home::DailyBonusData> GameData::GetDailyBonusData() { return Character().dailyBonusData; }
+std::shared_ptr<DailyBonusData> GameData::GetDailyBonusData() { return Character().dailyBonusData; }
 
-void GameData::SetDailyBonusData(std::shared_ptr<home::DailyBonusData> dailyBonusData) {
+void GameData::SetDailyBonusData(std::shared_ptr<DailyBonusData> dailyBonusData) {
   Character().dailyBonusData = std::move(dailyBonusData);
 }
 
@@ -149,20 +149,17 @@ bool GameData::WasHomeVisitedBefore() { return Home().visited; }
 void GameData::SetHomeVisited() { Home().visited = true; }
 bool GameData::WasInitialDiamondCollected() { return Home().initialDiamondCollected; }
 void GameData::InitialDiamondCollected() { Home().initialDiamondCollected = true; }
-bool GameData::WasInitialGiftCollected(home::HomeType type) { return Home().WasInitialGiftCollected(type); }
-void GameData::InitialGiftCollected(home::HomeType type) { Home().InitialGiftCollected(type); }
+bool GameData::WasInitialGiftCollected(HomeType type) { return Home().WasInitialGiftCollected(type); }
+void GameData::InitialGiftCollected(HomeType type) { Home().InitialGiftCollected(type); }
 
-const RecordList<home::HomeGiftBoxData>& GameData::GetHomeIslandBoxes() { return Home().giftsData; }
+const RecordList<HomeGiftBoxData>& GameData::GetHomeIslandBoxes() { return Home().giftsData; }
 
-std::shared_ptr<home::HomeGiftBoxData> GameData::CreateHomeGiftBoxData(std::shared_ptr<home::IslandGiftData> data,
-                                                                       Vec3 pos) {
+std::shared_ptr<HomeGiftBoxData> GameData::CreateHomeGiftBoxData(std::shared_ptr<IslandGiftData> data, Vec3 pos) {
   return Home().CreateHomeGiftBoxData(std::move(data), pos);
 }
 
-void GameData::SetHomeGiftBoxData(std::shared_ptr<home::HomeGiftBoxData> data) {
-  Home().SetGiftBoxData(std::move(data));
-}
-void GameData::RemoveHomeGiftBoxData(const home::HomeGiftBoxData& data) { Home().RemoveGiftBoxData(data); }
+void GameData::SetHomeGiftBoxData(std::shared_ptr<HomeGiftBoxData> data) { Home().SetGiftBoxData(std::move(data)); }
+void GameData::RemoveHomeGiftBoxData(const HomeGiftBoxData& data) { Home().RemoveGiftBoxData(data); }
 
 std::shared_ptr<IslandData> GameData::GetIslandData(Island targetIsland) {
   return Islands().GetIslandData(targetIsland);

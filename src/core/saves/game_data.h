@@ -6,6 +6,7 @@
 
 #include "core/saves/character/carrying_items_data.h"
 #include "core/saves/character/character_dress_up_data.h"
+#include "core/saves/character/daily_bonus_data.h"
 #include "core/saves/character/player_data.h"
 #include "core/saves/clothes/clothing_category.h"
 #include "core/saves/clothes/dress_up_category_data.h"
@@ -13,7 +14,6 @@
 #include "core/saves/island/island_data.h"
 #include "core/saves/progress/home_area_access_state.h"
 #include "core/saves/wallet/wallet_data.h"
-#include "home/daily_bonus/daily_bonus_data.h"
 
 namespace core {
 
@@ -52,8 +52,8 @@ class GameData {
   static void SetDressUpData(std::shared_ptr<CharacterDressUpData> targetData);
   /// Saves the character, unless item 0 takes something off.
   static void AddCharacterDressUpData(int mixedCategoryIndex, int standaloneCatIndex, int itemIndex);
-  static std::shared_ptr<home::DailyBonusData> GetDailyBonusData();
-  static void SetDailyBonusData(std::shared_ptr<home::DailyBonusData> dailyBonusData);
+  static std::shared_ptr<DailyBonusData> GetDailyBonusData();
+  static void SetDailyBonusData(std::shared_ptr<DailyBonusData> dailyBonusData);
 
   static std::shared_ptr<WalletData> GetWalletData();
   static void SetWalletData(std::shared_ptr<WalletData> targetData);
@@ -70,15 +70,14 @@ class GameData {
   static void SetHomeVisited();
   static bool WasInitialDiamondCollected();
   static void InitialDiamondCollected();
-  static bool WasInitialGiftCollected(home::HomeType type);
-  static void InitialGiftCollected(home::HomeType type);
+  static bool WasInitialGiftCollected(HomeType type);
+  static void InitialGiftCollected(HomeType type);
 
   /// The live list.
-  static const RecordList<home::HomeGiftBoxData>& GetHomeIslandBoxes();
-  static std::shared_ptr<home::HomeGiftBoxData> CreateHomeGiftBoxData(std::shared_ptr<home::IslandGiftData> data,
-                                                                      Vec3 pos);
-  static void SetHomeGiftBoxData(std::shared_ptr<home::HomeGiftBoxData> data);
-  static void RemoveHomeGiftBoxData(const home::HomeGiftBoxData& data);
+  static const RecordList<HomeGiftBoxData>& GetHomeIslandBoxes();
+  static std::shared_ptr<HomeGiftBoxData> CreateHomeGiftBoxData(std::shared_ptr<IslandGiftData> data, Vec3 pos);
+  static void SetHomeGiftBoxData(std::shared_ptr<HomeGiftBoxData> data);
+  static void RemoveHomeGiftBoxData(const HomeGiftBoxData& data);
 
   /// Null for Home.
   static std::shared_ptr<IslandData> GetIslandData(Island targetIsland);

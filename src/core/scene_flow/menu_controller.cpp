@@ -3,7 +3,7 @@
 #include "core/saves/game_data.h"
 #include "core/scene_flow/loading_canvas.h"
 #include "core/scene_flow/scene_loader.h"
-#include "tutorial/tutorial_funnel.h"
+#include "core/scene_flow/tutorial_funnel.h"
 
 namespace core {
 
@@ -19,7 +19,7 @@ void MenuController::Started() {
 }
 
 void MenuController::LoadScene() {
-  if (!GameData::IsTutorialCompleted()) tutorial::TutorialFunnel::Track("1_ClickedPlay");
+  if (!GameData::IsTutorialCompleted()) TutorialFunnel::Track("1_ClickedPlay");
   LoadingCanvas::EnableOverlay(ParseEnum<Island>(m_currentScene).value_or(Island::Home),
                                Bind(this, &MenuController::OpenCurrentScene));
 }

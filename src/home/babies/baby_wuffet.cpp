@@ -1,6 +1,7 @@
 #include "home/babies/baby_wuffet.h"
 
 #include "core/camera/camera_controller.h"
+#include "core/foundation/home_config.h"
 #include "core/foundation/yielder.h"
 #include "core/saves/game_data.h"
 #include "core/saves/progress/achievements_tracker.h"
@@ -15,7 +16,6 @@
 #include "home/gifts/home_gifts_manager.h"
 #include "home/houses/home.h"
 #include "home/houses/home_caretaker.h"
-#include "home/houses/home_config.h"
 #include "home/houses/home_rendezvous.h"
 #include "presentation/hud/ui_buttons_controller.h"
 #include "world/character/character.h"
@@ -28,6 +28,7 @@ namespace {
 using core::ActionSounds;
 using core::CameraController;
 using core::GameData;
+using core::HomeConfig;
 using core::SoundInterface;
 using core::Yielder;
 using presentation::UIButtonsController;

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "core/saves/home/home_type.h"
 #include "core/saves/home/resident_data.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/template.h"
 #include "home/babies/baby_wuffet_wish.h"
 #include "home/common.h"
 #include "home/food/food_type.h"
-#include "home/home_type.h"
 
 namespace engine {
 class ParticleEmitter;

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "core/saves/home/home_type.h"
 #include "home/babies/baby_wuffet_wish.h"
 #include "home/common.h"
-#include "home/home_type.h"
 
 namespace presentation {
 class TweenAnimator;

@@ -1,16 +1,17 @@
 #include "home/construction/house.h"
 
+#include "core/foundation/home_config.h"
 #include "core/saves/game_data.h"
 #include "core/sound/sound_interface.h"
 #include "core/wallet/wallet.h"
 #include "home/construction/house_parts.h"
-#include "home/houses/home_config.h"
 #include "world/rewards/key.h"
 
 namespace home {
 
 using core::ActionSounds;
 using core::GameData;
+using core::HomeConfig;
 using core::SoundInterface;
 
 void House::Describe(Fields<House>& fields) {

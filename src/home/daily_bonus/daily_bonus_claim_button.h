@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/saves/character/daily_bonus_data.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/render/typeface.h"
 #include "home/common.h"
-#include "home/daily_bonus/daily_bonus_data.h"
 
 namespace engine {
 class Label;
@@ -61,7 +61,7 @@ class DailyBonusClaimButton final : public Component, public PressHandler, publi
   /// Shown only on a claimed day, and only on the day that is due.
   std::vector<Ref<Object>> m_wuffetRenderers;
   std::vector<Ref<Object>> m_dueRenderers;
-  DailyBonusBabySkinName m_rewardSkinName = DailyBonusBabySkinName::Black;
+  core::DailyBonusBabySkinName m_rewardSkinName = core::DailyBonusBabySkinName::Black;
   Typeface m_claimedFont;
   Typeface m_availableFont;
   Typeface m_unavailableFont;

@@ -18,6 +18,8 @@
 
 namespace home {
 
+using core::DailyBonusBabySkinName;
+using core::DailyBonusData;
 using core::SoundInterface;
 using core::UISounds;
 using presentation::TransparentOverlay;

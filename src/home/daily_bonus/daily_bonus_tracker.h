@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "home/daily_bonus/daily_bonus_data.h"
+#include "core/saves/character/daily_bonus_data.h"
+#include "home/common.h"
 
 namespace home {
 
@@ -19,7 +20,7 @@ class DailyBonusTracker final : public Component {
   void Save() const;
 
  private:
-  std::shared_ptr<DailyBonusData> m_data;
+  std::shared_ptr<core::DailyBonusData> m_data;
 };
 
 }  // namespace home

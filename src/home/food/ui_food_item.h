@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/saves/home/home_type.h"
 #include "engine/scene/template.h"
 #include "home/food/food_type.h"
 #include "home/food/ui_home_item.h"
-#include "home/home_type.h"
 #include "world/character/movement_hold.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/foundation/singleton.h"
+#include "core/saves/home/home_type.h"
 #include "home/common.h"
-#include "home/home_type.h"
 
 namespace home {
 

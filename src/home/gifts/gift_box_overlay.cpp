@@ -19,6 +19,8 @@
 namespace home {
 
 using core::ActionSounds;
+using core::HomeGiftBoxData;
+using core::IslandGiftData;
 using core::SoundInterface;
 using world::Character;
 

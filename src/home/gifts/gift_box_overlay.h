@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "core/saves/character/character_dress_up_data.h"
-#include "home/gifts/home_gift_box_data.h"
+#include "core/saves/home/home_gift_box_data.h"
+#include "home/common.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -24,7 +25,7 @@ class GiftBoxAnimations;
 /// beyond the third are never shown.
 class GiftBoxOverlay final : public Component {
  public:
-  using CloseEvent = Event<std::shared_ptr<HomeGiftBoxData>>;
+  using CloseEvent = Event<std::shared_ptr<core::HomeGiftBoxData>>;
 
   /// Where an award comes to rest, and the handles of the curve that takes it there.
   struct TargetPosition {
@@ -40,7 +41,7 @@ class GiftBoxOverlay final : public Component {
   CloseEvent OnClose;
 
   /// The callback replaces every handler of OnClose.
-  void OpenBox(std::shared_ptr<HomeGiftBoxData> data, CloseEvent::Function onCloseCallback);
+  void OpenBox(std::shared_ptr<core::HomeGiftBoxData> data, CloseEvent::Function onCloseCallback);
   void OpenOneTimeBox(const std::string& skin, Vec3 position);
   bool IsOpen() const;
   /// An award of a wardrobe item, flown to the place: taking it frees the item from its box. No gift offers one.
@@ -79,7 +80,7 @@ class GiftBoxOverlay final : public Component {
   Vec3 m_pivotPosition{0};
   Vec3 m_boxPosition{0};
   /// None for a one-time gift.
-  std::shared_ptr<HomeGiftBoxData> m_currentData;
+  std::shared_ptr<core::HomeGiftBoxData> m_currentData;
   int m_giftsTaken = 0;
   int m_totalGifts = 0;
   bool m_wasVeilClicked = false;

@@ -12,6 +12,8 @@
 namespace home {
 
 using core::GameData;
+using core::HomeGiftBoxData;
+using core::IslandGiftData;
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/saves/home/home_gift_box_data.h"
 #include "engine/input/pointer_handlers.h"
-#include "home/gifts/home_gift_box_data.h"
 #include "home/hatching/tap_hint.h"
 #include "world/character/movement_hold.h"
 
@@ -20,7 +20,7 @@ class PopupGiftBoxAD;
 /// A gift box on its slot at home. While it waits, a tap offers a video that shortens the wait; then a tap claims it.
 class HomeGiftBox final : public Component, public PressHandler, public ReleaseHandler, public ClickHandler {
  public:
-  using ClaimEvent = Event<std::shared_ptr<HomeGiftBoxData>>;
+  using ClaimEvent = Event<std::shared_ptr<core::HomeGiftBoxData>>;
 
   static constexpr int REDUCE_SECONDS_BY_AD = 1200;
   static void Describe(Fields<HomeGiftBox>& fields);
@@ -30,7 +30,8 @@ class HomeGiftBox final : public Component, public PressHandler, public ReleaseH
   bool canClick = false;
 
   /// It counts down for `timer` seconds at most.
-  void Initialize(std::shared_ptr<HomeGiftBoxData> boxData, int timer, ClaimEvent::Function onClaimConfirmedCallback);
+  void Initialize(std::shared_ptr<core::HomeGiftBoxData> boxData, int timer,
+                  ClaimEvent::Function onClaimConfirmedCallback);
   void JumpTo(Vec3 landingPos, float duration, Callback arrivalCallback = {});
   bool IsReadyToOpen() const;
 
@@ -51,7 +52,7 @@ class HomeGiftBox final : public Component, public PressHandler, public ReleaseH
   Template<ParticleEmitter> m_landingParticles;
   Ref<Object> m_hintTarget;
 
-  std::shared_ptr<HomeGiftBoxData> m_currentBoxData;
+  std::shared_ptr<core::HomeGiftBoxData> m_currentBoxData;
   int m_currentDefaultTime = 0;
   bool m_isReadyToOpen = false;
   /// While a finger is on it.

@@ -7,17 +7,20 @@
 #include "core/saves/island/island.h"
 #include "home/common.h"
 
+namespace core {
+struct HomeGiftBoxData;
+}  // namespace core
+
 namespace home {
 
 class GiftBoxOverlay;
 class HomeGiftBox;
-struct HomeGiftBoxData;
 class HomeGiftsAreaSorter;
 
 /// Keeps the home island's gift boxes: it sets out the saved ones, unloads the carried ones, and has them opened.
 class HomeGiftsManager final : public core::Singleton<HomeGiftsManager> {
  public:
-  using Record = std::shared_ptr<HomeGiftBoxData>;
+  using Record = std::shared_ptr<core::HomeGiftBoxData>;
 
   static void Describe(Fields<HomeGiftsManager>& fields);
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/saves/home/home_type.h"
 #include "engine/input/pointer_handlers.h"
 #include "home/hatching/tap_hint.h"
-#include "home/home_type.h"
 
 namespace engine {
 class ParticleEmitter;

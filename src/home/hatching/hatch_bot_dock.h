@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/saves/home/home_type.h"
 #include "engine/scene/template.h"
 #include "home/common.h"
-#include "home/home_type.h"
 
 namespace core {
 class ResidentData;

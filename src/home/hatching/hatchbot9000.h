@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/saves/home/home_type.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/template.h"
 #include "home/common.h"
 #include "home/hatching/tap_hint.h"
-#include "home/home_type.h"
 
 namespace core {
 class ResidentData;

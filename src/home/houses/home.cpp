@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/contacts/collider_events.h"
+#include "core/foundation/home_config.h"
+#include "core/saves/character/daily_bonus_data.h"
 #include "core/saves/game_data.h"
 #include "core/saves/progress/achievements_tracker.h"
 #include "core/sound/sound_interface.h"
@@ -12,9 +14,7 @@
 #include "engine/physics/collider.h"
 #include "home/babies/baby_wuffet.h"
 #include "home/construction/upgrade.h"
-#include "home/daily_bonus/daily_bonus_data.h"
 #include "home/hatching/hatch_bot_dock.h"
-#include "home/houses/home_config.h"
 #include "home/houses/home_rendezvous.h"
 #include "presentation/popups/popup_get_diamonds.h"
 #include "presentation/widgets/price_tag.h"
@@ -24,6 +24,7 @@
 namespace home {
 
 using core::GameData;
+using core::HomeConfig;
 using core::Wallet;
 using world::Character;
 using world::HomeAreaAccessType;

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "core/saves/home/home_type.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/template.h"
 #include "home/common.h"
 #include "home/hatching/tap_hint.h"
-#include "home/home_type.h"
 #include "world/character/movement_hold.h"
 
 namespace core {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "core/saves/home/home_type.h"
 #include "home/common.h"
-#include "home/home_type.h"
 
 namespace core {
 class ColliderEvents;

@@ -1,6 +1,7 @@
 #include "home/houses/home_caretaker.h"
 
 #include "core/camera/camera_controller.h"
+#include "core/foundation/home_config.h"
 #include "core/foundation/yielder.h"
 #include "core/saves/game_data.h"
 #include "home/babies/baby_wuffet.h"
@@ -8,13 +9,13 @@
 #include "home/hatching/hatchbot9000.h"
 #include "home/houses/home.h"
 #include "home/houses/home_area.h"
-#include "home/houses/home_config.h"
 #include "world/character/character.h"
 #include "world/travel/first_time_visit_behaviour.h"
 
 namespace home {
 
 using core::GameData;
+using core::HomeConfig;
 using world::Character;
 using world::FirstTimeVisitBehaviour;
 

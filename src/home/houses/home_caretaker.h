@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/foundation/singleton.h"
+#include "core/saves/home/home_type.h"
 #include "engine/scene/template.h"
 #include "home/common.h"
-#include "home/home_type.h"
 #include "world/passages/home_area_access_type.h"
 
 namespace home {

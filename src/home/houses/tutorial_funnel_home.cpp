@@ -1,7 +1,7 @@
 #include "home/houses/tutorial_funnel_home.h"
 
+#include "core/scene_flow/tutorial_funnel.h"
 #include "home/gifts/initial_diamond.h"
-#include "tutorial/tutorial_funnel.h"
 
 namespace home {
 
@@ -17,7 +17,7 @@ void TutorialFunnelHome::Started() {
 
 void TutorialFunnelHome::ConfirmUpgrade() {
   Home::ConfirmUpgrade();
-  if (CurrentUpgradeTier() == 1) tutorial::TutorialFunnel::Track("20_FirstHouseUpgraded");
+  if (CurrentUpgradeTier() == 1) core::TutorialFunnel::Track("20_FirstHouseUpgraded");
 }
 
 }  // namespace home

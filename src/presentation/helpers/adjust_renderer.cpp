@@ -1,9 +1,9 @@
 #include "presentation/helpers/adjust_renderer.h"
 
+#include "core/input/ground.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
-#include "world/character/ground.h"
 
 namespace presentation {
 
@@ -24,7 +24,7 @@ void AdjustRenderer::AdoptSprite() {
   for (const Vec3 direction : {UP, -UP}) {
     const std::optional<Hit> hit = Physics::CastRay({foot, direction}, SEARCH_DIST, {LayerMask::Of({"Ground"})});
     if (!hit) continue;
-    if (hit->object->GetComponent<world::Ground>()) {
+    if (hit->object->GetComponent<core::Ground>()) {
       object.SetLocalPosition(direction * hit->distance + FORWARD * halfDepth);
     }
     return;

@@ -4,10 +4,10 @@
 
 #include "core/foundation/config.h"
 #include "core/saves/game_data.h"
+#include "core/scene_flow/tutorial_funnel.h"
 #include "engine/scene/scenes.h"
 #include "minigames/frame/minigame.h"
 #include "presentation/hud/home_button.h"
-#include "tutorial/tutorial_funnel.h"
 #include "world/activities/island_zone.h"
 #include "world/gifts/island_gifts_manager.h"
 #include "world/rewards/diamond_chest_spawner.h"
@@ -65,7 +65,7 @@ void ActivityManager::Started() {
   m_currentVisitNo = m_islandData->visitCount;
   for (const Ref<IslandZone>& zone : m_islandZones) SetUpZone(*zone);
   if (core::Config::TRACKING_ENABLED && m_currentVisitNo == 0 && m_island == core::Island::Jungle) {
-    tutorial::TutorialFunnel::Track("22_FirstJungleVisit");
+    core::TutorialFunnel::Track("22_FirstJungleVisit");
   }
   m_islandData->isGamePaused = false;
 

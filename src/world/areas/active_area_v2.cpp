@@ -7,6 +7,7 @@
 
 #include "core/camera/camera_controller.h"
 #include "core/foundation/config.h"
+#include "core/input/ground.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -14,7 +15,6 @@
 #include "presentation/hints/hint.h"
 #include "world/areas/trigger_area.h"
 #include "world/character/character.h"
-#include "world/character/ground.h"
 #include "world/flattened.h"
 #include "world/rewards/reward_collector.h"
 
@@ -147,9 +147,9 @@ void ActiveAreaV2::ListenForTaps(bool isListening) {
   if (isListening == m_isListening) return;
   m_isListening = isListening;
   if (isListening) {
-    Ground::OnGroundClicked.Add(this, &ActiveAreaV2::GroundTapped);
+    core::Ground::OnGroundClicked.Add(this, &ActiveAreaV2::GroundTapped);
   } else {
-    Ground::OnGroundClicked.Remove(this, &ActiveAreaV2::GroundTapped);
+    core::Ground::OnGroundClicked.Remove(this, &ActiveAreaV2::GroundTapped);
   }
 }
 

@@ -10,14 +10,11 @@
 #include "world/common.h"
 
 namespace core {
+class IslandGiftData;
 struct PortableItemData_Bomb;
 struct PortableItemData_Box;
 struct PortableItemData_Egg;
 }  // namespace core
-
-namespace home {
-class IslandGiftData;
-}
 
 namespace world {
 
@@ -45,10 +42,10 @@ class PortableItem : public Component, public PressHandler, public ReleaseHandle
 
   /// What the basket records of it. The basket refuses an egg without a skin here, and a box without a gift.
   virtual std::optional<std::string> CarriedSkin() const { return std::nullopt; }
-  virtual std::shared_ptr<home::IslandGiftData> CarriedGift() const { return nullptr; }
+  virtual std::shared_ptr<core::IslandGiftData> CarriedGift() const { return nullptr; }
   /// The reverse, for the copies that the basket makes when a scene starts.
   virtual void RestoreSkin(const std::string& /*skinName*/) {}
-  virtual void RestoreGift(std::shared_ptr<home::IslandGiftData> /*gift*/) {}
+  virtual void RestoreGift(std::shared_ptr<core::IslandGiftData> /*gift*/) {}
 
   void Pressed(const Pointer&) override {}
   void Released(const Pointer&) override {}

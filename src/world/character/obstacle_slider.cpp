@@ -1,6 +1,6 @@
 #include "world/character/obstacle_slider.h"
 
-#include "world/character/ground.h"
+#include "core/input/ground.h"
 #include "world/flattened.h"
 
 namespace world {
@@ -17,7 +17,7 @@ Vec3 ObstacleSlider::Step(const Object& walker, Vec3 target, float length) {
 }
 
 bool ObstacleSlider::IsObstacle(const Collider& collider, const Object& walker) {
-  return !collider.IsTrigger() && &collider.Owner() != &walker && !collider.GetComponent<Ground>();
+  return !collider.IsTrigger() && &collider.Owner() != &walker && !collider.GetComponent<core::Ground>();
 }
 
 Vec3 ObstacleSlider::Slide(const Object& walker, Vec3 from, Vec3 to) {

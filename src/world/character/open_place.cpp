@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "core/input/ground.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/ground/scatter.h"
@@ -13,7 +14,6 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "world/character/character.h"
-#include "world/character/ground.h"
 #include "world/character/obstacle_slider.h"
 
 namespace world {
@@ -58,7 +58,7 @@ bool IsOnGround(Vec3 place) {
   constexpr float ABOVE = 5;
   const auto hit = Physics::CastRay({place + Vec3(0, ABOVE, 0), Vec3(0, -1, 0)}, 2 * ABOVE,
                                     {.layers = LayerMask::Of({"Ground"}), .hitsTriggers = false});
-  return hit && hit->collider->GetComponent<Ground>();
+  return hit && hit->collider->GetComponent<core::Ground>();
 }
 
 }  // namespace

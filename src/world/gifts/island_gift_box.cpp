@@ -1,10 +1,10 @@
 #include "world/gifts/island_gift_box.h"
 
 #include "core/foundation/yielder.h"
+#include "core/saves/character/island_gift_data.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/tween/tween.h"
 #include "home/gifts/gift_box_animations.h"
-#include "home/gifts/island_gift_data.h"
 #include "world/character/character.h"
 
 namespace world {
@@ -33,7 +33,7 @@ std::string IslandGiftBox::Skin() const { return m_animations->Skin(); }
 
 void IslandGiftBox::SetSkin(std::string_view name) { m_animations->SetSkin(name); }
 
-void IslandGiftBox::RestoreGift(std::shared_ptr<home::IslandGiftData> gift) {
+void IslandGiftBox::RestoreGift(std::shared_ptr<core::IslandGiftData> gift) {
   SetData(std::move(gift));
   if (!m_currentData) return;
   if (!m_animations->HasSkin(m_currentData->GiftSkinName())) m_currentData->UseGeneralSkin();

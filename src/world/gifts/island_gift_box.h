@@ -24,8 +24,8 @@ class IslandGiftBox final : public PortableItem {
   /// Raised once, after the basket has saved it.
   Event<> OnCollected;
 
-  std::shared_ptr<home::IslandGiftData> Data() const { return m_currentData; }
-  void SetData(std::shared_ptr<home::IslandGiftData> data) { m_currentData = std::move(data); }
+  std::shared_ptr<core::IslandGiftData> Data() const { return m_currentData; }
+  void SetData(std::shared_ptr<core::IslandGiftData> data) { m_currentData = std::move(data); }
   std::string Skin() const;
   void SetSkin(std::string_view name);
 
@@ -36,8 +36,8 @@ class IslandGiftBox final : public PortableItem {
   Routine IslandInitializationSequence();
 
   void InitializeInBag() override;
-  std::shared_ptr<home::IslandGiftData> CarriedGift() const override { return m_currentData; }
-  void RestoreGift(std::shared_ptr<home::IslandGiftData> gift) override;
+  std::shared_ptr<core::IslandGiftData> CarriedGift() const override { return m_currentData; }
+  void RestoreGift(std::shared_ptr<core::IslandGiftData> gift) override;
 
   void Pressed(const Pointer&) override;
   void Released(const Pointer&) override;
@@ -55,7 +55,7 @@ class IslandGiftBox final : public PortableItem {
   Template<ParticleEmitter> m_collectParticles;
   Template<ParticleEmitter> m_appearParticles;
 
-  std::shared_ptr<home::IslandGiftData> m_currentData;
+  std::shared_ptr<core::IslandGiftData> m_currentData;
   Vec3 m_initScale{1};
   bool m_isCollected = false;
   /// While a finger is on it.

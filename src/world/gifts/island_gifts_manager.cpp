@@ -1,7 +1,7 @@
 #include "world/gifts/island_gifts_manager.h"
 
+#include "core/saves/character/island_gift_data.h"
 #include "core/saves/game_data.h"
-#include "home/gifts/island_gift_data.h"
 #include "minigames/frame/minigame.h"
 #include "world/activities/activity_manager.h"
 #include "world/gifts/island_gift_box.h"
@@ -26,8 +26,8 @@ void IslandGiftBoxSetup::Describe(Fields<IslandGiftBoxSetup>& fields) {
   fields.Optional("dressUpItems", &IslandGiftBoxSetup::dressUpItems);
 }
 
-std::shared_ptr<home::IslandGiftData> IslandGiftBoxSetup::BoxData() const {
-  auto data = std::make_shared<home::IslandGiftData>(giftSkinName, ThisIsland(), unlockDuration);
+std::shared_ptr<core::IslandGiftData> IslandGiftBoxSetup::BoxData() const {
+  auto data = std::make_shared<core::IslandGiftData>(giftSkinName, ThisIsland(), unlockDuration);
   data->SetDiamondsCount(diamondsCount);
   data->dressUpItems = dressUpItems;
   data->eggSkinName = eggSkinName;

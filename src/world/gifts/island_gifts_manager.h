@@ -8,7 +8,7 @@
 #include "core/saves/character/character_dress_up_data.h"
 #include "world/common.h"
 
-namespace home {
+namespace core {
 class IslandGiftData;
 }
 
@@ -24,7 +24,7 @@ class IslandGiftBox;
 struct IslandGiftBoxSetup {
   static void Describe(Fields<IslandGiftBoxSetup>& fields);
 
-  std::shared_ptr<home::IslandGiftData> BoxData() const;
+  std::shared_ptr<core::IslandGiftData> BoxData() const;
 
   std::string eggSkinName;
   std::string giftSkinName = "General";

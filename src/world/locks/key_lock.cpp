@@ -1,9 +1,9 @@
 #include "world/locks/key_lock.h"
 
+#include "core/foundation/entrances_config.h"
 #include "core/saves/game_data.h"
 #include "presentation/hints/ui_hint.h"
 #include "world/activities/activity_manager.h"
-#include "world/locks/entrances_config.h"
 #include "world/locks/lock_price_container.h"
 
 namespace world {
@@ -22,7 +22,7 @@ void KeyLock::Created() {
   // Asking adds the zone to an island that has not met it yet. Home has no record.
   if (const auto island = core::GameData::GetIslandData(m_locksIsland)) island->GetIslandZoneData(m_lockZone);
 
-  m_lockPrice = EntrancesConfig::GetEntrancePrice(m_locksIsland, m_lockZone);
+  m_lockPrice = core::EntrancesConfig::GetEntrancePrice(m_locksIsland, m_lockZone);
   m_lockPriceContainer->SetPrice(static_cast<float>(m_lockPrice));
   m_lockPriceContainer->ShowPriceTag();
 

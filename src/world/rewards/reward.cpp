@@ -1,9 +1,9 @@
 #include "world/rewards/reward.h"
 
+#include "core/input/ground.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "world/character/character.h"
-#include "world/character/ground.h"
 
 namespace world {
 namespace {
@@ -25,7 +25,7 @@ void Reward::CollisionEntered(Collider& other) {
   if (other.GetComponent<RewardCollector>()) {
     Settle();
     Collect();
-  } else if (other.GetComponent<Ground>() && !m_isCollected) {
+  } else if (other.GetComponent<core::Ground>() && !m_isCollected) {
     Settle();
     SetToIdle();
   }

@@ -1,12 +1,12 @@
 #include "world/travel/first_time_visit_behaviour.h"
 
 #include "core/saves/game_data.h"
+#include "core/scene_flow/tutorial_funnel.h"
 #include "core/sound/sound_interface.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/journal.h"
 #include "engine/tween/tween.h"
 #include "presentation/hud/ui_buttons_controller.h"
-#include "tutorial/tutorial_funnel.h"
 #include "world/character/character.h"
 #include "world/travel/ship.h"
 
@@ -49,7 +49,7 @@ void FirstTimeVisitBehaviour::SetCompleted() {
   OnVisitComplete.Raise();
   core::GameData::SetHomeVisited();
   core::GameData::SaveHomeIsland();
-  tutorial::TutorialFunnel::Track("19_FirstHomeVisit");
+  core::TutorialFunnel::Track("19_FirstHomeVisit");
   if (const Ref<Object> character = Character::Transform()) character->SetParent(nullptr);
   core::GameData::SetPlayerData(std::make_shared<core::PlayerData>(
       core::PlayerData{std::string(Scenes::Active().Name()), exitJumpPos->Position()}));

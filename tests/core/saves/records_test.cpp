@@ -1,8 +1,8 @@
+#include "core/foundation/home_config.h"
 #include "core/saves/game_data.h"
 #include "core/saves/progress/achievements_tracker.h"
 #include "engine/base/wall_clock.h"
 #include "engine/storage/json_mapping.h"
-#include "home/houses/home_config.h"
 #include "save_folder.h"
 #include "support/engine_test.h"
 
@@ -161,14 +161,14 @@ TEST(Resident, AnnouncesItsStageOnEveryRead) {
 
 TEST(GiftBoxes, TheWaitIsShortenedTwice) {
   for (const auto [configured, atHome] : {std::pair{601, 90}, {600, 54}, {100, 9}, {14, 1}, {13, 0}}) {
-    const auto gift = std::make_shared<home::IslandGiftData>("default", Island::Ice, configured);
+    const auto gift = std::make_shared<IslandGiftData>("default", Island::Ice, configured);
     EXPECT_EQ(GameData::CreateHomeGiftBoxData(gift, {})->GetTimeRemaining(), atHome) << configured;
     EXPECT_EQ(gift->unlockDuration, atHome);
   }
 }
 
 TEST(GiftBoxes, IdsFollowTheLastBox) {
-  const auto place = [] { return GameData::CreateHomeGiftBoxData(std::make_shared<home::IslandGiftData>(), {}); };
+  const auto place = [] { return GameData::CreateHomeGiftBoxData(std::make_shared<IslandGiftData>(), {}); };
   place();
   GameData::RemoveHomeGiftBoxData(*place());
   const auto second = place();
@@ -180,9 +180,9 @@ TEST(GiftBoxes, IdsFollowTheLastBox) {
 
 TEST(GiftBoxes, DamagedTextsDoNoHarm) {
   for (const char* acc : {"", "12", "-1", "many", "111111111111111111111111111111111"}) {
-    EXPECT_EQ(FromJson<home::IslandGiftData>(fmt::format(R"({{"acc":"{}"}})", acc)).DiamondsCount(), 0) << acc;
+    EXPECT_EQ(FromJson<IslandGiftData>(fmt::format(R"({{"acc":"{}"}})", acc)).DiamondsCount(), 0) << acc;
   }
-  auto box = FromJson<home::HomeGiftBoxData>(R"({"timestamp":"13/45/2026","dur":90})");
+  auto box = FromJson<HomeGiftBoxData>(R"({"timestamp":"13/45/2026","dur":90})");
   box.ReduceWaitTime(60);
   EXPECT_LT(box.GetTimeRemaining(), 0);
   box.timestamp = "12/31/9999 00:00:00";
@@ -191,7 +191,7 @@ TEST(GiftBoxes, DamagedTextsDoNoHarm) {
 
 TEST(DailyBonus, GivesOneDayPerDateAndEndsAfterSeven) {
   WallClock::Simulate(*DateTime::Parse("06/15/2026 23:59:00"));
-  home::DailyBonusData calendar;
+  DailyBonusData calendar;
   for (int day = 0; day < 7; ++day) {
     EXPECT_EQ(calendar.UpcomingIndex(), day);
     EXPECT_TRUE(calendar.CanClaimDailyBonus());
@@ -205,7 +205,7 @@ TEST(DailyBonus, GivesOneDayPerDateAndEndsAfterSeven) {
 }
 
 TEST(Achievements, FollowTheHouseTable) {
-  for (const home::HomeAssignments& row : home::HomeConfig::Assignments) {
+  for (const HomeAssignments& row : HomeConfig::Assignments) {
     GameData::SetHouseData(std::make_shared<HouseData>(HouseData{.houseID = row.HouseNumber, .currentTier = 1}));
   }
   AchievementsTracker::TrackAfterHouseUpgraded("Last");
@@ -218,7 +218,6 @@ TEST(Achievements, FollowTheHouseTable) {
 }
 
 TEST(HouseTable, AnswersForRowsAndForGaps) {
-  using home::HomeConfig;
   EXPECT_EQ(HomeConfig::GetBabySkinName(HomeConfig::GetHouseNumber("FireFox")), "FireFox");
   EXPECT_EQ(HomeConfig::GetBabySkinName(25), "");
   EXPECT_THAT(

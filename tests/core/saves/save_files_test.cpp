@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/foundation/home_config.h"
 #include "core/saves/character/character_data.h"
 #include "core/saves/clothes/clothes_data.h"
 #include "core/saves/game_data.h"
@@ -14,7 +15,6 @@
 #include "engine/base/random.h"
 #include "engine/storage/journal.h"
 #include "engine/storage/safe_file.h"
-#include "home/houses/home_config.h"
 #include "save_folder.h"
 #include "support/engine_test.h"
 
@@ -202,8 +202,8 @@ TEST(SaveFiles, APlayedGameComesBackByteForByte) {
   const Files files = WritePlayedGame();
   EXPECT_EQ(GameData::GetPlayerData()->lastSeenPosition, Vec3(1.5f, 0, -20.1f));
   EXPECT_EQ(GameData::GetHomeIslandBoxes().at(0)->boxData->DiamondsCount(), 5);
-  EXPECT_TRUE(GameData::WasInitialGiftCollected(home::HomeType::Ice));
-  EXPECT_FALSE(GameData::WasInitialGiftCollected(home::HomeType::FairyTale));
+  EXPECT_TRUE(GameData::WasInitialGiftCollected(HomeType::Ice));
+  EXPECT_FALSE(GameData::WasInitialGiftCollected(HomeType::FairyTale));
   EXPECT_EQ(GameData::HomeDesertAreaState(), HomeAreaAccessState::Open);
   EXPECT_EQ(GameData::GetWalletData()->diamondCount, 24);
 
@@ -581,7 +581,7 @@ TEST(SaveFiles, WithoutAGoodCopyACalendarDayOutOfRangeFollowsTheCreaturesThatThe
     std::istringstream housed(test.housed);
     for (std::string skin; housed >> skin;) {
       houses += fmt::format(R"({}{{"houseID":{},"residentData":{{"status":4,"skin":"{}"}}}})",
-                            houses.empty() ? "" : ",", home::HomeConfig::GetHouseNumber(skin), skin);
+                            houses.empty() ? "" : ",", HomeConfig::GetHouseNumber(skin), skin);
     }
     WriteSave(HOME_FILE, fmt::format(R"({{"housesData":[{}]}})", houses));
     const std::string eggs =

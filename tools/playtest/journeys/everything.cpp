@@ -4,16 +4,16 @@
 #include <set>
 
 #include "app/game.h"
+#include "core/foundation/home_config.h"
+#include "core/saves/character/daily_bonus_data.h"
 #include "core/saves/game_data.h"
 #include "core/wallet/wallet.h"
 #include "engine/scene/scenes.h"
 #include "home/construction/upgrade.h"
-#include "home/daily_bonus/daily_bonus_data.h"
 #include "home/gifts/home_gift_box.h"
 #include "home/gifts/one_time_gift.h"
 #include "home/houses/home.h"
 #include "home/houses/home_caretaker.h"
-#include "home/houses/home_config.h"
 #include "minigames/jumper/jumper.h"
 #include "minigames/spot/spot_correct.h"
 #include "playtest/journeys/climbing.h"
@@ -56,7 +56,7 @@ constexpr Vec3 IN_FRONT_OF_BOX{0, 0, -4};
 
 bool IsIsland(std::string_view scene) { return std::ranges::find(ISLANDS, scene) != ISLANDS.end(); }
 
-std::string SkinOf(const home::HomeAssignments& row) { return std::string(row.BabyRigSkinName); }
+std::string SkinOf(const core::HomeAssignments& row) { return std::string(row.BabyRigSkinName); }
 
 /// The menu, the first run, or a scene that the game left on: whatever it is, the child plays on from it.
 void ComeIntoTheGame(Player& player) {
@@ -67,7 +67,7 @@ void ComeIntoTheGame(Player& player) {
 }
 
 void RaiseBabies(Player& player) {
-  for (const home::HomeAssignments& row : home::HomeConfig::Assignments) {
+  for (const core::HomeAssignments& row : core::HomeConfig::Assignments) {
     const std::string skin = SkinOf(row);
     if (RobotOf(skin)) {
       HatchEgg(player, skin);
@@ -96,7 +96,7 @@ void OpenGifts(Player& player) {
 
 /// Every house whose price the diamond bar holds, without a video.
 void BuyHouses(Player& player) {
-  for (const home::HomeAssignments& row : home::HomeConfig::Assignments) {
+  for (const core::HomeAssignments& row : core::HomeConfig::Assignments) {
     const std::string skin = SkinOf(row);
     home::Home& plot = PlotOf(skin);
     if (plot.IsCompleted() || !plot.IsSufficientToBuy()) continue;
@@ -133,10 +133,10 @@ void CollectDiamonds(Player& player) {
 /// What the houses that are still to be built cost together.
 int PriceOfTheRest() {
   int price = 0;
-  for (const home::HomeAssignments& row : home::HomeConfig::Assignments) {
+  for (const core::HomeAssignments& row : core::HomeConfig::Assignments) {
     const auto house = GameData::GetHouseData(row.HouseNumber);
     if (!house || house->currentTier == 0)
-      price += home::Home::CheckForDiscount(home::HomeConfig::GetHousePrice(row.HouseNumber, 0));
+      price += home::Home::CheckForDiscount(core::HomeConfig::GetHousePrice(row.HouseNumber, 0));
   }
   return price;
 }
@@ -202,7 +202,7 @@ void Sail(Player& player, int trip) {
 }  // namespace
 
 bool IsEverythingDone() {
-  return std::ranges::all_of(home::HomeConfig::Assignments, [](const home::HomeAssignments& row) {
+  return std::ranges::all_of(core::HomeConfig::Assignments, [](const core::HomeAssignments& row) {
     const auto house = GameData::GetHouseData(row.HouseNumber);
     return house && house->currentTier > 0 && GameData::GetResidentData(SkinOf(row))->Status() == Status::GROWN;
   });

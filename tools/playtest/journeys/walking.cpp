@@ -1,5 +1,6 @@
 #include "playtest/journeys/walking.h"
 
+#include "core/input/ground.h"
 #include "core/scene_flow/loading_canvas.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/input/pointer_system.h"
@@ -8,7 +9,6 @@
 #include "playtest/journeys/gifts.h"
 #include "playtest/journeys/route_finder.h"
 #include "world/character/character.h"
-#include "world/character/ground.h"
 #include "world/fights/enemy.h"
 #include "world/flattened.h"
 #include "world/quests/quest_sensei.h"
@@ -35,7 +35,7 @@ float DistanceTo(Vec3 point) { return glm::distance(Flattened(CreaturePosition()
 bool IsBareGround(Vec2 pixel) {
   if (!IsOnScreen(pixel)) return false;
   const PointerHit hit = PointerSystem::HitAt(FlipVertically(pixel));
-  if (!hit || hit.object->GetComponent<world::Ground>()) return true;
+  if (!hit || hit.object->GetComponent<core::Ground>()) return true;
   const Object& object = *hit.object;
   return !hit.isUi && !object.GetComponent<world::Enemy>() && !object.GetComponentInParents<PressHandler>() &&
          !object.GetComponentInParents<ClickHandler>() && !object.GetComponentInParents<DragHandler>();

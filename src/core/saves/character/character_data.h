@@ -4,9 +4,9 @@
 
 #include "core/saves/character/carrying_items_data.h"
 #include "core/saves/character/character_dress_up_data.h"
+#include "core/saves/character/daily_bonus_data.h"
 #include "core/saves/character/player_data.h"
 #include "core/saves/object_data_base.h"
-#include "home/daily_bonus/daily_bonus_data.h"
 
 namespace core {
 
@@ -22,7 +22,7 @@ class CharacterData : public ObjectDataBase<CharacterData> {
   std::shared_ptr<PlayerData> playerData = std::make_shared<PlayerData>();
   std::shared_ptr<CarryingItemsData> carryingItemsData = std::make_shared<CarryingItemsData>();
   std::shared_ptr<CharacterDressUpData> dressUpData = std::make_shared<CharacterDressUpData>();
-  std::shared_ptr<home::DailyBonusData> dailyBonusData = std::make_shared<home::DailyBonusData>();
+  std::shared_ptr<DailyBonusData> dailyBonusData = std::make_shared<DailyBonusData>();
 };
 
 }  // namespace core

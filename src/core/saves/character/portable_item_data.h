@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/common.h"
+#include "core/saves/character/island_gift_data.h"
 #include "core/saves/island/island.h"
-#include "home/gifts/island_gift_data.h"
 
 namespace core {
 
@@ -30,7 +30,7 @@ struct PortableItemData_Egg : PortableItemData {
 struct PortableItemData_Box : PortableItemData {
   static void Describe(Fields<PortableItemData_Box>& fields);
 
-  std::shared_ptr<home::IslandGiftData> boxData = std::make_shared<home::IslandGiftData>();
+  std::shared_ptr<IslandGiftData> boxData = std::make_shared<IslandGiftData>();
 };
 
 /// A carried bomb.

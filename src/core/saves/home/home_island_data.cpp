@@ -1,12 +1,9 @@
 #include "core/saves/home/home_island_data.h"
 
+#include "core/foundation/home_config.h"
 #include "engine/storage/json_mapping.h"
-#include "home/houses/home_config.h"
 
 namespace core {
-
-using home::HomeGiftBoxData;
-using home::HomeType;
 
 namespace {
 
@@ -75,7 +72,7 @@ int HomeIslandData::GetHatchedBabiesCount() const {
 
 int HomeIslandData::GetFullyUpgradedHousesCount() const {
   const auto isFullyUpgraded = [](const auto& house) {
-    return house->currentTier >= home::HomeConfig::GetUpgradesCountForHouse(house->houseID);
+    return house->currentTier >= HomeConfig::GetUpgradesCountForHouse(house->houseID);
   };
   return static_cast<int>(std::ranges::count_if(housesData, isFullyUpgraded));
 }
@@ -84,7 +81,7 @@ void HomeIslandData::AddBabies() {
   for (const auto& house : housesData) house->residentData->StoreStatus(ResidentData::ResidentStatus::GROWN);
 }
 
-std::shared_ptr<HomeGiftBoxData> HomeIslandData::CreateHomeGiftBoxData(std::shared_ptr<home::IslandGiftData> data,
+std::shared_ptr<HomeGiftBoxData> HomeIslandData::CreateHomeGiftBoxData(std::shared_ptr<IslandGiftData> data,
                                                                        Vec3 position) {
   int& wait = data->unlockDuration;
   wait = wait > LONGEST_GIFT_WAIT ? LONGEST_GIFT_WAIT : static_cast<int>(static_cast<float>(wait) * GIFT_WAIT_FACTOR);

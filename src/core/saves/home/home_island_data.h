@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "core/saves/home/home_gift_box_data.h"
+#include "core/saves/home/home_type.h"
 #include "core/saves/home/house_data.h"
 #include "core/saves/object_data_base.h"
 #include "core/saves/record_list.h"
-#include "home/gifts/home_gift_box_data.h"
-#include "home/home_type.h"
 
 namespace core {
 
@@ -32,28 +32,27 @@ class HomeIslandData final : public ObjectDataBase<HomeIslandData> {
   void AddBabies();
 
   /// Places a gift, whose wait is shortened in the gift itself and begins now.
-  std::shared_ptr<home::HomeGiftBoxData> CreateHomeGiftBoxData(std::shared_ptr<home::IslandGiftData> data,
-                                                               Vec3 position);
+  std::shared_ptr<HomeGiftBoxData> CreateHomeGiftBoxData(std::shared_ptr<IslandGiftData> data, Vec3 position);
   /// These go by the box's id.
-  void SetGiftBoxData(std::shared_ptr<home::HomeGiftBoxData> data);
-  void RemoveGiftBoxData(const home::HomeGiftBoxData& data);
+  void SetGiftBoxData(std::shared_ptr<HomeGiftBoxData> data);
+  void RemoveGiftBoxData(const HomeGiftBoxData& data);
 
   /// After a read: one record a house.
   int MendValues();
 
   /// The jungle has no such gift.
-  bool WasInitialGiftCollected(home::HomeType type) const;
-  void InitialGiftCollected(home::HomeType type);
+  bool WasInitialGiftCollected(HomeType type) const;
+  void InitialGiftCollected(HomeType type);
 
   RecordList<HouseData> housesData;
-  RecordList<home::HomeGiftBoxData> giftsData;
+  RecordList<HomeGiftBoxData> giftsData;
   bool visited = false;
   bool initialDiamondCollected = false;
 
  private:
   using Flag = bool HomeIslandData::*;
 
-  static Flag InitialGiftFlag(home::HomeType type);
+  static Flag InitialGiftFlag(HomeType type);
 
   bool m_initialDesertGiftCollected = false;
   bool m_initialIceGiftCollected = false;

@@ -2,8 +2,8 @@
 
 #include <climits>
 
+#include "core/foundation/home_config.h"
 #include "engine/storage/json_mapping.h"
-#include "home/houses/home_config.h"
 
 namespace core {
 
@@ -22,7 +22,7 @@ int HouseData::MendValues() {
   // A house goes by its number, and its plot names the resident after it. The game writes the resident's skin beside
   // the number of its house, so where they disagree the number was changed: a number of no house would leave the
   // resident where no house finds it, and one of another house would hand that house this creature's state.
-  const int skinsHouse = home::HomeConfig::GetHouseNumber(residentData ? residentData->skin : std::string());
+  const int skinsHouse = HomeConfig::GetHouseNumber(residentData ? residentData->skin : std::string());
   if (skinsHouse != -1 && skinsHouse != houseID) {
     houseID = skinsHouse;
     ++mended;

@@ -1,7 +1,7 @@
 #include "core/saves/island/island_data.h"
 
+#include "core/foundation/entrances_config.h"
 #include "engine/storage/json_mapping.h"
-#include "world/locks/entrances_config.h"
 
 namespace core {
 
@@ -41,7 +41,7 @@ std::shared_ptr<IslandZoneData> IslandData::GetIslandZoneData(IslandZoneId zoneI
 int IslandData::GetUnlockedZonesTotalPriceSum() const {
   int sum = 0;
   for (const auto& zone : islandZonesData) {
-    if (zone->IsUnlocked()) sum += world::EntrancesConfig::GetEntrancePrice(m_currentIsland, zone->zoneId);
+    if (zone->IsUnlocked()) sum += EntrancesConfig::GetEntrancePrice(m_currentIsland, zone->zoneId);
   }
   return sum;
 }

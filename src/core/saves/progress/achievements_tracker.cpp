@@ -1,8 +1,8 @@
 #include "core/saves/progress/achievements_tracker.h"
 
 #include "core/foundation/config.h"
+#include "core/foundation/home_config.h"
 #include "core/saves/game_data.h"
-#include "home/houses/home_config.h"
 
 namespace core {
 
@@ -25,8 +25,8 @@ void AchievementsTracker::TrackAfterKeyUnlock(Island, IslandZoneId) {
 }
 
 void AchievementsTracker::CheckAndReportCompletion() {
-  const bool areAllHatched = GameData::GetHatchedBabiesCount() == home::HomeConfig::GetTotalBabiesCount();
-  const bool areAllUpgraded = GameData::GetFullyUpgradedHousesCount() == home::HomeConfig::GetHousesCount();
+  const bool areAllHatched = GameData::GetHatchedBabiesCount() == HomeConfig::GetTotalBabiesCount();
+  const bool areAllUpgraded = GameData::GetFullyUpgradedHousesCount() == HomeConfig::GetHousesCount();
   if (areAllHatched) GameData::SetAllHatchedIsReported(true);
   if (areAllUpgraded) GameData::SetAllUpgradedIsReported(true);
   if (areAllHatched && areAllUpgraded) GameData::SetAllCompletedIsReported(true);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace home {
+namespace core {
 
 /// One house of the home island and the creature that lives in it.
 struct HomeAssignments {
@@ -88,4 +88,4 @@ class HomeConfig {
   static int GetResidentSatedDuration(std::string_view residentName);
 };
 
-}  // namespace home
+}  // namespace core

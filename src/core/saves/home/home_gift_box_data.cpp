@@ -1,10 +1,8 @@
-#include "home/gifts/home_gift_box_data.h"
+#include "core/saves/home/home_gift_box_data.h"
 
 #include "core/saves/saved_time.h"
 
-namespace home {
-
-using core::SavedTime;
+namespace core {
 
 void HomeGiftBoxData::Describe(Fields<HomeGiftBoxData>& fields) {
   fields.Optional("position", &HomeGiftBoxData::position);
@@ -24,4 +22,4 @@ int HomeGiftBoxData::GetTimeRemaining() const {
 
 void HomeGiftBoxData::ReduceWaitTime(int seconds) { timestamp = SavedTime::MovedBack(timestamp, seconds); }
 
-}  // namespace home
+}  // namespace core

@@ -1,8 +1,8 @@
-#include "home/gifts/island_gift_data.h"
+#include "core/saves/character/island_gift_data.h"
 
 #include <charconv>
 
-namespace home {
+namespace core {
 
 namespace {
 
@@ -21,7 +21,7 @@ void IslandGiftData::Describe(Fields<IslandGiftData>& fields) {
   fields.Optional("unlockDuration", &IslandGiftData::unlockDuration);
 }
 
-IslandGiftData::IslandGiftData(std::string giftSkinName, core::Island island, int duration)
+IslandGiftData::IslandGiftData(std::string giftSkinName, Island island, int duration)
     : initIsland(island),
       unlockDuration(duration > LONGEST_SCALED_WAIT ? CAPPED_WAIT : duration * 3 / 10),
       m_giftSkinName(std::move(giftSkinName)) {}
@@ -41,4 +41,4 @@ int IslandGiftData::DiamondsCount() const {
 
 void IslandGiftData::SetDiamondsCount(int count) { m_acc = fmt::format("{:b}", count); }
 
-}  // namespace home
+}  // namespace core

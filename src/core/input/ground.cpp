@@ -1,6 +1,6 @@
-#include "world/character/ground.h"
+#include "core/input/ground.h"
 
-namespace world {
+namespace core {
 
 void Ground::Pressed(const Pointer& pointer) {
   Report(pointer.pressHit.worldPoint);
@@ -16,4 +16,4 @@ void Ground::Report(Vec3 point) {
   OnGroundClicked.Raise(point);
 }
 
-}  // namespace world
+}  // namespace core

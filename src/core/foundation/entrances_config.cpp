@@ -1,8 +1,8 @@
-#include "world/locks/entrances_config.h"
+#include "core/foundation/entrances_config.h"
 
-#include "world/common.h"
+#include "core/common.h"
 
-namespace world {
+namespace core {
 
 int EntrancesConfig::GetEntrancePrice(core::Island targetIsland, core::IslandZoneId targetZoneId) {
   for (const EntranceData& entrance : Entrances) {
@@ -12,4 +12,4 @@ int EntrancesConfig::GetEntrancePrice(core::Island targetIsland, core::IslandZon
   return 0;
 }
 
-}  // namespace world
+}  // namespace core

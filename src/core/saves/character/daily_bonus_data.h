@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/common.h"
 #include "engine/base/date_time.h"
-#include "home/common.h"
 
-namespace home {
+namespace core {
 
 /// Each member is spelled as the creature's skin, and is the creature of the day of its place in the calendar.
 enum class DailyBonusBabySkinName { Black, FireFox, Panda, SunnyBear, DragonFluff, CandyFluff, FluffyLightning };
@@ -43,4 +43,4 @@ class DailyBonusData {
   bool m_isDayUnknown = false;
 };
 
-}  // namespace home
+}  // namespace core

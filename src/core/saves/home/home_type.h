@@ -1,8 +1,8 @@
 #pragma once
 
-namespace home {
+namespace core {
 
 /// An area of the home island.
 enum class HomeType { Any, Jungle, Desert, Ice, DailyBonus, FairyTale };
 
-}  // namespace home
+}  // namespace core

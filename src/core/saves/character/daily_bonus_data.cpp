@@ -1,4 +1,4 @@
-#include "home/daily_bonus/daily_bonus_data.h"
+#include "core/saves/character/daily_bonus_data.h"
 
 #include <utility>
 
@@ -7,7 +7,7 @@
 #include "engine/base/wall_clock.h"
 #include "engine/storage/json_mapping.h"
 
-namespace home {
+namespace core {
 
 void DailyBonusData::Describe(Fields<DailyBonusData>& fields) {
   fields.Optional("lastTimeTaken", &DailyBonusData::m_lastTimeTaken);
@@ -39,14 +39,14 @@ void DailyBonusData::FindUpcomingDay(const std::function<bool(std::string_view s
 
 bool DailyBonusData::CanClaimDailyBonus() const {
   const bool isDayLeft = m_upcomingIndex >= 0 && m_upcomingIndex < maxDailyBonuses;
-  return isDayLeft && core::SavedTime::Read(m_lastTimeTaken).Date() < WallClock::Now().Date();
+  return isDayLeft && SavedTime::Read(m_lastTimeTaken).Date() < WallClock::Now().Date();
 }
 
 void DailyBonusData::TakeDailyBonus() {
-  m_lastTimeTaken = core::SavedTime::Now();
+  m_lastTimeTaken = SavedTime::Now();
   if (++m_upcomingIndex < maxDailyBonuses) return;
   m_upcomingIndex = NO_DAY_LEFT;
   m_allDailyBonusTaken = 1;
 }
 
-}  // namespace home
+}  // namespace core

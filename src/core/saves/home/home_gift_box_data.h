@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "home/gifts/island_gift_data.h"
+#include "core/saves/character/island_gift_data.h"
 
-namespace home {
+namespace core {
 
 /// A gift box that stands on the home island and waits, by the device's clock, to be opened.
 struct HomeGiftBoxData {
@@ -29,4 +29,4 @@ struct HomeGiftBoxData {
   int dur = 0;
 };
 
-}  // namespace home
+}  // namespace core

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/common.h"
 #include "engine/input/pointer_handlers.h"
-#include "world/common.h"
 
-namespace world {
+namespace core {
 
 /// Marks a collider as ground: walkers pass over it and pickups settle on it. It also reports where it is touched.
 class Ground final : public Component, public PressHandler, public ReleaseHandler {
@@ -27,4 +27,4 @@ class Ground final : public Component, public PressHandler, public ReleaseHandle
   Vec3 m_lastTouchPos{0};
 };
 
-}  // namespace world
+}  // namespace core

@@ -1,10 +1,10 @@
-#include "home/houses/home_config.h"
+#include "core/foundation/home_config.h"
 
 #include <algorithm>
 
-#include "home/common.h"
+#include "core/common.h"
 
-namespace home {
+namespace core {
 
 namespace {
 
@@ -63,4 +63,4 @@ int HomeConfig::GetResidentSatedDuration(std::string_view residentName) {
   return -1;
 }
 
-}  // namespace home
+}  // namespace core

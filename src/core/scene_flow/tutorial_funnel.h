@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "tutorial/common.h"
+#include "core/common.h"
 
-namespace tutorial {
+namespace core {
 
 /// The steps of a child's first run pass through here. Nothing is recorded or sent; tests listen to follow the
 /// progress.
@@ -15,4 +15,4 @@ class TutorialFunnel {
   static void Track(std::string_view step) { OnTracked.Raise(step); }
 };
 
-}  // namespace tutorial
+}  // namespace core

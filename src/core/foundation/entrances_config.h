@@ -4,7 +4,7 @@
 
 #include "core/saves/island/island.h"
 
-namespace world {
+namespace core {
 
 /// The way into one zone of an island.
 struct EntranceData {
@@ -42,4 +42,4 @@ class EntrancesConfig {
   static int GetEntrancePrice(core::Island targetIsland, core::IslandZoneId targetZoneId);
 };
 
-}  // namespace world
+}  // namespace core

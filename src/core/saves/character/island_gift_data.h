@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/common.h"
 #include "core/saves/character/character_dress_up_data.h"
 #include "core/saves/island/island.h"
-#include "home/common.h"
 
-namespace home {
+namespace core {
 
 /// What a gift box holds, from the island where it is won until it is opened at home.
 class IslandGiftData {
@@ -18,7 +18,7 @@ class IslandGiftData {
 
   IslandGiftData() = default;
   /// The wait, in seconds, is shortened here and once more when the box is placed.
-  IslandGiftData(std::string giftSkinName, core::Island island, int duration);
+  IslandGiftData(std::string giftSkinName, Island island, int duration);
 
   bool GiveEgg() const;
   /// Replaces "default" by "General", in the record too.
@@ -32,9 +32,9 @@ class IslandGiftData {
   void ReduceDiamondAwardCount(int count) { SetDiamondsCount(std::max(0, DiamondsCount() - count)); }
 
   std::string eggSkinName;
-  std::vector<core::CharacterDressUpData::SlotData> dressUpItems;
+  std::vector<CharacterDressUpData::SlotData> dressUpItems;
   /// Where it was won, which decides the area that it is delivered to.
-  core::Island initIsland = core::Island::Jungle;
+  Island initIsland = Island::Jungle;
   /// In seconds.
   int unlockDuration = 0;
 
@@ -44,4 +44,4 @@ class IslandGiftData {
   std::string m_acc;
 };
 
-}  // namespace home
+}  // namespace core
