@@ -17,7 +17,6 @@
 #include "home/gifts/generic_timer.h"
 #include "home/gifts/generic_timer_ui.h"
 #include "home/gifts/gift_award_ui.h"
-#include "home/gifts/gift_box_animations.h"
 #include "home/gifts/gift_box_overlay.h"
 #include "home/gifts/home_gift_box.h"
 #include "home/gifts/home_gifts_area_sorter.h"
@@ -28,6 +27,8 @@
 #include "home/gifts/popup_gift_box_ad_rig.h"
 #include "home/houses/home_caretaker.h"
 #include "home/houses/install_village.h"
+#include "home/passages/bonus_passage.h"
+#include "home/passages/passages_controller.h"
 #include "presentation/hud/ui_buttons_controller.h"
 
 namespace home {
@@ -37,10 +38,11 @@ void InstallHome() {
   RegisterComponents<BabyWuffet, BabyWuffetAnimations, BabyWuffetThoughtBubble>();
   RegisterComponents<HatcheryBoardButton, HatcheryBoardController, HatcheryBoardEgg>();
   RegisterComponents<UIFoodItem, UIFoodItemAdLock, UIHomeCanvas>();
-  RegisterComponents<GiftBoxAnimations, GenericTimer, GenericTimerUI, OneTimeGift, InitialDiamond>();
+  RegisterComponents<GenericTimer, GenericTimerUI, OneTimeGift, InitialDiamond>();
   RegisterComponents<HomeGiftsAreaSorter, HomeGiftsManager, HomeGiftBox, PopupGiftBoxAD, PopupGiftBoxADRig>();
   RegisterComponents<GiftBoxOverlay, GiftAwardUI>();
   RegisterComponents<DailyBonusTracker, DailyBonusPanel, DailyBonusClaimButton, DailyBonusAwardOverlay>();
+  RegisterComponents<BonusPassage, PassagesController>();
   RegisterComponents<EntityDisabler>();
 
   presentation::UIButtonsController::HideForGiftUnwrapping<HatcheryBoardButton>();

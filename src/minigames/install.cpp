@@ -9,7 +9,6 @@
 #include "minigames/drag_drop/draggable_object.h"
 #include "minigames/frame/minigame.h"
 #include "minigames/frame/minigame_player_ui.h"
-#include "minigames/frame/minigame_settings.h"
 #include "minigames/jumper/jumper.h"
 #include "minigames/jumper/jumper_input.h"
 #include "minigames/jumper/jumper_platform_maker.h"
@@ -54,7 +53,7 @@
 namespace minigames {
 
 void InstallMinigames() {
-  RegisterComponents<Minigame, MinigamePlayerUI, MinigameSettings>();
+  RegisterComponents<Minigame, MinigamePlayerUI>();
   RegisterComponents<Jumper, JumperPlatformMaker, JumperPlatform, JumperPlatformTarget, JumperDiamondShard>();
   RegisterComponents<JumperBackground, JumperStem, JumperStemEndcap, JumperStart, JumperFinish, JumperDecoration>();
   RegisterComponents<JumperPlayerController, JumperCharacterAnimations, JumperInput, JumperCamFollow>();

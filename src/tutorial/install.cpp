@@ -1,5 +1,6 @@
 #include "tutorial/install.h"
 
+#include "home/daily_bonus/daily_bonus_panel.h"
 #include "tutorial/tutorial_active_area.h"
 #include "tutorial/tutorial_activities.h"
 #include "tutorial/tutorial_baby.h"
@@ -45,6 +46,8 @@ void InstallTutorial() {
   RegisterComponents<TutorialMatching, TutorialMatchable>();
   RegisterComponents<TutorialSailingActivator, TutorialSailAway, TutorialSkip, TutorialPriceTag>();
   RegisterComponents<TutorialEggBailout, TutorialEggBailoutEgg, TutorialRocks, TutorialUpgrading, TutorialDock>();
+
+  home::DailyBonusPanel::BeginTutorial = TutorialActivities::BeginTutorial;
 }
 
 }  // namespace tutorial

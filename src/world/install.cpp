@@ -21,17 +21,16 @@
 #include "world/fights/egg_bailout.h"
 #include "world/fights/enemy.h"
 #include "world/fights/enemy_animations.h"
+#include "world/gifts/gift_box_animations.h"
 #include "world/gifts/island_bomb.h"
 #include "world/gifts/island_gift_box.h"
 #include "world/gifts/island_gifts_manager.h"
 #include "world/locks/key_lock.h"
 #include "world/locks/key_lock_animations.h"
 #include "world/locks/lock_price_container.h"
-#include "world/passages/bonus_passage.h"
 #include "world/passages/destructible_passage.h"
 #include "world/passages/particles_path.h"
 #include "world/passages/passages.h"
-#include "world/passages/passages_controller.h"
 #include "world/quests/floaty_pump_quest.h"
 #include "world/quests/quest_king.h"
 #include "world/quests/quest_part.h"
@@ -55,6 +54,7 @@
 #include "world/travel/first_time_visit_behaviour.h"
 #include "world/travel/island_enter_point.h"
 #include "world/travel/loader.h"
+#include "world/travel/minigame_settings.h"
 #include "world/travel/ship.h"
 #include "world/travel/ship_animations.h"
 #include "world/travel/trigger_area_scene_loader.h"
@@ -69,12 +69,12 @@ void InstallWorld() {
                      SpeechBubble>();
   RegisterComponents<Award, DiamondChest, DiamondChestLocation, DiamondChestSpawner, Gem, Key>();
   RegisterComponents<EntrancesController, FirstTimeVisitBehaviour, Ship, ShipAnimations, TriggerAreaSceneLoader>();
-  RegisterComponents<ExplorationTracker, ExplorationZone, IslandEnterPoint, Loader>();
+  RegisterComponents<ExplorationTracker, ExplorationZone, IslandEnterPoint, Loader, MinigameSettings>();
   RegisterComponents<ActiveArea, ActiveAreaV2, ActivityManager, IslandZone, TriggerArea>();
   RegisterComponents<Defendable, EggAnimations, EggBailout, Enemy, EnemyAnimations, Fighting, IslandEgg>();
-  RegisterComponents<Egg, EggOld, IslandBomb, IslandGiftBox, IslandGiftsManager>();
+  RegisterComponents<Egg, EggOld, GiftBoxAnimations, IslandBomb, IslandGiftBox, IslandGiftsManager>();
   RegisterComponents<FlowerPotTool, GrowCollect, Growable, ToolHoldActivity, ToolHoldActivityPart>();
-  RegisterComponents<BonusPassage, DestructiblePassage, ParticlesPath, Passages, PassagesController>();
+  RegisterComponents<DestructiblePassage, ParticlesPath, Passages>();
   RegisterComponents<KeyLock, KeyLockAnimations, LockPriceContainer, TutorialFunnelKeyLock>();
 
   core::LoadingCanvas::IslandOnScreen = []() -> std::optional<core::Island> {

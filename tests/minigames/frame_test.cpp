@@ -3,11 +3,11 @@
 #include "minigames/frame/minigame.h"
 #include "minigames/frame/minigame_base.h"
 #include "minigames/frame/minigame_player_ui.h"
-#include "minigames/frame/minigame_settings.h"
 #include "presentation/popups/popup_controller.h"
 #include "support/engine_test.h"
 #include "support/skip_calendar.h"
 #include "world/character/character.h"
+#include "world/travel/minigame_settings.h"
 #include "world/travel/trigger_area_scene_loader.h"
 
 namespace minigames {
@@ -224,7 +224,7 @@ TEST_F(Launchers, AGameWhoseSceneCannotBeLoadedWaitsAgain) {
 }
 
 /// Notes in which scene it was asked to prepare its game.
-class Settings final : public MinigameSettings {
+class Settings final : public world::MinigameSettings {
  public:
   static inline std::vector<std::string> appliedIn;
   void Apply() override { appliedIn.push_back(engine::Scenes::Active().Name()); }

@@ -13,7 +13,6 @@
 #include "home/houses/home_caretaker.h"
 #include "presentation/hud/transparent_overlay.h"
 #include "presentation/hud/ui_buttons_controller.h"
-#include "tutorial/tutorial_activities.h"
 #include "world/character/character.h"
 
 namespace home {
@@ -128,7 +127,7 @@ void DailyBonusPanel::GiveDailyBonus(const std::string& skin) {
   } else {
     // The first run, whose opening waits for this claim.
     OnPanelClose.Clear();
-    OnPanelClose.Add(tutorial::TutorialActivities::BeginTutorial);
+    if (BeginTutorial) OnPanelClose.Add(BeginTutorial);
   }
 }
 

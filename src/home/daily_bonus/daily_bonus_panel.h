@@ -29,6 +29,9 @@ class DailyBonusPanel final : public Component {
 
   /// A second after the camera has turned to what was claimed.
   static inline Event<> OnCameraFocusedAward;
+  /// The first run's opening, which waits for the first claim when no creature is there to take it. The tutorial
+  /// sets it.
+  static inline Callback BeginTutorial;
   /// Whether this scene's calendar is open; known from the first Started hook on.
   static bool IsShowing() { return s_shown && s_shown->m_isOpen; }
 

@@ -7,7 +7,6 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "home/gifts/gift_award_ui.h"
-#include "home/gifts/gift_box_animations.h"
 #include "home/houses/home.h"
 #include "home/houses/home_caretaker.h"
 #include "minigames/wardrobe/dress_up_controller.h"
@@ -15,6 +14,7 @@
 #include "presentation/hud/ui_buttons_controller.h"
 #include "presentation/hud/ui_diamond_bar.h"
 #include "world/character/character.h"
+#include "world/gifts/gift_box_animations.h"
 
 namespace home {
 
@@ -23,6 +23,8 @@ using core::HomeGiftBoxData;
 using core::IslandGiftData;
 using core::SoundInterface;
 using world::Character;
+using world::GiftBoxAnimation;
+using world::GiftBoxAnimations;
 
 namespace {
 

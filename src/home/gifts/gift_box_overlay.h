@@ -16,10 +16,13 @@ namespace presentation {
 class TransparentOverlay;
 }
 
+namespace world {
+class GiftBoxAnimations;
+}
+
 namespace home {
 
 class GiftAwardUI;
-class GiftBoxAnimations;
 
 /// The screen on which a gift is unwrapped: the box flies in, a tap opens it, and a tap on each award pays it. Awards
 /// beyond the third are never shown.
@@ -72,7 +75,7 @@ class GiftBoxOverlay final : public Component {
   Vec3 BottomScreenPos() const;
 
   Ref<presentation::TransparentOverlay> m_transparentOverlay;
-  Ref<GiftBoxAnimations> m_giftBoxAnimations;
+  Ref<world::GiftBoxAnimations> m_giftBoxAnimations;
   std::vector<TargetPosition> m_itemPivots;
   Template<GiftAwardUI> m_awardPrefab;
   Template<ParticleEmitter> m_giftDisappearParticles;

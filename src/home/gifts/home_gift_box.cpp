@@ -5,15 +5,16 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/tween/tween.h"
 #include "home/gifts/generic_timer.h"
-#include "home/gifts/gift_box_animations.h"
 #include "home/gifts/popup_gift_box_ad.h"
 #include "home/houses/home_caretaker.h"
+#include "world/gifts/gift_box_animations.h"
 
 namespace home {
 
 using core::GameData;
 using core::HomeGiftBoxData;
 using core::IslandGiftData;
+using world::GiftBoxAnimation;
 
 namespace {
 

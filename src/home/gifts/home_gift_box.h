@@ -11,10 +11,13 @@ namespace engine {
 class ParticleEmitter;
 }
 
+namespace world {
+class GiftBoxAnimations;
+}
+
 namespace home {
 
 class GenericTimer;
-class GiftBoxAnimations;
 class PopupGiftBoxAD;
 
 /// A gift box on its slot at home. While it waits, a tap offers a video that shortens the wait; then a tap claims it.
@@ -46,7 +49,7 @@ class HomeGiftBox final : public Component, public PressHandler, public ReleaseH
   void Open();
   void ReduceTimeLeft();
 
-  Ref<GiftBoxAnimations> m_animations;
+  Ref<world::GiftBoxAnimations> m_animations;
   Ref<GenericTimer> m_boxTimer;
   Template<PopupGiftBoxAD> m_popupPrefab;
   Template<ParticleEmitter> m_landingParticles;

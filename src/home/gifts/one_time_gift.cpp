@@ -4,9 +4,9 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
-#include "home/gifts/gift_box_animations.h"
 #include "home/gifts/gift_box_overlay.h"
 #include "presentation/hud/ui_buttons_controller.h"
+#include "world/gifts/gift_box_animations.h"
 
 namespace home {
 
@@ -27,7 +27,7 @@ void OneTimeGift::Describe(Fields<OneTimeGift>& fields) {
 void OneTimeGift::Initialize(HomeType type) {
   m_type = type;
   if (GameData::WasInitialGiftCollected(type)) return Owner().Destroy();
-  m_animations = GetComponentInChildren<GiftBoxAnimations>(Search::All);
+  m_animations = GetComponentInChildren<world::GiftBoxAnimations>(Search::All);
   if (!m_overlay) m_overlay = Scenes::FindComponent<GiftBoxOverlay>();
   m_isInitialized = true;
 }

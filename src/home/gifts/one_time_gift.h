@@ -8,9 +8,12 @@ namespace engine {
 class ParticleEmitter;
 }
 
+namespace world {
+class GiftBoxAnimations;
+}
+
 namespace home {
 
-class GiftBoxAnimations;
 class GiftBoxOverlay;
 
 /// The box that welcomes the creature to an area of the home island, once in a game.
@@ -35,7 +38,7 @@ class OneTimeGift final : public Component, public ClickHandler {
   Ref<Object> m_hintTarget;
 
   HomeType m_type = HomeType::Any;
-  Ref<GiftBoxAnimations> m_animations;
+  Ref<world::GiftBoxAnimations> m_animations;
   TapHint m_hint;
   bool m_isInitialized = false;
   bool m_isClickable = false;

@@ -16,10 +16,10 @@
 #include "home/construction/upgrade.h"
 #include "home/hatching/hatch_bot_dock.h"
 #include "home/houses/home_rendezvous.h"
+#include "home/passages/passages_controller.h"
 #include "presentation/popups/popup_get_diamonds.h"
 #include "presentation/widgets/price_tag.h"
 #include "world/character/character.h"
-#include "world/passages/passages_controller.h"
 
 namespace home {
 
@@ -38,7 +38,7 @@ constexpr Vec3 BABY_OFFSET{0, 0, -1};
 constexpr int DAILY_AREA_INDEX = 2;
 
 bool IsPassageOpen(HomeAreaAccessType type) {
-  const auto passages = world::PassagesController::Instance();
+  const auto passages = PassagesController::Instance();
   return passages && passages->GetState(type) == core::HomeAreaAccessState::Open;
 }
 

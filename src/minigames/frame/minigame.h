@@ -2,18 +2,15 @@
 
 #include "core/scene_flow/black_fader.h"
 #include "minigames/common.h"
-#include "world/activities/activity.h"
+#include "world/activities/minigame_activity.h"
 
 namespace minigames {
 
 /// An activity that is played in a scene of its own, while the island sleeps. A subclass hands its settings over when
 /// it begins, and completes or resets itself once that scene has left a result.
-class Minigame : public world::Activity {
+class Minigame : public world::MinigameActivity {
  public:
   static void Describe(Fields<Minigame>& fields);
-
-  /// Which of the island's gifts it carries.
-  int GiftIndex = 0;
 
   void Initialize() override;
   void SetToWaiting() override;
@@ -22,9 +19,8 @@ class Minigame : public world::Activity {
   /// A gift stays on offer.
   void Reset() override;
 
-  /// Has its completion pay that gift, by calling this with the index. Only while it waits.
-  void EnableGiftAward(std::function<void(int)> onMinigameComplete);
-  void DisableGiftAward();
+  void EnableGiftAward(std::function<void(int)> onMinigameComplete) override;
+  void DisableGiftAward() override;
 
  protected:
   /// Hides both the waiting and the disabled look, for a launcher that shows its state in another way.

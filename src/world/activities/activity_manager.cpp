@@ -6,9 +6,9 @@
 #include "core/saves/game_data.h"
 #include "core/scene_flow/tutorial_funnel.h"
 #include "engine/scene/scenes.h"
-#include "minigames/frame/minigame.h"
 #include "presentation/hud/home_button.h"
 #include "world/activities/island_zone.h"
+#include "world/activities/minigame_activity.h"
 #include "world/gifts/island_gifts_manager.h"
 #include "world/rewards/diamond_chest_spawner.h"
 #include "world/travel/trigger_area_scene_loader.h"
@@ -17,7 +17,6 @@ namespace world {
 namespace {
 
 using core::GameData;
-using minigames::Minigame;
 using presentation::HomeButton;
 
 void RaiseOnce(Event<>& event) {
@@ -42,10 +41,10 @@ void ActivityManager::UnlockZone(core::IslandZoneId zoneId) {
   }
 }
 
-std::vector<Ref<Minigame>> ActivityManager::GetAvailableMinigames() {
+std::vector<Ref<MinigameActivity>> ActivityManager::GetAvailableMinigames() {
   if (!Instance()) return {};
-  std::vector<Ref<Minigame>> available = Instance()->m_totalMinigames;
-  std::erase_if(available, [](const Ref<Minigame>& game) { return !game || !game->IsActivityWaiting(); });
+  std::vector<Ref<MinigameActivity>> available = Instance()->m_totalMinigames;
+  std::erase_if(available, [](const Ref<MinigameActivity>& game) { return !game || !game->IsActivityWaiting(); });
   return available;
 }
 
@@ -78,7 +77,7 @@ void ActivityManager::Started() {
 }
 
 void ActivityManager::TryAddMinigame(Activity& activity) {
-  const Ref<Minigame> game = Ref(activity).As<Minigame>();
+  const Ref<MinigameActivity> game = Ref(activity).As<MinigameActivity>();
   if (game && Instance()) Instance()->m_totalMinigames.push_back(game);
 }
 

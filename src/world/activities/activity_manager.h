@@ -11,13 +11,10 @@ namespace core {
 class IslandData;
 }
 
-namespace minigames {
-class Minigame;
-}
-
 namespace world {
 
 class Activity;
+class MinigameActivity;
 class DiamondChestSpawner;
 class IslandZone;
 
@@ -37,7 +34,7 @@ class ActivityManager final : public core::Singleton<ActivityManager> {
   /// Without a manager it waits for the next.
   static void UnlockZone(core::IslandZoneId zoneId);
   /// Those that wait for the player.
-  static std::vector<Ref<minigames::Minigame>> GetAvailableMinigames();
+  static std::vector<Ref<MinigameActivity>> GetAvailableMinigames();
 
   core::Island GetIsland() const { return m_island; }
   int VisitNo() const { return m_currentVisitNo; }
@@ -66,7 +63,7 @@ class ActivityManager final : public core::Singleton<ActivityManager> {
   int m_currentVisitNo = 0;
   std::shared_ptr<core::IslandData> m_islandData;
   std::vector<Ref<IslandZone>> m_islandZones;
-  std::vector<Ref<minigames::Minigame>> m_totalMinigames;
+  std::vector<Ref<MinigameActivity>> m_totalMinigames;
   std::vector<Ref<Activity>> m_currentActivities;
 };
 

@@ -4,13 +4,11 @@
 #include "core/saves/character/island_gift_data.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/tween/tween.h"
-#include "home/gifts/gift_box_animations.h"
 #include "world/character/character.h"
+#include "world/gifts/gift_box_animations.h"
 
 namespace world {
 namespace {
-
-using home::GiftBoxAnimation;
 
 constexpr float APPEAR_DELAY = 1;
 constexpr float APPEAR_DURATION = 0.6f;

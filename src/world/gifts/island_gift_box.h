@@ -10,11 +10,9 @@ namespace engine {
 class ParticleEmitter;
 }
 
-namespace home {
-class GiftBoxAnimations;
-}
-
 namespace world {
+
+class GiftBoxAnimations;
 
 /// A gift box won on an island, which the creature carries home. It is too small to see until it is in the basket.
 class IslandGiftBox final : public PortableItem {
@@ -51,7 +49,7 @@ class IslandGiftBox final : public PortableItem {
   void PlayAnimationInBagIdle();
   void RefreshInBagAnim() { m_isPlayingInBag = false; }
 
-  Ref<home::GiftBoxAnimations> m_animations;
+  Ref<GiftBoxAnimations> m_animations;
   Template<ParticleEmitter> m_collectParticles;
   Template<ParticleEmitter> m_appearParticles;
 

@@ -2,8 +2,8 @@
 
 #include "core/saves/character/island_gift_data.h"
 #include "core/saves/game_data.h"
-#include "minigames/frame/minigame.h"
 #include "world/activities/activity_manager.h"
+#include "world/activities/minigame_activity.h"
 #include "world/gifts/island_gift_box.h"
 
 namespace world {
@@ -49,11 +49,11 @@ void IslandGiftsManager::EnableGiftSpawning() {
 }
 
 void IslandGiftsManager::ReassignMinigameAwardSpawning() {
-  const std::vector<Ref<minigames::Minigame>> waiting = ActivityManager::GetAvailableMinigames();
+  const std::vector<Ref<MinigameActivity>> waiting = ActivityManager::GetAvailableMinigames();
   for (int index = 0; index < std::ssize(m_gifts); ++index) {
     if (std::count(GiftsFound().begin(), GiftsFound().end(), index) > 0) continue;
     const std::string& name = m_gifts[index].targetMinigame->Owner().name;
-    for (const Ref<minigames::Minigame>& minigame : waiting) {
+    for (const Ref<MinigameActivity>& minigame : waiting) {
       if (minigame->Owner().name != name) continue;
       minigame->GiftIndex = index;
       return minigame->EnableGiftAward(TrySpawnGift);

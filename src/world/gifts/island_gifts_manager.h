@@ -12,13 +12,10 @@ namespace core {
 class IslandGiftData;
 }
 
-namespace minigames {
-class Minigame;
-}
-
 namespace world {
 
 class IslandGiftBox;
+class MinigameActivity;
 
 /// One of an island's gift boxes, and the minigame that pays it.
 struct IslandGiftBoxSetup {
@@ -31,7 +28,7 @@ struct IslandGiftBoxSetup {
   int diamondsCount = 0;
   /// In seconds, before it is shortened.
   int unlockDuration = 0;
-  Ref<minigames::Minigame> targetMinigame;
+  Ref<MinigameActivity> targetMinigame;
   std::vector<core::CharacterDressUpData::SlotData> dressUpItems;
 };
 

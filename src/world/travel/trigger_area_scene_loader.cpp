@@ -9,11 +9,11 @@
 #include "core/scene_flow/scene_data_manager.h"
 #include "core/scene_flow/scene_loader.h"
 #include "engine/physics/collider.h"
-#include "minigames/frame/minigame_settings.h"
 #include "presentation/hud/ui.h"
 #include "presentation/hud/ui_buttons_controller.h"
 #include "world/areas/active_area.h"
 #include "world/character/character.h"
+#include "world/travel/minigame_settings.h"
 #include "world/travel/ship.h"
 
 namespace world {
@@ -124,7 +124,7 @@ void TriggerAreaSceneLoader::FinishLoading(bool isDelivered) {
 }
 
 void TriggerAreaSceneLoader::LeaveByFade() {
-  if (const auto settings = GetComponent<minigames::MinigameSettings>()) settings->Apply();
+  if (const auto settings = GetComponent<MinigameSettings>()) settings->Apply();
   if (!m_blackFader) m_blackFader = presentation::UI::Fader();
   if (!m_blackFader) return;
   m_blackFader->FadeToBlack(true);

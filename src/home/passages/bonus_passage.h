@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/saves/progress/home_area_access_state.h"
-#include "world/common.h"
+#include "home/common.h"
 #include "world/passages/home_area_access_type.h"
 
 namespace engine {
 class ParticleEmitter;
 }
 
-namespace world {
+namespace home {
 
 /// A wall that gives way to decorations once its area is open and the daily bonus has brought its first creature.
 /// The wall must be active in the scene.
@@ -16,7 +16,7 @@ class BonusPassage final : public Component {
  public:
   static void Describe(Fields<BonusPassage>& fields);
 
-  HomeAreaAccessType accessType = HomeAreaAccessType::None;
+  world::HomeAreaAccessType accessType = world::HomeAreaAccessType::None;
 
   /// A new passage grows in with particles; any other is simply there.
   void SetState(core::HomeAreaAccessState state, bool isNew);
@@ -31,4 +31,4 @@ class BonusPassage final : public Component {
   float m_appearTime = 1;
 };
 
-}  // namespace world
+}  // namespace home

@@ -1,17 +1,21 @@
-#include "world/passages/passages_controller.h"
+#include "home/passages/passages_controller.h"
 
 #include "core/saves/game_data.h"
 #include "home/houses/home_caretaker.h"
+#include "home/passages/bonus_passage.h"
 #include "world/character/character.h"
-#include "world/passages/bonus_passage.h"
 #include "world/passages/destructible_passage.h"
 #include "world/passages/particles_path.h"
 
-namespace world {
+namespace home {
 namespace {
 
 using core::GameData;
 using core::HomeAreaAccessState;
+using world::Character;
+using world::DestructiblePassage;
+using world::HomeAreaAccessType;
+using world::ParticlesPath;
 
 constexpr HomeAreaAccessState OPEN = HomeAreaAccessState::Open;
 constexpr float DELAY_BETWEEN_HINT_PATH = 1;
@@ -76,7 +80,7 @@ void PassagesController::SetBonusPassageState(HomeAreaAccessType type, HomeAreaA
 
 bool PassagesController::CanShowHintPath() const {
   return m_currentAvailablePassage && IsCarryingBombFor(m_currentAvailablePassage->type) &&
-         home::HomeCaretaker::GetCurrentAccessType() == m_currentAvailablePassage->type;
+         HomeCaretaker::GetCurrentAccessType() == m_currentAvailablePassage->type;
 }
 
 void PassagesController::Created() {
@@ -91,7 +95,7 @@ void PassagesController::Created() {
   for (const Ref<BonusPassage>& passage : m_bonusPassages) {
     if (passage->accessType == HomeAreaAccessType::Jungle) passage->SetState(OPEN, false);
   }
-  home::HomeCaretaker::OnPresentAreaChanged.Add(this, &PassagesController::RefreshHint);
+  HomeCaretaker::OnPresentAreaChanged.Add(this, &PassagesController::RefreshHint);
 }
 
 void PassagesController::Started() {
@@ -119,4 +123,4 @@ void PassagesController::PathArrived() {
   RefreshHint();
 }
 
-}  // namespace world
+}  // namespace home

@@ -1,4 +1,4 @@
-#include "home/gifts/gift_box_animations.h"
+#include "world/gifts/gift_box_animations.h"
 
 #include <array>
 
@@ -6,7 +6,7 @@
 #include "engine/base/random.h"
 #include "presentation/rigs/skeleton_graphics_custom.h"
 
-namespace home {
+namespace world {
 
 using core::ActionSounds;
 using core::SoundInterface;
@@ -114,4 +114,4 @@ Routine GiftBoxAnimations::CallAfter(float seconds, Callback callback) {
   if (callback) callback();
 }
 
-}  // namespace home
+}  // namespace world

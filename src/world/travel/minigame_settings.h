@@ -1,8 +1,8 @@
 #pragma once
 
-#include "minigames/common.h"
+#include "world/common.h"
 
-namespace minigames {
+namespace world {
 
 /// Sits on an exit, to prepare the minigame behind it just before the fade.
 /// Kept as part of the game's named set, though no scene places it.
@@ -11,4 +11,4 @@ class MinigameSettings : public Component {
   virtual void Apply() {}
 };
 
-}  // namespace minigames
+}  // namespace world

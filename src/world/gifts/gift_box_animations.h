@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "home/common.h"
 #include "presentation/rigs/rig_animation_base.h"
+#include "world/common.h"
 
 namespace presentation {
 class SkeletonGraphicsCustom;
 }
 
-namespace home {
+namespace world {
 
 enum class GiftBoxAnimation {
   CarryingIdle,
@@ -80,4 +80,4 @@ class GiftBoxAnimations final : public presentation::RigAnimationBase {
   Routine m_oneShot;
 };
 
-}  // namespace home
+}  // namespace world

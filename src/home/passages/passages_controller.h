@@ -4,14 +4,17 @@
 
 #include "core/foundation/singleton.h"
 #include "core/saves/progress/home_area_access_state.h"
-#include "world/common.h"
+#include "home/common.h"
 #include "world/passages/home_area_access_type.h"
 
 namespace world {
-
-class BonusPassage;
 class DestructiblePassage;
 class ParticlesPath;
+}  // namespace world
+
+namespace home {
+
+class BonusPassage;
 
 /// Loads the state of the home island's passages, and opens them all before the first frame. It leads a creature that
 /// carries the right bomb to the next rocks.
@@ -22,11 +25,11 @@ class PassagesController final : public core::Singleton<PassagesController> {
   static void Describe(Fields<PassagesController>& fields);
 
   /// Only Desert, Ice and Fairytale have a state.
-  core::HomeAreaAccessState GetState(HomeAreaAccessType type);
+  core::HomeAreaAccessState GetState(world::HomeAreaAccessType type);
   /// Saves the area as open.
-  void UnlockArea(HomeAreaAccessType type);
+  void UnlockArea(world::HomeAreaAccessType type);
   /// Of the first bonus passage of that type.
-  void SetBonusPassageState(HomeAreaAccessType type, core::HomeAreaAccessState state, bool isNew) const;
+  void SetBonusPassageState(world::HomeAreaAccessType type, core::HomeAreaAccessState state, bool isNew) const;
   bool CanShowHintPath() const;
 
   void Created() override;
@@ -38,15 +41,15 @@ class PassagesController final : public core::Singleton<PassagesController> {
   void RefreshHint() { m_canShowPath = CanShowHintPath(); }
   void PathArrived();
 
-  std::vector<Ref<DestructiblePassage>> m_passages;
+  std::vector<Ref<world::DestructiblePassage>> m_passages;
   std::vector<Ref<BonusPassage>> m_bonusPassages;
-  Template<ParticlesPath> m_pathPrefab;
+  Template<world::ParticlesPath> m_pathPrefab;
 
-  Ref<DestructiblePassage> m_currentAvailablePassage;
-  Ref<ParticlesPath> m_currentPath;
+  Ref<world::DestructiblePassage> m_currentAvailablePassage;
+  Ref<world::ParticlesPath> m_currentPath;
   bool m_canShowPath = false;
   bool m_isShowingPath = false;
   float m_currentDelayTime = 0;
 };
 
-}  // namespace world
+}  // namespace home

@@ -1,15 +1,17 @@
 #include "app/game.h"
 #include "core/saves/game_data.h"
 #include "home/daily_bonus/daily_bonus_panel.h"
+#include "home/passages/passages_controller.h"
 #include "support/engine_test.h"
 #include "world/passages/particles_path.h"
-#include "world/passages/passages_controller.h"
 
-namespace world {
+namespace home {
 namespace {
 
 using core::GameData;
 using core::HomeAreaAccessState;
+using world::HomeAreaAccessType;
+using world::ParticlesPath;
 
 constexpr const char* HOME = R"(
 - {name: Passages, PassagesController: {passages: [/DesertRocks, /IceRocks], bonusPassages: [/Gate]}}
@@ -42,7 +44,7 @@ TEST_F(HomePassages, AHedgeWaitsForTheDailyBonus) {
   test::LoadSceneText(HOME);
   test::StepSeconds(2);
   EXPECT_TRUE(Object::Find("Gate/Wall"));
-  home::DailyBonusPanel::OnCameraFocusedAward.Raise();
+  DailyBonusPanel::OnCameraFocusedAward.Raise();
   test::StepSeconds(1.1f);
   EXPECT_FALSE(Object::Find("Gate/Wall"));
   EXPECT_EQ(Object::Find("Rainbow")->LocalScale(), Vec3(1));
@@ -63,4 +65,4 @@ TEST_F(HomePassages, TheTrailRunsToItsTargetAndReturns) {
 }
 
 }  // namespace
-}  // namespace world
+}  // namespace home

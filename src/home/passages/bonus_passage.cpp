@@ -1,14 +1,12 @@
-#include "world/passages/bonus_passage.h"
+#include "home/passages/bonus_passage.h"
 
 #include "core/saves/game_data.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/tween/tween.h"
 #include "home/daily_bonus/daily_bonus_panel.h"
 
-namespace world {
+namespace home {
 namespace {
-
-using home::DailyBonusPanel;
 
 bool DailyBonusAllows() {
   const auto bonus = core::GameData::GetDailyBonusData();
@@ -54,4 +52,4 @@ void BonusPassage::Show(bool isNew) {
   Tween::Scale(m_passagesDecorations, 1, m_appearTime).Ease(Ease::OutSine);
 }
 
-}  // namespace world
+}  // namespace home
