@@ -1,7 +1,6 @@
 #include "appshell/install.h"
 
 #include "appshell/ads/layout_adapter.h"
-#include "appshell/app/five_star_rate_script.h"
 #include "appshell/app/game_launcher.h"
 #include "appshell/app/orvane_game_manager.h"
 #include "appshell/bridge/ov_application.h"
@@ -16,7 +15,7 @@ namespace appshell {
 
 void InstallAppShell() {
   RegisterComponents<OVApplication, OVSound2D, OrvaneGameManager, RuntimeDebug, StaticSplash>();
-  RegisterComponents<LayoutAdapter, FiveStarRateScript, DeveloperActions, Daddy>();
+  RegisterComponents<LayoutAdapter, DeveloperActions, Daddy>();
   RegisterComponents<ConsoleLogWindow, GameLauncher>();
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/install.h"
 
+#include "core/camera/camera_controller.h"
 #include "presentation/buttons/animatable_button.h"
 #include "presentation/buttons/animatable_object.h"
 #include "presentation/buttons/scroll_rect_button.h"
@@ -77,6 +78,8 @@ void InstallPresentation() {
   RegisterComponents<Blockers, CameraViewEvents, DestroySelf, ListenerFollower, MiniBridge, PhysicalDragThreshold,
                      WaterPond>();
   RegisterComponents<AdjustRenderer, AdjustRenderers, CatmullSpline, MoveTest, ResetButton, VisibleCollider>();
+
+  core::CameraController::OnMainCameraEnabled.Add(UI::SetCamera);
 }
 
 }  // namespace presentation

@@ -1,6 +1,7 @@
 #include "world/install.h"
 
 #include "core/scene_flow/loading_canvas.h"
+#include "presentation/popups/popup_get_diamonds.h"
 #include "world/activities/activity_manager.h"
 #include "world/activities/island_zone.h"
 #include "world/areas/active_area.h"
@@ -40,6 +41,7 @@
 #include "world/rewards/award.h"
 #include "world/rewards/diamond_chest.h"
 #include "world/rewards/diamond_chest_spawner.h"
+#include "world/rewards/five_star_rate_script.h"
 #include "world/rewards/gem.h"
 #include "world/rewards/key.h"
 #include "world/side_activities/grow_collect.h"
@@ -67,7 +69,7 @@ void InstallWorld() {
   RegisterComponents<Bomb, Projectile>();
   RegisterComponents<FloatyPumpQuest, Quest, QuestGiver, QuestKing, QuestPart, QuestPointer, QuestSensei,
                      SpeechBubble>();
-  RegisterComponents<Award, DiamondChest, DiamondChestLocation, DiamondChestSpawner, Gem, Key>();
+  RegisterComponents<Award, DiamondChest, DiamondChestLocation, DiamondChestSpawner, FiveStarRateScript, Gem, Key>();
   RegisterComponents<EntrancesController, FirstTimeVisitBehaviour, Ship, ShipAnimations, TriggerAreaSceneLoader>();
   RegisterComponents<ExplorationTracker, ExplorationZone, IslandEnterPoint, Loader, MinigameSettings>();
   RegisterComponents<ActiveArea, ActiveAreaV2, ActivityManager, IslandZone, TriggerArea>();
@@ -82,6 +84,9 @@ void InstallWorld() {
     if (!manager) return std::nullopt;
     return manager->GetIsland();
   };
+  presentation::PopupGetDiamonds::OnDiamondsWon.Add([](Vec3 position, int count, std::string_view location) {
+    Gem::Shower(position, count, Template<Gem>::Find(location));
+  });
 }
 
 }  // namespace world

@@ -4,6 +4,8 @@
 #include <fmt/ranges.h>
 
 #include "app/game.h"
+#include "core/foundation/i_creature.h"
+#include "core/input/movement_hold.h"
 #include "core/saves/game_data.h"
 #include "core/scene_flow/scene_loader.h"
 #include "core/wallet/wallet.h"
@@ -13,7 +15,6 @@
 #include "support/skip_calendar.h"
 #include "world/character/character.h"
 #include "world/character/character_animations.h"
-#include "world/character/movement_hold.h"
 #include "world/rewards/award.h"
 #include "world/rewards/gem.h"
 #include "world/rewards/key.h"
@@ -22,6 +23,7 @@
 namespace world {
 namespace {
 
+using core::MovementHold;
 using enum CharacterState;
 using testing::Contains;
 
@@ -122,6 +124,22 @@ TEST_F(Creature, AHoldLetsGoWithItsHolderAndOutlastsAScriptedWalk) {
   test::StepFrames();
   TapGround({5, 0, 0});
   EXPECT_TRUE(creature->IsWalking());
+}
+
+/// The floors below the world see the scene's one creature: not a second one, which goes, and none once it is gone.
+TEST_F(Creature, TheCreatureSeenFromBelowIsTheScenesOne) {
+  const Ref<Object> second = creature->Owner().Clone();
+  test::StepFrames();
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(core::ICreature::Current() == creature);
+  EXPECT_TRUE(core::ICreature::Transform() == &creature->Owner());
+
+  creature->DestroyNow();
+  EXPECT_FALSE(core::ICreature::Current());
+  EXPECT_FALSE(core::ICreature::Transform());
+  MovementHold hold;
+  hold.Take();
+  EXPECT_FALSE(hold.IsHeld());
 }
 
 TEST_F(Creature, AScriptedWalkIgnoresWallsAndLocksAndEndsLocked) {

@@ -4,7 +4,6 @@
 #include <map>
 #include <vector>
 
-#include "appshell/app/five_star_rate_script.h"
 #include "core/foundation/home_config.h"
 #include "core/saves/character/character_data.h"
 #include "core/saves/clothes/clothes_data.h"
@@ -18,6 +17,7 @@
 #include "engine/storage/nrbf_mapping.h"
 #include "engine/storage/safe_file.h"
 #include "playtest/player.h"
+#include "world/rewards/five_star_rate_script.h"
 
 namespace playtest {
 namespace {
@@ -99,7 +99,7 @@ struct Files {
       unreadable.push_back(Name(path));
       return;
     }
-    const Json* rated = preferences.Find(appshell::FiveStarRateScript::RATE_KEY);
+    const Json* rated = preferences.Find(world::FiveStarRateScript::RATE_KEY);
     isRated = rated && rated->IsInteger() && rated->AsInteger() == 1;
   }
 

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/foundation/i_creature.h"
 #include "core/input/input_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "presentation/hud/ui.h"
-#include "world/character/character.h"
 
 namespace core {
 namespace {
-
-using world::Character;
 
 /// Degrees of view for each unit a second of the creature's speed.
 constexpr float VELOCITY_MODIFIER = 0.2f;
@@ -46,11 +43,11 @@ void CameraController::Created() {
   m_initFov = m_targetFov = m_mainCamera->fieldOfView;
 }
 
-void CameraController::Enabled() { presentation::UI::SetCamera(m_mainCamera); }
+void CameraController::Enabled() { OnMainCameraEnabled.Raise(m_mainCamera); }
 
 void CameraController::Update() {
   if (m_currentState == CameraFollowState::Following_Character) {
-    m_followTarget = Character::Transform();
+    m_followTarget = ICreature::Transform();
     Follow();
     m_targetFov = m_initFov + CurrentCharVelocity();
   } else if (IsFocusingOnTarget()) {
@@ -194,7 +191,7 @@ void CameraController::ResetFocusValues() {
   m_focusTime = ENDLESS;
   m_focusTargets.clear();
   m_currentState = CameraFollowState::Following_Character;
-  Owner().SetParent(Character::Transform());
+  Owner().SetParent(ICreature::Transform());
 }
 
 void CameraController::LockCamera() {
@@ -204,7 +201,8 @@ void CameraController::LockCamera() {
 }
 
 float CameraController::CurrentCharVelocity() const {
-  return m_isIdle || !Character::Instance() ? 0 : Character::Instance()->CharVelocity() * VELOCITY_MODIFIER;
+  const Ref<ICreature> creature = ICreature::Current();
+  return m_isIdle || !creature ? 0 : creature->CharVelocity() * VELOCITY_MODIFIER;
 }
 
 Vec2 CameraController::ScreenBounds() const { return Screen::Size(); }

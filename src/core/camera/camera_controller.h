@@ -6,7 +6,7 @@
 
 #include "core/camera/zoom_factors.h"
 #include "core/foundation/singleton.h"
-#include "world/character/movement_hold.h"
+#include "core/input/movement_hold.h"
 
 namespace engine {
 class Camera;
@@ -23,6 +23,9 @@ class CameraController final : public Singleton<CameraController> {
   /// Ahead of the creature, whose start may already move or focus it.
   static constexpr int ORDER = -90;
   static void Describe(Fields<CameraController>& fields);
+
+  /// Raised with the main camera as a controller is switched on; the presentation points its HUD at it.
+  static inline Event<Ref<Camera>> OnMainCameraEnabled;
 
   /// What a form leaves out stays as the last focus had it.
   void FocusOnTarget(Ref<Object> target, bool lockMovement = false);
@@ -105,7 +108,7 @@ class CameraController final : public Singleton<CameraController> {
   /// Counts the focuses begun, so that a wait to free the creature knows when a later one has taken it over.
   int m_focusNumber = 0;
   /// From a focus that stops the creature until an ending that frees it.
-  world::MovementHold m_hold;
+  MovementHold m_hold;
   bool m_releaseOnClickFocus = false;
   bool m_isIdle = false;
 };

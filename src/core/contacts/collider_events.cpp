@@ -1,7 +1,7 @@
 #include "core/contacts/collider_events.h"
 
+#include "core/foundation/i_creature.h"
 #include "engine/physics/collider.h"
-#include "world/character/character.h"
 
 namespace core {
 
@@ -40,7 +40,7 @@ bool ColliderEvents::Admits(const Collider& other, const std::vector<Filter>& fi
 }
 
 void ColliderEvents::RelayTrigger(const Event<>& event, const Collider& other) const {
-  if (m_isTriggersPaused || (m_onlyCharacter && !Carries<world::Character>(other.Owner()))) return;
+  if (m_isTriggersPaused || (m_onlyCharacter && !Carries<ICreature>(other.Owner()))) return;
   if (Admits(other, m_registeredTriggerTypes)) event.Raise();
 }
 

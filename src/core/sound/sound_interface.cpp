@@ -1,12 +1,12 @@
 #include "core/sound/sound_interface.h"
 
 #include "core/foundation/config.h"
+#include "core/foundation/i_creature.h"
 #include "engine/assets/data_asset.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_listener.h"
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
-#include "world/character/character.h"
 
 namespace core {
 namespace {
@@ -74,7 +74,7 @@ void SoundInterface::PlayFootStepByIsland(float pitch, Ref<Object> source) {
   const std::string& scene = Instance()->m_currentActiveScene;
   Random& random = Random::Game();
   if (scene == "Tutorial") {
-    PlaySoundSafe(random.Pick(random.Pick(TUTORIAL_SURFACES)), world::Character::Transform(), pitch);
+    PlaySoundSafe(random.Pick(random.Pick(TUTORIAL_SURFACES)), ICreature::Transform(), pitch);
   } else if (scene == "Home" || scene == "Jungle" || scene == "Fairytale") {
     PlaySoundSafe(random.Pick(GRASS_FOOTSTEP_SOUNDS), source, pitch);
   } else if (scene == "Desert") {
@@ -196,7 +196,7 @@ void SoundInterface::FindListener() {
 void SoundInterface::EnsureListener() {
   if (!m_globalLocation) FindListener();
   if (m_globalLocation) return;
-  m_globalLocation = world::Character::Instance() ? world::Character::Transform() : Owner();
+  m_globalLocation = ICreature::Current() ? ICreature::Transform() : Owner();
   m_globalLocation->GetOrAddComponent<SoundListener>();
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/foundation/singleton.h"
+#include "core/input/movement_hold.h"
 #include "home/common.h"
-#include "world/character/movement_hold.h"
 
 namespace engine {
 class Canvas;
@@ -56,7 +56,7 @@ class HatcheryBoardController final : public core::Singleton<HatcheryBoardContro
 
   Ref<HatcheryBoardButton> m_boardButton;
   /// While it is open.
-  world::MovementHold m_hold;
+  core::MovementHold m_hold;
   std::vector<Ref<HatcheryBoardEgg>> m_boardEggs;
   std::set<std::string> m_readyEggs;
   Routine m_transition;

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/input/movement_hold.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/template.h"
 #include "home/common.h"
-#include "world/character/movement_hold.h"
 
 namespace core {
 struct HouseData;
@@ -37,7 +37,7 @@ class House final : public Component, public PressHandler, public ReleaseHandler
   std::shared_ptr<core::HouseData> m_houseData;
   int m_price = 0;
   /// While a finger is on it.
-  world::MovementHold m_hold;
+  core::MovementHold m_hold;
 };
 
 /// Initialises every House beneath it.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/input/movement_hold.h"
 #include "core/saves/home/home_type.h"
 #include "engine/scene/template.h"
 #include "home/food/food_type.h"
 #include "home/food/ui_home_item.h"
-#include "world/character/movement_hold.h"
 
 namespace engine {
 class Image;
@@ -69,7 +69,7 @@ class UIFoodItem final : public UIHomeItem {
   Vec2 m_offset{0};
   bool m_isPressed = false;
   /// While a finger is on it.
-  world::MovementHold m_hold;
+  core::MovementHold m_hold;
   bool m_canClick = false;
 };
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/input/movement_hold.h"
 #include "core/saves/home/home_gift_box_data.h"
 #include "engine/input/pointer_handlers.h"
 #include "home/hatching/tap_hint.h"
-#include "world/character/movement_hold.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -59,7 +59,7 @@ class HomeGiftBox final : public Component, public PressHandler, public ReleaseH
   int m_currentDefaultTime = 0;
   bool m_isReadyToOpen = false;
   /// While a finger is on it.
-  world::MovementHold m_hold;
+  core::MovementHold m_hold;
   Routine m_idleCycle;
   TapHint m_hint;
 };

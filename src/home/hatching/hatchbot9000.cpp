@@ -88,7 +88,7 @@ void Hatchbot9000::RetrieveEgg() {
     length += glm::distance(m_currentPath[i - 1], m_currentPath[i]);
   m_moveSpeed = length / TIME_TO_REACH_DESTINATION;
   PowerUp();
-  Character::Instance()->WaitForHatchbot(*this);
+  Character::Instance()->WaitForHatchbot(*this, OnPickup);
 }
 
 void Hatchbot9000::ChangeBotState(HatchbotState state, Callback callback) {

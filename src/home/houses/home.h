@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "core/input/movement_hold.h"
 #include "core/saves/home/home_type.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/template.h"
 #include "home/common.h"
 #include "home/hatching/tap_hint.h"
-#include "world/character/movement_hold.h"
 
 namespace core {
 class ColliderEvents;
@@ -136,7 +136,7 @@ class Home : public Component, public PressHandler, public ReleaseHandler, publi
   bool m_canClick = false;
   bool m_isCreatureInside = false;
   /// While a finger is on the plot or its tag.
-  world::MovementHold m_hold;
+  core::MovementHold m_hold;
   bool m_allowShowingHint = false;
 };
 

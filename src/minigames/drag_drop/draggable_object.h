@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/input/movement_hold.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/render/picture.h"
 #include "minigames/common.h"
-#include "world/character/movement_hold.h"
 
 namespace minigames {
 
@@ -50,7 +50,7 @@ class DraggableObject final : public Component, public PressHandler {
   bool isActive = false;
   bool m_wasEnabled = false;
   /// While it is dragged.
-  world::MovementHold m_hold;
+  core::MovementHold m_hold;
 };
 
 }  // namespace minigames

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/input/movement_hold.h"
 #include "engine/input/pointer_handlers.h"
 #include "presentation/common.h"
-#include "world/character/movement_hold.h"
 
 namespace presentation {
 
@@ -56,7 +56,7 @@ class AnimatableButton : public Component, public PressHandler, public ReleaseHa
   void Update() override;
 
   /// While a finger is on it, and after, when it does not let go on the finger's lifting, until its own user does.
-  world::MovementHold m_hold;
+  core::MovementHold m_hold;
 
  private:
   enum Preset { APPEAR, PRESS, RELEASE, HIDE };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/input/movement_hold.h"
 #include "engine/input/pointer_handlers.h"
 #include "presentation/common.h"
-#include "world/character/movement_hold.h"
 
 namespace presentation {
 
@@ -21,7 +21,7 @@ class CurrencyAddButton : public Component, public PressHandler, public ReleaseH
 
   Vec3 m_initScale{1};
   /// While a finger is on it.
-  world::MovementHold m_hold;
+  core::MovementHold m_hold;
 };
 
 /// The "+" on the diamond bar.

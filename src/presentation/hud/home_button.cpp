@@ -1,10 +1,10 @@
 #include "presentation/hud/home_button.h"
 
+#include "core/foundation/i_creature.h"
 #include "core/scene_flow/loading_canvas.h"
 #include "core/scene_flow/scene_loader.h"
 #include "engine/input/input.h"
 #include "presentation/hud/ui.h"
-#include "world/character/character.h"
 
 namespace presentation {
 
@@ -22,7 +22,7 @@ void HomeButton::Update() {
 
 void HomeButton::LoadIntroScene() {
   OnHomeButtonClicked.Raise();
-  if (const Ref<world::Character> character = world::Character::Instance()) character->Save(true);
+  if (const Ref<core::ICreature> creature = core::ICreature::Current()) creature->Save(true);
   // This button is gone by then, so the callback must not belong to it.
   core::SceneLoader::LoadSceneSimple("Intro", [] {
     if (UI::Instance()) UI::Instance()->Owner().Destroy();

@@ -6,7 +6,6 @@
 #include "presentation/popups/popup_get_diamonds_backdrop.h"
 #include "presentation/popups/popup_get_diamonds_board.h"
 #include "presentation/popups/popup_get_diamonds_watch_ad_btn.h"
-#include "world/rewards/gem.h"
 
 namespace presentation {
 
@@ -19,7 +18,6 @@ void PopupGetDiamonds::Initialize() {
   Canvas& canvas = *GetComponent<Canvas>();
   canvas.camera = Camera::Main();
   canvas.sortingLayer = SortingLayer::Named("UI");
-  m_diamond = Template<world::Gem>::Find(m_diamondLocation);
 
   m_backdrop = GetComponentInChildren<PopupGetDiamondsBackdrop>();
   m_board = GetComponentInChildren<PopupGetDiamondsBoard>();
@@ -51,7 +49,7 @@ void PopupGetDiamonds::Hide() {
 
 void PopupGetDiamonds::OnWatched() {
   Hide();
-  world::Gem::Shower(m_rewardSpawnPosition, m_diamondRewardCount, m_diamond);
+  OnDiamondsWon.Raise(m_rewardSpawnPosition, m_diamondRewardCount, m_diamondLocation);
 }
 
 }  // namespace presentation

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "core/input/movement_hold.h"
 #include "presentation/common.h"
-#include "world/character/movement_hold.h"
-
-namespace world {
-class Gem;
-}
 
 namespace presentation {
 
@@ -20,6 +17,10 @@ class PopupGetDiamonds final : public Component {
  public:
   static constexpr float ANIM_DURATION = 0.5f;
   static void Describe(Fields<PopupGetDiamonds>& fields);
+
+  /// Raised once a video has been watched, with where the diamonds burst out, how many and the template of each; the
+  /// world makes them.
+  static inline Event<Vec3, int, std::string_view> OnDiamondsWon;
 
   void Initialize();
   /// The action runs on every hide.
@@ -35,12 +36,11 @@ class PopupGetDiamonds final : public Component {
   int m_diamondRewardCount = 5;
   std::string m_diamondLocation = "Rewards/Gem";
 
-  Template<world::Gem> m_diamond;
   Vec3 m_rewardSpawnPosition{0};
   Ref<PopupGetDiamondsBackdrop> m_backdrop;
   Ref<PopupGetDiamondsBoard> m_board;
   /// While it is open.
-  world::MovementHold m_hold;
+  core::MovementHold m_hold;
   Callback m_onClose;
 };
 

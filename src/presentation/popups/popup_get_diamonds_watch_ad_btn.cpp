@@ -1,8 +1,8 @@
 #include "presentation/popups/popup_get_diamonds_watch_ad_btn.h"
 
+#include "core/foundation/i_creature.h"
 #include "core/sound/sound_interface.h"
 #include "engine/tween/tween.h"
-#include "world/character/character.h"
 
 namespace presentation {
 
@@ -35,7 +35,7 @@ void PopupGetDiamondsWatchAdBtn::Clicked(const Pointer&) {
 }
 
 void PopupGetDiamondsWatchAdBtn::Succeed() {
-  SoundInterface::PlayRandomWuffetVoice(world::Character::Transform());
+  SoundInterface::PlayRandomWuffetVoice(core::ICreature::Transform());
   if (m_onWatched) m_onWatched();
 }
 

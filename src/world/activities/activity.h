@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/input/movement_hold.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/physics/contact_handlers.h"
-#include "world/character/movement_hold.h"
 #include "world/common.h"
 
 namespace core {
@@ -100,7 +100,7 @@ class Activity : public Component,
   Template<Gem> m_diamondPrefab;
   Ref<ActiveAreaV2> m_activeAreaV2;
   /// From the lead-in, or from the beginning of one that stops the creature, until it completes or resets.
-  MovementHold m_hold;
+  core::MovementHold m_hold;
 
  private:
   void LedIn();

@@ -7,7 +7,6 @@
 #include "core/sound/sound_interface.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_emitter.h"
-#include "home/hatching/hatchbot9000.h"
 #include "presentation/hud/ui_buttons_controller.h"
 #include "world/bag/items_bag.h"
 #include "world/character/character_animations.h"
@@ -59,6 +58,7 @@ void Character::Describe(Fields<Character>& fields) {
 void Character::Created() {
   Singleton::Created();
   if (!IsInstance()) return;
+  SetCurrent(*this, *this);
   m_characterPath = Owner().AddComponent<CharacterPath>();
   m_characterPath->Initialize(m_targetMarkerPrefab, m_pathMaterial);
 }
@@ -267,18 +267,18 @@ void Character::BePushed() {
   StopIfBlocked();
 }
 
-void Character::WaitForHatchbot(home::Hatchbot9000& awaitedHatchbot) {
+void Character::WaitForHatchbot(Component& awaitedHatchbot, Event<>& onPickup) {
   LockMovement();
   m_awaitedHatchbot = awaitedHatchbot;
-  awaitedHatchbot.OnPickup.Add(this, &Character::HatchbotPickedUp);
+  m_awaitedPickup = &onPickup;
+  onPickup.Add(this, &Character::HatchbotPickedUp);
 }
 
 void Character::HatchbotPickedUp() {
   presentation::UIButtonsController::EnableButtons();
   if (const auto camera = CameraController::Instance()) camera->TryStopFocusing(true);
-  if (const auto robot = std::exchange(m_awaitedHatchbot, nullptr)) {
-    robot->OnPickup.Remove(this, &Character::HatchbotPickedUp);
-  }
+  Event<>* const pickup = std::exchange(m_awaitedPickup, nullptr);
+  if (std::exchange(m_awaitedHatchbot, nullptr)) pickup->Remove(this, &Character::HatchbotPickedUp);
   UnlockMovement();
 }
 

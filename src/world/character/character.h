@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/foundation/i_creature.h"
 #include "core/foundation/singleton.h"
 #include "engine/base/type_name.h"
 #include "engine/render/material.h"
@@ -20,10 +21,6 @@ class ParticleEmitter;
 struct Rig;
 class Skin;
 }  // namespace engine
-
-namespace home {
-class Hatchbot9000;
-}
 
 namespace world {
 
@@ -44,7 +41,7 @@ enum class CharacterState {
 
 /// The player's creature, one to a scene. It walks where the player taps; everything else stops, moves and frees it
 /// through the locks and scripted walks here.
-class Character final : public core::Singleton<Character>, public RewardCollector {
+class Character final : public core::Singleton<Character>, public core::ICreature, public RewardCollector {
  public:
   /// After the input manager and the camera, ahead of all that uses it.
   static constexpr int ORDER = -80;
@@ -77,7 +74,8 @@ class Character final : public core::Singleton<Character>, public RewardCollecto
   void RunTo(Vec3 target);
   void JumpTo(Vec3 fromPos, Vec3 targetPos, Callback onTargetReached);
   void GetPushed(Vec3 dir, float strength);
-  void WaitForHatchbot(home::Hatchbot9000& awaitedHatchbot);
+  /// Stands still until the robot raises onPickup.
+  void WaitForHatchbot(Component& awaitedHatchbot, Event<>& onPickup);
   void EatFruit();
   /// Empty by design: the creature has no happy pose, and each footstep plays out to its end (unlike the first run's
   /// creature, which stops its own).
@@ -89,8 +87,7 @@ class Character final : public core::Singleton<Character>, public RewardCollecto
   }
   void ExitCruise(Ship& currentShip, Callback onComplete) { m_travel.ExitCruise(currentShip, std::move(onComplete)); }
   void SetInitialPosition() { m_travel.SetInitialPosition(); }
-  /// Writes where it stands and, with overwriteScene, in which scene. Nothing is written during a trip.
-  void Save(bool overwriteScene) { m_travel.Save(overwriteScene); }
+  void Save(bool overwriteScene) override { m_travel.Save(overwriteScene); }
 
   Vec3 Position() const { return Owner().Position(); }
   Vec3 Heading() const { return Normalized(m_targetPosition - Position()); }
@@ -100,7 +97,7 @@ class Character final : public core::Singleton<Character>, public RewardCollecto
   bool IsWalking() const { return m_currentState == CharacterState::STATE_WALK; }
   /// Taps start nothing.
   bool IsInputLocked() const { return m_isInputLocked; }
-  float CharVelocity() const { return m_moveSpeed; }
+  float CharVelocity() const override { return m_moveSpeed; }
   Ref<Collider> GetCollider() const;
   const Rig& GetSkeletonData() const;
   std::shared_ptr<Skin> GetCurrentSkin() const;
@@ -114,15 +111,12 @@ class Character final : public core::Singleton<Character>, public RewardCollecto
   static void RemoveItemFromBag(const PortableRecord& item, Vec3& originPos);
   static void SetSkin(std::shared_ptr<Skin> skin);
   static void SetThrowable(Picture targetSprite);
-  /// Its object, or none.
-  static Ref<Object> Transform() { return Instance() ? &Instance()->Owner() : nullptr; }
 
   void Created() override;
 
  private:
   friend class CharacterThrower;
   friend class CharacterTravel;
-  friend class MovementHold;
 
   void Started() override;
   void Update() override;
@@ -130,8 +124,9 @@ class Character final : public core::Singleton<Character>, public RewardCollecto
 
   void LockFor(const std::string& owner);
   void UnlockFor(const std::string& owner);
-  void Hold();
-  void LetGo();
+  /// Only through the holds, which reach it as `core::ICreature`.
+  void Hold() override;
+  void LetGo() override;
   void Stop();
   void Free();
   void SetToIdle();
@@ -172,7 +167,9 @@ class Character final : public core::Singleton<Character>, public RewardCollecto
   int m_holds = 0;
   /// Empty without a typed lock.
   std::string m_lockedType;
-  Ref<home::Hatchbot9000> m_awaitedHatchbot;
+  /// The robot being waited for, and its event while it lives.
+  Ref<Component> m_awaitedHatchbot;
+  Event<>* m_awaitedPickup = nullptr;
 };
 
 }  // namespace world

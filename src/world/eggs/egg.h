@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "core/input/movement_hold.h"
 #include "engine/input/pointer_handlers.h"
-#include "world/character/movement_hold.h"
 #include "world/eggs/egg_animations.h"
 
 namespace engine {
@@ -71,7 +71,7 @@ class Egg final : public Component, public PressHandler, public ReleaseHandler, 
   Ref<EggAnimations> m_animations;
   EggState m_state = EggState::DISABLED;
   /// While a finger is on it.
-  MovementHold m_hold;
+  core::MovementHold m_hold;
   Routine m_movement;
   int m_index = 0;
   /// Of the places in the ring round the creature.

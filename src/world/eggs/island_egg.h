@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/character/movement_hold.h"
+#include "core/input/movement_hold.h"
 #include "world/eggs/egg_base.h"
 
 namespace engine {
@@ -53,7 +53,7 @@ class IslandEgg final : public EggBase {
 
   IslandEggState m_currentState = IslandEggState::Disabled;
   /// While a finger is on it.
-  MovementHold m_hold;
+  core::MovementHold m_hold;
   Ref<Object> m_slot;
   bool m_isVisibleInBag = false;
 };

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/input/movement_hold.h"
 #include "world/bag/portable_item.h"
-#include "world/character/movement_hold.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -57,7 +57,7 @@ class IslandGiftBox final : public PortableItem {
   Vec3 m_initScale{1};
   bool m_isCollected = false;
   /// While a finger is on it.
-  MovementHold m_hold;
+  core::MovementHold m_hold;
   bool m_isPlayingInBag = false;
 };
 

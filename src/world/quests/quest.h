@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/camera/zoom_factors.h"
+#include "core/input/movement_hold.h"
 #include "core/saves/island/island_activity_data.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/physics/contact_handlers.h"
-#include "world/character/movement_hold.h"
 #include "world/common.h"
 
 namespace presentation {
@@ -67,7 +67,7 @@ class Quest : public Component, public PressHandler, public TriggerHandler {
   void Pressed(const Pointer& pointer) override;
 
   /// From its beginning, or a finger on its objective, until it ends.
-  MovementHold m_hold;
+  core::MovementHold m_hold;
 
  private:
   void ActiveAreaParticles_OnCharEntered();

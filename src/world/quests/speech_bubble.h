@@ -2,11 +2,11 @@
 
 #include <limits>
 
+#include "core/input/movement_hold.h"
 #include "engine/audio/sound_source.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/render/picture.h"
 #include "engine/tween/curve.h"
-#include "world/character/movement_hold.h"
 #include "world/common.h"
 
 namespace engine {
@@ -54,7 +54,7 @@ class SpeechBubble final : public Component, public PressHandler, public Release
   /// Seconds since a tap popped it.
   float m_sincePopped = std::numeric_limits<float>::infinity();
   /// While a finger is on it.
-  MovementHold m_hold;
+  core::MovementHold m_hold;
 };
 
 }  // namespace world

@@ -1,10 +1,10 @@
 #include "world/rewards/diamond_chest.h"
 
+#include "core/input/movement_hold.h"
 #include "core/sound/sound_interface.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/animator.h"
 #include "world/activities/activity_manager.h"
-#include "world/character/movement_hold.h"
 #include "world/rewards/gem.h"
 
 namespace world {
@@ -29,7 +29,7 @@ void DiamondChest::Started() {
 
 void DiamondChest::Clicked(const Pointer&) {
   // Locking and releasing it stops the walk that this very tap began.
-  MovementHold hold;
+  core::MovementHold hold;
   hold.Take();
   m_gate.Request("DiamondChest", Bind(this, &DiamondChest::Open));
 }

@@ -1,10 +1,10 @@
 #include "playtest/journeys/rating.h"
 
-#include "appshell/app/five_star_rate_script.h"
 #include "engine/scene/scenes.h"
 #include "playtest/journeys/parent_gate.h"
 #include "playtest/journeys/walking.h"
 #include "playtest/sight.h"
+#include "world/rewards/five_star_rate_script.h"
 #include "world/rewards/gem.h"
 
 namespace playtest {
@@ -28,7 +28,7 @@ void RateTheGame(Player& player) {
   player.WaitUntilGone("ParentControlL/Mask");
   TapDigits(player, GateDigits());
   player.WaitUntilShown("LinkNotice");
-  player.Wait(static_cast<float>(appshell::FiveStarRateScript::REWARD_TIME) + 1);
+  player.Wait(static_cast<float>(world::FiveStarRateScript::REWARD_TIME) + 1);
   player.Tap("LinkNotice/Panel/OkButton");
   player.WaitUntilGone("LinkNotice");
   player.WaitUntil("the diamonds to be collected", [] { return !Scenes::FindComponent<world::Gem>(); });

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "world/common.h"
+#include "core/common.h"
 
-namespace world {
+namespace core {
 
-class Character;
+class ICreature;
 
 /// One holder's claim that the creature stand still. Holds add up: the creature walks again only when the last of them
 /// lets go, and then only when no lock or scripted walk of its own is still waiting for its release, so that a release
@@ -20,10 +20,10 @@ class MovementHold {
   /// scene without the creature.
   void Take();
   void Release();
-  bool IsHeld() const { return static_cast<bool>(m_character); }
+  bool IsHeld() const { return static_cast<bool>(m_creature); }
 
  private:
-  Ref<Character> m_character;
+  Ref<ICreature> m_creature;
 };
 
-}  // namespace world
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "appshell/app/five_star_rate_script.h"
+#include "world/rewards/five_star_rate_script.h"
 
 #include "appshell/app/common_template.h"
 #include "appshell/bridge/ov_application.h"
@@ -15,8 +15,12 @@
 #include "world/character/character.h"
 #include "world/rewards/gem.h"
 
-namespace appshell {
+namespace world {
 namespace {
+
+using appshell::CommonTemplate;
+using appshell::OVApplication;
+using appshell::OVNative;
 
 constexpr const char* STORE_PAGE = "market://details?id=";
 constexpr float GROW_TIME = 0.3f;
@@ -34,8 +38,9 @@ void FiveStarRateScript::Describe(Fields<FiveStarRateScript>& fields) {
 
 bool FiveStarRateScript::IsShowRate() {
   if (Preferences::GetInt(RATE_KEY) == 1) return false;
-  const std::string answer = OVNative::Instance().CallAction_Retstr(OVNativeAction::_ACTION_GET_PRAISE_REWARD_PARAMS);
-  data = baselib::SimpleJsonReader::ReadFromString<RewardModel>(answer);
+  const std::string answer =
+      OVNative::Instance().CallAction_Retstr(appshell::OVNativeAction::_ACTION_GET_PRAISE_REWARD_PARAMS);
+  data = baselib::SimpleJsonReader::ReadFromString<appshell::RewardModel>(answer);
   return data && data->ifButtShow;
 }
 
@@ -105,9 +110,9 @@ void FiveStarRateScript::OnEnterForeground() {
 }
 
 void FiveStarRateScript::Reward() {
-  const Ref<world::Character> creature = world::Character::Instance();
+  const Ref<Character> creature = Character::Instance();
   if (creature) {
-    const Template<world::Gem> gem = Template<world::Gem>::Find(world::Gem::TEMPLATE);
+    const Template<Gem> gem = Template<Gem>::Find(Gem::TEMPLATE);
     const Vec3 center = creature->Owner().Position();
     const Vec3 offset = -FORWARD * GEM_RING_RADIUS;
     for (int index = 0; index < GEM_COUNT; ++index) {
@@ -136,4 +141,4 @@ void FiveStarRateScript::UnsubscribeFromReceiver() {
 
 void FiveStarRateScript::Destroyed() { UnsubscribeFromReceiver(); }
 
-}  // namespace appshell
+}  // namespace world

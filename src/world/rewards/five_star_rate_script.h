@@ -5,14 +5,14 @@
 #include <string>
 
 #include "appshell/app/reward_model.h"
-#include "appshell/common.h"
-#include "world/character/movement_hold.h"
+#include "core/input/movement_hold.h"
+#include "world/common.h"
 
 namespace engine {
 class TextureImage;
 }
 
-namespace appshell {
+namespace world {
 
 /// A panel that asks the player to rate the app in its store. It shows only while the app is unrated and the store
 /// allows it, and a return from the store page more than five seconds after the tap pays ten diamonds around the
@@ -49,9 +49,9 @@ class FiveStarRateScript final : public Component {
 
   Ref<TextureImage> closeBtn;
   /// While a finger is on the panel.
-  world::MovementHold m_hold;
+  core::MovementHold m_hold;
   std::string url;
-  std::optional<RewardModel> data;
+  std::optional<appshell::RewardModel> data;
 };
 
-}  // namespace appshell
+}  // namespace world
