@@ -55,12 +55,19 @@ add_library(engine INTERFACE)
 add_library(game INTERFACE)
 target_link_libraries(game INTERFACE engine)
 
-# wuffet_library(name USES ... PACKAGES ...): every source but main.cpp.
+# The game's folders, bottom to top. Each floor links and includes only the engine and the floors before it here; where
+# a lower floor must reach a higher one, it owns an event, a hook or an interface that the higher one fills. Linking
+# alone lets an upward include through (every target sees src/), so build.EveryIncludePointsDownwards checks the
+# sources, and docs/architecture.md names the same order.
+set(WUFFET_GAME_FLOORS baselib packs appshell commonui core presentation world minigames home tutorial)
+
+# wuffet_library(name USES ... PACKAGES ...): every source but main.cpp. The floors and whatever uses the game share the
+# game's precompiled header.
 function(wuffet_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
-  if(game IN_LIST ARGN)
+  if(game IN_LIST ARGN OR "${name}" IN_LIST WUFFET_GAME_FLOORS)
     wuffet_link(${name} game_headers ${ARGN})
   else()
     wuffet_link(${name} common_headers ${ARGN})
@@ -70,9 +77,14 @@ function(wuffet_library name)
   endif()
 endfunction()
 
-# wuffet_game_library(name): a folder of the game or its app libraries. These all see the engine and each other.
+# wuffet_game_library(name): a floor of the game, which uses the engine and the floors below it.
 function(wuffet_game_library name)
-  wuffet_library(${name} USES game)
+  list(FIND WUFFET_GAME_FLOORS ${name} floor)
+  if(floor EQUAL -1)
+    message(FATAL_ERROR "src/${name} stands on no floor: give it its place in WUFFET_GAME_FLOORS (cmake/targets.cmake)")
+  endif()
+  list(SUBLIST WUFFET_GAME_FLOORS 0 ${floor} below)
+  wuffet_library(${name} USES engine ${below})
   target_link_libraries(game INTERFACE ${name})
 endfunction()
 
