@@ -80,6 +80,21 @@ TEST(Jumper, AWrongJumpAndACollapseCanBeContinuedAndLeavingPaysNothing) {
   });
 }
 
+TEST(Jumper, TheBackKeyOverTheOfferToGoOnAfterAFallPausesNothing) {
+  PlayClimb([](Player& player, world::Activity&) {
+    Jump(player, false);
+    player.WaitUntilShown("PopupAdToContinue/WatchButton");
+    player.PressKey("Escape");
+    player.Wait(1);
+    EXPECT_FALSE(FindObject("PopupPause"));
+    Choose(player, "PopupAdToContinue/WatchButton");
+    player.WaitUntil("play to resume",
+                     [] { return MinigameBase::Instance().As<minigames::JumperPlayerController>()->IsReady(); });
+    player.PressKey("Escape");
+    player.WaitUntilShown("PopupPause/StayButton");
+  });
+}
+
 TEST(Jumper, TheBackKeyAfterTheWinNeitherTakesItAwayNorLeavesAPopupBehind) {
   for (const bool leavesByPause : {false, true}) {
     PlayClimb([&](Player& player, world::Activity& launcher) {

@@ -67,7 +67,8 @@ void JumperPlayerController::Started() {
 }
 
 void JumperPlayerController::Update() {
-  if (Input::WasKeyPressed(Key::Escape) || Input::WasKeyReleased(Key::Menu)) Pause(true);
+  // A pause over the offer to go on after a fall put its popup on top of the offer, its buttons over the offer's.
+  if (!m_isOfferingToGoOn && (Input::WasKeyPressed(Key::Escape) || Input::WasKeyReleased(Key::Menu))) Pause(true);
   if (m_keyboardControl || core::Config::DEBUG) {
     if (Input::WasKeyPressed(Key::A) || Input::WasKeyPressed(Key::Left)) OnScreenClicked(ScreenPosition::Left);
     if (Input::WasKeyPressed(Key::D) || Input::WasKeyPressed(Key::Right)) OnScreenClicked(ScreenPosition::Right);
@@ -195,12 +196,14 @@ Routine JumperPlayerController::FallDown() {
 }
 
 void JumperPlayerController::Lose() {
+  m_isOfferingToGoOn = true;
   presentation::PopupController::ShowPopupAdToContinueJumper(
       {}, Bind(this, &JumperPlayerController::ContinueAfterWatchingAd));
   MinigameBase::Lose();
 }
 
 void JumperPlayerController::ContinueAfterWatchingAd() {
+  m_isOfferingToGoOn = false;
   Tween::Cancel(this);
   ShowQuitButton();
   m_canClick = false;

@@ -69,6 +69,8 @@ class JumperPlayerController final : public MinigameBase {
   bool m_isBackgroundPlaying = false;
   Vec3 m_continuePosition{0};
   bool m_platformsFall = true;
+  // From a fall until the climb goes on: the popup offering to go on is up, and the back key pauses nothing under it.
+  bool m_isOfferingToGoOn = false;
 };
 
 }  // namespace minigames
