@@ -15,7 +15,6 @@ using core::HomeAreaAccessState;
 using world::Character;
 using world::DestructiblePassage;
 using world::HomeAreaAccessType;
-using world::ParticlesPath;
 
 constexpr HomeAreaAccessState OPEN = HomeAreaAccessState::Open;
 constexpr float DELAY_BETWEEN_HINT_PATH = 1;
