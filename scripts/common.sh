@@ -38,25 +38,39 @@ toolchain_fingerprint() {
   } | sha1sum | cut -d' ' -f1
 }
 
-# build PRESET [TARGET...]: when the toolchain has changed under the folder, its precompiled headers, and with them
-# everything compiled, are made again.
+# system_headers FOLDER: each header of the system that something in the folder was compiled from, with its size, date
+# and change time. An upgrade may give a header an older date than what was compiled from it, which ninja takes for
+# unchanged; replacing a file always moves its change time.
+system_headers() {
+  ninja -C "$1" -t deps | sed -n 's|^ *\(/.*\)|\1|p' | grep -v "^$PWD/" | sort -u |
+    xargs -r -d '\n' stat -L -c '%s %Y %Z %n' 2>/dev/null || true
+}
+
+# build PRESET [TARGET...]: when the toolchain or a header of the system has changed under the folder, its precompiled
+# headers, and with them everything compiled, are made again.
 build() {
-  local preset=$1 folder=build/$1 saved now status=0
+  local preset=$1 folder=build/$1 saved now headers status=0
   shift
   step "Building ($preset)"
   [ -f "$folder/build.ninja" ] || cmake --preset "$preset"
   saved=$folder/toolchain.fingerprint
+  headers=$folder/system_headers.list
   now=$(toolchain_fingerprint "$folder")
   # A folder built before it kept a fingerprint may already be out of step.
-  if [ "$now" != "$(cat "$saved" 2>/dev/null)" ]; then
-    if [ -n "$(find "$folder" -name '*.pch' -print -quit)" ]; then
+  if [ "$now" != "$(cat "$saved" 2>/dev/null)" ] ||
+    { [ -f "$headers" ] && ! sed 's/^[^ ]* [^ ]* [^ ]* //' "$headers" | xargs -r -d '\n' stat -L -c '%s %Y %Z %n' 2>/dev/null |
+      cmp -s - "$headers"; }; then
+    if [ -n "$(find "$folder" \( -name '*.pch' -o -name '*.o' \) -print -quit)" ]; then
       echo "The compiler or the system's headers have changed: compiling everything again."
-      find "$folder" -name '*.pch' -delete
+      find "$folder" \( -name '*.pch' -o -name '*.o' \) -delete
     fi
     echo "$now" >"$saved"
   fi
   ninja -C "$folder" "$@" || status=$?
   # The new precompiled headers may hold other headers.
-  [ "$status" != 0 ] || toolchain_fingerprint "$folder" >"$saved"
+  if [ "$status" = 0 ]; then
+    toolchain_fingerprint "$folder" >"$saved"
+    system_headers "$folder" >"$headers"
+  fi
   return "$status"
 }
