@@ -77,6 +77,24 @@ function(wuffet_library name)
   endif()
 endfunction()
 
+# Stops the configuration where a floor links one that does not stand below it, the whole game or what stands above
+# every floor: such a link would let its calls through even where the includes keep to the order.
+function(wuffet_check_floor_links)
+  foreach(floor IN LISTS WUFFET_GAME_FLOORS)
+    list(FIND WUFFET_GAME_FLOORS ${floor} rank)
+    get_target_property(direct ${floor} LINK_LIBRARIES)
+    get_target_property(used ${floor} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS direct used)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      list(FIND WUFFET_GAME_FLOORS "${link}" linked)
+      if(linked GREATER_EQUAL rank OR link MATCHES "^(game|platform|app)$")
+        message(FATAL_ERROR "src/${floor} links ${link}, which does not stand below it (WUFFET_GAME_FLOORS in "
+                            "cmake/targets.cmake)")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # wuffet_game_library(name): a floor of the game, which uses the engine and the floors below it.
 function(wuffet_game_library name)
   list(FIND WUFFET_GAME_FLOORS ${name} floor)
