@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # floors_test.sh FLOOR...: the folders of src/ stand on floors, named here bottom to top, and each sees only itself and
-# those below it. Every include of a .h or .cpp under src/ must point to its own floor or a lower one, and so must
-# every namespace that it opens or names (`namespace X`, `X::`, outside comments and string literals), for a forward
-# declaration or a name that comes through another header leans on the higher floor as much as an include does. Every
-# folder of src/ must have a floor, and docs/architecture.md must name the same floors in the same order. Each offence is
-# printed as `file:line: floor -> higher floor (what points there)`. Run from the project's root; needs no build.
+# those below it. Every include of a source file under src/ must point to its own floor or a lower one (as the compiler
+# finds it: beside the file or from the include root, through "." and ".."), no include may go through a macro of ours,
+# and no link may stand under src/. So must every namespace that it opens or names (`namespace X`, `X::`, outside
+# comments and string literals), for a forward declaration or a name that comes through another header leans on the
+# higher floor as much as an include does. Everything in src/ must stand on a floor, and docs/architecture.md must name
+# the same floors in the same order. Each offence is printed as `file:line: floor -> higher floor (what points there)`.
+# Run from the project's root; needs no build.
 set -euo pipefail
 
 # scan ROOT FLOOR...: prints the offences of the tree at ROOT; fails if there are any.
@@ -14,16 +16,21 @@ scan() {
   local floors="$*" offences
   offences=$(
     cd "$root"
-    find src -mindepth 1 -maxdepth 1 -type d | sort | while read -r folder; do
-      [[ " $floors " == *" ${folder#src/} "* ]] || echo "$folder: no floor (WUFFET_GAME_FLOORS in cmake/targets.cmake)"
+    find src -mindepth 1 -maxdepth 1 | sort | while read -r entry; do
+      [ -d "$entry" ] && [[ " $floors " == *" ${entry#src/} "* ]] ||
+        echo "$entry: no floor (WUFFET_GAME_FLOORS in cmake/targets.cmake)"
     done
+    find src -type l | sort | sed 's/$/: a link, which may lead to any floor/'
     documented=$(sed -n 's/^Floors, bottom to top: \(.*\)\.$/\1/p' docs/architecture.md | sed 's/, / /g')
     if [ -z "$documented" ]; then
       echo "docs/architecture.md: no line \"Floors, bottom to top: ${floors// /, }.\""
     elif [ "$documented" != "$floors" ]; then
       echo "docs/architecture.md: its line \"Floors, bottom to top: ...\" names \"$documented\", not \"$floors\""
     fi
-    find src \( -name '*.h' -o -name '*.cpp' \) -type f | sort | awk -v floors="$floors" "$awk_scan"
+    sources=$(find src -type f -regextype posix-extended -regex '.*\.(h|hh|hpp|hxx|inl|ipp|inc|c|cc|cpp|cxx)' | sort)
+    # The macros that our own files define: an include through one of them leads where the check cannot follow.
+    macros=$(echo "$sources" | xargs -r sed -n 's/^[ \t]*#[ \t]*define[ \t]\{1,\}\([A-Za-z_][A-Za-z0-9_]*\).*/\1/p' | sort -u)
+    echo "$sources" | awk -v floors="$floors" -v macros="${macros//$'\n'/ }" "$awk_scan"
   )
   [ -z "$offences" ] || {
     echo "$offences"
@@ -40,6 +47,8 @@ BEGIN {
   alternatives = names[1]
   for (i = 2; i <= count; i++) alternatives = alternatives "|" names[i]
   named = "(^|[^A-Za-z0-9_])(" alternatives ")[ \t]*::|namespace"
+  count = split(macros, names, " ")
+  for (i = 1; i <= count; i++) ours[names[i]] = 1
 }
 function code(text,    out, at, token, rest, delimiter, end) {
   out = ""
@@ -73,6 +82,28 @@ function code(text,    out, at, token, rest, delimiter, end) {
   }
   return out text
 }
+# A path with its "." and ".." steps taken.
+function normalized(path,    parts, count, kept, i, out) {
+  count = split(path, parts, "/")
+  split("", kept)
+  n = 0
+  for (i = 1; i <= count; i++) {
+    if (parts[i] == "" || parts[i] == ".") continue
+    if (parts[i] == ".." && n > 0 && kept[n] != "..") n--
+    else kept[++n] = parts[i]
+  }
+  out = kept[1]
+  for (i = 2; i <= n; i++) out = out "/" kept[i]
+  return out
+}
+# The floor that an include's path leads to from the include root, or "" where it leads to none.
+function floorOf(path) {
+  path = normalized(path)
+  sub(/^src\//, "", path)
+  if (path !~ /\//) return ""
+  sub(/\/.*/, "", path)
+  return path
+}
 function offence(line, floor, what, key) {
   key = line SUBSEP floor
   if (key in told) return
@@ -88,18 +119,33 @@ function offence(line, floor, what, key) {
   inComment = 0
   split("", told)
   number = 0
+  folder = file
+  sub(/\/[^\/]*$/, "", folder)
   while ((getline text < file) > 0) {
     number++
-    if (match(text, /^[ \t]*#[ \t]*include[ \t]*["<][^"<>\/]+\//)) {
-      target = substr(text, RSTART, RLENGTH)
-      sub(/^[^"<]*["<]/, "", target)
-      sub(/\/$/, "", target)
-      if (target in rank && rank[target] > rank[home]) {
-        path = text
-        sub(/^[^"<]*["<]/, "", path)
-        sub(/[">].*/, "", path)
-        offence(number, target, path)
+    # A line continued with a backslash is one line.
+    while (text ~ /\\$/ && (getline more < file) > 0) {
+      number++
+      text = substr(text, 1, length(text) - 1) more
+    }
+    directive = text
+    gsub(/\/\*([^*]|\*+[^*\/])*\*+\//, " ", directive)
+    if (match(directive, /^[ \t]*#[ \t]*include/)) {
+      rest = substr(directive, RSTART + RLENGTH)
+      if (!match(rest, /^[ \t]*("[^"]*"|<[^>]*>)/)) {
+        # A library's own macro, as FT_FREETYPE_H, names one of its headers.
+        sub(/^[ \t]+/, "", rest)
+        sub(/[^A-Za-z0-9_].*/, "", rest)
+        if (rest in ours) printf "%s:%d: an include through a macro of ours (%s), which the check cannot follow\n", file, number, rest
+        continue
       }
+      path = substr(rest, RSTART, RLENGTH)
+      sub(/^[ \t]*["<]/, "", path)
+      sub(/[">]$/, "", path)
+      # A quoted include is looked for beside the file first, then from the include root.
+      target = floorOf(path)
+      if (!(target in rank && rank[target] > rank[home]) && rest ~ /^[ \t]*"/) target = floorOf(folder "/" path)
+      if (target in rank && rank[target] > rank[home]) offence(number, target, path)
       continue
     }
     # Only a block comment carries over to the next line, so a line that names no floor and starts none needs no more.
@@ -152,18 +198,38 @@ namespace low {
 int Count(high::Gift& gift);
 void Keep(other::high::Gift& gift);
 }
+#include "../high/relative.h"
+#include "low/../high/around.h"
+#/**/include "high/commented.h"
+#include \
+  "high/continued.h"
+#define WHERE "high/high.h"
+#include WHERE
+#include FT_FREETYPE_H
+#include "low.h"
 TEXT
+echo '#include "high/high.h"' >"$probe"/src/low/more.inl
+: >"$probe"/src/stray.h
+ln -s ../high "$probe"/src/low/link
 cat >"$probe"/src/high/high.h <<'TEXT'
 #include "low/low.h"
 namespace high { low::Thing* thing; }
 TEXT
 : >"$probe"/src/stray/stray.h
 expected='src/stray: no floor (WUFFET_GAME_FLOORS in cmake/targets.cmake)
+src/stray.h: no floor (WUFFET_GAME_FLOORS in cmake/targets.cmake)
+src/low/link: a link, which may lead to any floor
 docs/architecture.md: its line "Floors, bottom to top: ..." names "low high", not "engine low high"
 src/low/low.h:3: low -> high (high/high.h)
 src/low/low.h:4: low -> high (high/other.h)
 src/low/low.h:5: low -> high (namespace high)
-src/low/low.h:11: low -> high (high::Gift)'
+src/low/low.h:11: low -> high (high::Gift)
+src/low/low.h:14: low -> high (../high/relative.h)
+src/low/low.h:15: low -> high (low/../high/around.h)
+src/low/low.h:16: low -> high (high/commented.h)
+src/low/low.h:18: low -> high (high/continued.h)
+src/low/low.h:20: an include through a macro of ours (WHERE), which the check cannot follow
+src/low/more.inl:1: low -> high (high/high.h)'
 if found=$(scan "$probe" engine low high); then
   echo "a tree with upward includes passed the check" >&2
   exit 1
