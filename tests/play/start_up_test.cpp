@@ -5,6 +5,7 @@
 #include "core/scene_flow/loading_canvas.h"
 #include "core/wallet/wallet.h"
 #include "engine/audio/sound_listener.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "play.h"
 #include "playtest/journeys/walking.h"
@@ -142,6 +143,22 @@ TEST(StartUp, EscapeIsIgnoredUnderTheOverlay) {
     player.Wait(3);
     EXPECT_EQ(Scenes::Active().Name(), "Jungle");
   });
+}
+
+/// Home has no picture of its own: the way home shows the island being left.
+TEST(StartUp, TheWayHomeShowsTheIslandBeingLeft) {
+  for (const auto& [island, picture] :
+       {std::pair{"Jungle", "ui/overlays/jungle"}, std::pair{"Desert", "ui/overlays/desert"}}) {
+    SCOPED_TRACE(island);
+    Play({.scene = island}, [&](Player& player) {
+      WaitUntilFree(player);
+      core::LoadingCanvas::EnableOverlay(core::Island::Home, {});
+      player.Wait(0.5f);
+      const Ref<Object> postcard = core::LoadingCanvas::Instance()->Owner().FindChild("Postcard");
+      ASSERT_TRUE(postcard && postcard->IsActive());
+      EXPECT_EQ(postcard->GetComponent<Image>()->picture.Name(), picture);
+    });
+  }
 }
 
 /// On the title the back key asks whether to quit, until Play has begun the trip: then no question follows the child.
