@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "core/saves/game_data.h"
 #include "core/saves/island/island_activity_data.h"
 #include "core/wallet/wallet.h"
+#include "engine/render/renderer.h"
+#include "minigames/spot/platforms_distributor.h"
 #include "minigames/spot/spot_correct.h"
 #include "minigames/spot/spot_correct_controller.h"
 #include "minigames/spot/spot_enemy.h"
@@ -186,6 +189,49 @@ TEST(Spot, TheBackKeyOverTheLosePopupPausesNothing) {
     player.WaitUntilShown("SpotPause");
   });
 }
+
+/// Whether anything stands on the floor where the child sees it, between the wings: a picture narrower than half the
+/// screen, such as a walker, whose foot is on the floor's board.
+bool IsAnythingStandingOn(const minigames::PlatformsDistributor& floors, int floor) {
+  constexpr float FOOT_TOLERANCE = 0.3f;
+  const float standing = floors.GetStandingPositionY(floor);
+  const float below = PixelOf(Vec3(0, standing - FOOT_TOLERANCE, 0)).y;
+  const float above = PixelOf(Vec3(0, standing + FOOT_TOLERANCE, 0)).y;
+  const float left = ScreenRectOf(*FindObject("Stage/WingLeft"))->max.x;
+  const float right = ScreenRectOf(*FindObject("Stage/WingRight"))->min.x;
+  return std::ranges::any_of(Scenes::FindComponents<Renderer>(), [&](const Ref<Renderer>& picture) {
+    const std::optional<Rect> rect = ScreenRectOf(picture->Owner());
+    return rect && IsShown(&picture->Owner()) && rect->Width() < Screen::Size().x / 2 && rect->max.y >= above &&
+           rect->max.y <= below && rect->Center().x > std::max(left, 0.0f) &&
+           rect->Center().x < std::min(right, Screen::Size().x);
+  });
+}
+
+class SpotOnEachScreen : public OnEachScreen {};
+
+/// The first level walks on the lowest floor only, and the floors above it wait under a dusk for their lamps; still,
+/// at no moment does a floor stand bare.
+TEST_P(SpotOnEachScreen, NoFloorStandsBareThroughTheFirstLevel) {
+  Play(SceneOnThisScreen("Playhouses"), [](Player& player) {
+    WaitUntilFree(player);
+    BeginSpot(player, *Object::Find("Main/Palm")->GetComponent<SpotCorrect>());
+    const Ref<minigames::PlatformsDistributor> floors = Scenes::FindComponent<minigames::PlatformsDistributor>();
+    ASSERT_TRUE(floors);
+    ASSERT_EQ(floors->PlatformsCount(), 3);
+    std::set<int> bare;
+    player.OnStepped = [&](auto, double) {
+      for (int floor = 0; floor < floors->PlatformsCount(); ++floor) {
+        if (!IsAnythingStandingOn(*floors, floor)) bare.insert(floor);
+      }
+    };
+    player.Wait(10);
+    player.OnStepped = nullptr;
+    EXPECT_EQ(SpotCorrectController::GetInstance()->RoundIndex(), 0);
+    EXPECT_THAT(bare, testing::IsEmpty());
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SpotOnEachScreen, EACH_SCREEN, ScreenName);
 
 /// The gifts after the first, which the climb pays: the playhouse's, then the theatre's.
 TEST(Spot, EachIslandsPlayhousesPayTheirGifts) {
