@@ -1,6 +1,7 @@
 #include "playtest/journeys/village.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/camera/camera_controller.h"
 #include "core/foundation/home_config.h"
@@ -181,48 +182,6 @@ TEST(Village, AClockSetBackShowsDaysAndAnEggDeliveredTwiceGetsOneRobot) {
   });
 }
 
-/// The skins of the robots that show the hand, or are putting it away.
-std::vector<std::string> RobotsWithTheHand() {
-  std::vector<std::string> skins;
-  for (const Ref<home::Hatchbot9000>& robot : Scenes::FindComponents<home::Hatchbot9000>()) {
-    if (robot->GetComponentInChildren<presentation::Hint>()) skins.push_back(robot->Resident().skin);
-  }
-  return skins;
-}
-
-std::string RobotNearestTheCreature(const std::vector<std::string>& skins) {
-  return *std::ranges::min_element(skins, {}, [](const std::string& skin) {
-    return glm::distance(RobotOf(skin)->Owner().Position(), CreaturePosition());
-  });
-}
-
-TEST(Village, SeveralRobotsFetchAtOnceAndOneReadyRobotAtATimeShowsTheHand) {
-  std::vector<std::string> skins{"Zebra", "JungleFlower", "FireFox"};
-  SeedBasket(skins);
-  WriteSave(HOME_FILE, R"({"visited": true})");
-  Play({.scene = "Home"}, [&](Player& player) {
-    for (const std::string& skin : skins) WaitForRobot(player, skin, HatchbotState::Incubating);
-    EXPECT_EQ(GameData::GetCarryingItemsData()->totalItems, 0);
-    WaitUntilFree(player);
-
-    int longest = 0;
-    for (const std::string& skin : skins) longest = std::max(longest, RobotOf(skin)->Resident().SecondsRemaining());
-    player.MoveClock(longest + 1);
-    for (const std::string& skin : skins) WaitForRobot(player, skin, HatchbotState::IncubationComplete);
-    player.Wait(1);
-    const std::vector<std::string> hand = RobotsWithTheHand();
-    ASSERT_EQ(hand.size(), 1U);
-
-    HatchEgg(player, hand.front());
-    player.Wait(1);
-    EXPECT_THAT(RobotsWithTheHand(), testing::IsEmpty()) << "the others take no taps while the baby grows";
-    FeedAndGrow(player, hand.front());
-    std::erase(skins, hand.front());
-    player.Wait(1);
-    EXPECT_EQ(RobotsWithTheHand(), std::vector{RobotNearestTheCreature(skins)});
-  });
-}
-
 /// Every house built and its resident grown, with every area of the village open.
 void SeedFullVillage() {
   std::string houses;
@@ -238,6 +197,55 @@ void SeedFullVillage() {
 }
 
 class OnEachScreenOfTheVillage : public testing::TestWithParam<std::pair<int, int>> {};
+
+std::string RobotNearestTheCreature(const std::vector<std::string>& skins) {
+  return *std::ranges::min_element(skins, {}, [](const std::string& skin) {
+    return glm::distance(RobotOf(skin)->Owner().Position(), CreaturePosition());
+  });
+}
+
+/// The skins of the robots whose hand comes in, in sight or not, while the game plays on for that long.
+std::set<std::string> RobotsShowingTheHandWithin(Player& player, float seconds) {
+  std::set<std::string> skins;
+  player.OnStepped = [&](auto, double) {
+    for (const Ref<home::Hatchbot9000>& robot : Scenes::FindComponents<home::Hatchbot9000>()) {
+      const Ref<presentation::Hint> hand = robot->GetComponentInChildren<presentation::Hint>();
+      if (hand && hand->Owner().WorldScale().x > 0.01f) skins.insert(robot->Resident().skin);
+    }
+  };
+  player.Wait(seconds);
+  player.OnStepped = nullptr;
+  return skins;
+}
+
+/// Each robot whose egg is ready shows its own hand, a few seconds after the egg is, on every screen, and keeps it till
+/// its doors open, also while another robot's egg hatches and its baby grows.
+TEST_P(OnEachScreenOfTheVillage, EveryRobotWhoseEggIsReadyShowsTheHandTillItsDoorsOpen) {
+  std::vector<std::string> skins{"Zebra", "JungleFlower", "FireFox"};
+  SeedBasket(skins);
+  WriteSave(HOME_FILE, R"({"visited": true})");
+  PlayOptions options{.scene = "Home"};
+  std::tie(options.game.width, options.game.height) = GetParam();
+  Play(options, [&](Player& player) {
+    for (const std::string& skin : skins) WaitForRobot(player, skin, HatchbotState::Incubating);
+    EXPECT_EQ(GameData::GetCarryingItemsData()->totalItems, 0);
+    WaitUntilFree(player);
+
+    int longest = 0;
+    for (const std::string& skin : skins) longest = std::max(longest, RobotOf(skin)->Resident().SecondsRemaining());
+    player.MoveClock(longest + 1);
+    for (const std::string& skin : skins) WaitForRobot(player, skin, HatchbotState::IncubationComplete);
+    constexpr float HAND_WAIT = 2.5f;
+    EXPECT_EQ(RobotsShowingTheHandWithin(player, HAND_WAIT + 1), std::set(skins.begin(), skins.end()));
+
+    const std::string first = RobotNearestTheCreature(skins);
+    HatchEgg(player, first);
+    std::erase(skins, first);
+    EXPECT_EQ(RobotsShowingTheHandWithin(player, HAND_WAIT + 2), std::set(skins.begin(), skins.end()));
+    FeedAndGrow(player, first);
+    EXPECT_EQ(RobotsShowingTheHandWithin(player, HAND_WAIT + 2), std::set(skins.begin(), skins.end()));
+  });
+}
 
 /// The first price or countdown that shows cut by an edge of the screen, or none.
 std::string CutSign() {

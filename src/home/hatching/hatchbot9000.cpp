@@ -1,14 +1,11 @@
 #include "home/hatching/hatchbot9000.h"
 
-#include <algorithm>
-
 #include "core/camera/camera_controller.h"
 #include "core/foundation/yielder.h"
 #include "core/saves/game_data.h"
 #include "core/sound/sound_interface.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/scenes.h"
 #include "home/babies/baby_wuffet.h"
 #include "home/hatching/hatch_bot9000_animations.h"
 #include "home/hatching/hatch_bot9000_egg.h"
@@ -52,14 +49,8 @@ void Hatchbot9000::Created() {
   m_animations = GetComponentInChildren<HatchBot9000Animations>();
   m_timerDisplay = GetComponentInChildren<Hatchbot9000TimerDisplay>();
   OnHatchComplete.Add(this, &Hatchbot9000::Disappear);
-  HatchBot9000Egg::OnInteractionStarted.Add(this, [this] {
-    CanClick = false;
-    m_hint.Remove();
-  });
-  BabyWuffet::OnInteractionEnded.Add(this, [this] {
-    CanClick = true;
-    PassTheHand();
-  });
+  HatchBot9000Egg::OnInteractionStarted.Add(this, [this] { CanClick = false; });
+  BabyWuffet::OnInteractionEnded.Add(this, [this] { CanClick = true; });
 }
 
 void Hatchbot9000::Update() {
@@ -130,26 +121,7 @@ void Hatchbot9000::AnnounceReadyEgg() {
   m_readySound = StartRoutine(LoopReadySound());
   m_animations->PlayAnimationLoop(HatchBotAnimations::IncubationComplete);
   m_currentReadyParticles = ParticleEmitter::PlayOnce(m_readyParticles, {.parent = Owner()});
-  PassTheHand();
-}
-
-void Hatchbot9000::PassTheHand() {
-  const std::vector<Ref<Hatchbot9000>> robots = Scenes::FindComponents<Hatchbot9000>();
-  // While one egg hatches and its baby grows, the others take no taps, so none of them shows the hand.
-  if (std::ranges::any_of(robots, [](const Ref<Hatchbot9000>& robot) { return !robot->CanClick; })) return;
-  std::vector<Ref<Hatchbot9000>> ready;
-  for (const Ref<Hatchbot9000>& robot : robots) {
-    if (robot->m_currentState != IncubationComplete) continue;
-    if (robot->m_hint.IsShown()) return;
-    ready.push_back(robot);
-  }
-  const Ref<Character> creature = Character::Instance();
-  if (ready.empty() || !creature) return;
-  const auto distance = [&](const Ref<Hatchbot9000>& robot) {
-    return SquaredLength(robot->Owner().Position() - creature->Position());
-  };
-  const Ref<Hatchbot9000> nearest = *std::ranges::min_element(ready, {}, distance);
-  nearest->m_hint.Show(nearest->Owner(), nearest->m_hintTarget);
+  m_hint.Show(Owner(), m_hintTarget);
 }
 
 Routine Hatchbot9000::LoopReadySound() {

@@ -83,8 +83,6 @@ class Hatchbot9000 final : public Component, public ClickHandler {
 
   void SetStateActions(Callback callback);
   void AnnounceReadyEgg();
-  /// A child can follow one hand: of the robots whose eggs are ready, only the one nearest the creature shows it.
-  static void PassTheHand();
   Routine LoopReadySound();
   Routine PowerOnSequence();
   void GoToCollect();
