@@ -247,6 +247,27 @@ TEST(DailyBonus, SixDatesGiveSixCreatures) {
   });
 }
 
+/// On a window stood upright, narrower than the shapes the game is made for, the calendar shows whole, as at 4:3, and
+/// its due day takes the tap.
+TEST(DailyBonus, OnAWindowStoodUprightTheWholeCalendarShowsAndTakesTheTap) {
+  SeedCalendar(1);
+  PlayOptions options{.scene = "Home"};
+  options.game.width = 720;
+  options.game.height = 1280;
+  Play(options, [](Player& player) {
+    player.WaitUntil("the calendar", [] { return DailyBonusPanel::IsShowing(); });
+    player.Wait(3);
+    const Rect screen{Vec2(-1), Screen::Size() + 1.0f};
+    for (const char* part : {"CalendarPage", "Day1", "Day2", "Day3", "Day4", "Day5", "Day6", "Day7"}) {
+      const std::optional<Rect> rect = ScreenRectOf(*FindObject(part));
+      ASSERT_TRUE(rect) << part;
+      EXPECT_TRUE(screen.Contains(rect->min) && screen.Contains(rect->max)) << part;
+    }
+    player.Tap("Day2");
+    player.WaitUntil("the claim", [] { return GameData::GetDailyBonusData()->UpcomingIndex() == 2; });
+  });
+}
+
 TEST(DailyBonus, AKillAtAnyWriteOfAClaimAtHomeNeitherGivesTheDayAgainNorLosesIt) {
   // The day is kept in the character's file, its creature in the house's; 0 is a kill as soon as the house is written.
   for (const int writes : {0, 1, 2, 3}) {
