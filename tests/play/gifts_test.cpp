@@ -5,11 +5,13 @@
 #include "core/wallet/wallet.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/safe_file.h"
 #include "home/daily_bonus/daily_bonus_panel.h"
 #include "home/gifts/home_gift_box.h"
 #include "home/hatching/hatchbot9000.h"
 #include "play.h"
+#include "playtest/census.h"
 #include "playtest/journeys/village.h"
 #include "playtest/journeys/walking.h"
 
@@ -150,7 +152,19 @@ TEST(Gifts, OddBoxesOpenAndClose) {
   }
 }
 
-TEST(Gifts, NoKillDuringDeliveryOrOpeningLosesTheEgg) {
+TEST(Gifts, NoKillDuringDeliveryOrOpeningLosesTheEggOrLeavesItInTheBox) {
+  // Koala in one place alone, as the census finds it. The seeds hold none of the calendar's creatures, which it misses.
+  const auto census = [] {
+    Play([](Player&) {
+      std::string found;
+      try {
+        found = Census::Take(Folders::Persistent());
+      } catch (const PlayFailure& failure) {
+        found = failure.what();
+      }
+      EXPECT_THAT(found, testing::ContainsRegex("\nKoala: [^,\n]+\n"));
+    });
+  };
   const auto expectOneKoala = [](Player& player) {
     player.Wait(2);
     while (Box()) OpenGiftBox(player, Box());
@@ -167,6 +181,7 @@ TEST(Gifts, NoKillDuringDeliveryOrOpeningLosesTheEgg) {
       Scenes::Load("Home");
       player.Wait(2);
     });
+    census();
     Play(OnDay(16, "Home"), expectOneKoala);
   }
   for (const int writes : {1, 2}) {
@@ -177,6 +192,7 @@ TEST(Gifts, NoKillDuringDeliveryOrOpeningLosesTheEgg) {
       KillAfterWrites(writes);
       OpenGiftBox(player, Box());
     });
+    census();
     Play({.scene = "Home"}, expectOneKoala);
   }
 }
