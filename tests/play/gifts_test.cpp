@@ -197,6 +197,38 @@ TEST(Gifts, NoKillDuringDeliveryOrOpeningLosesTheEggOrLeavesItInTheBox) {
   }
 }
 
+TEST(Gifts, TwoBoxesOfOneIdAreEachOpenedOnce) {
+  // Panda on the Jungle's left rug and Koala on its right, as a file written by hand may number them.
+  WriteSave(CHARACTER_FILE, fmt::format("{{{}, {}}}", NO_CALENDAR, AT_THE_JUNGLE_QUAY));
+  WriteSave(HOME_FILE, R"({"visited": true, "giftsData": [
+      {"position": {"x": 58.3, "y": 0, "z": -29}, "boxData": {"eggSkinName": "Panda", "acc": "0"}, "id": 0,
+       "timestamp": "01/01/2026 10:00:00", "dur": 54},
+      {"position": {"x": 62.7, "y": 0, "z": -29}, "boxData": {"eggSkinName": "Koala", "acc": "0"}, "id": 0,
+       "timestamp": "01/01/2026 10:00:00", "dur": 54}]})");
+  const auto boxAt = [](float x) -> Ref<Object> {
+    for (const auto& box : Scenes::FindComponents<home::HomeGiftBox>()) {
+      if (std::abs(box->Owner().Position().x - x) < 0.5f) return Ref<Object>(box->Owner());
+    }
+    return nullptr;
+  };
+  Play({.scene = "Home"}, [&](Player& player) {
+    WaitUntilFree(player);
+    OpenGiftBox(player, boxAt(62.7f));
+    EXPECT_EQ(StatusOf("Koala"), WAITING_TO_HATCH);
+    WaitUntilFree(player);
+    Kill();
+  });
+  Play({.scene = "Home"}, [&](Player& player) {
+    WaitUntilFree(player);
+    ASSERT_EQ(GameData::GetHomeIslandBoxes().size(), 1u);
+    EXPECT_EQ(GameData::GetHomeIslandBoxes().front()->boxData->eggSkinName, "Panda");
+    OpenGiftBox(player, boxAt(58.3f));
+    EXPECT_NE(StatusOf("Panda"), NOT_YET_FOUND);
+    EXPECT_TRUE(GameData::GetHomeIslandBoxes().empty());
+    WaitUntilFree(player);
+  });
+}
+
 TEST(Gifts, AnAreasGiftAndTheFirstDiamondAreGivenOnce) {
   Play({.scene = "Home"}, [](Player& player) {
     WaitUntilFree(player);
