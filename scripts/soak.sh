@@ -6,15 +6,15 @@
 #           copy before a write that moves a creature, an egg or a box is started and played a little; the game is also
 #           killed at random moments, made to fail one write, and to fail every write from some point on, mostly from
 #           kept copies and a few times from empty. It is also ended by a signal, after which the creature's place
-#           saved must be the one where it closed, as closing the window saves it; and a second game started on its
-#           folder must refuse, and write, rename or remove no file there. After each, every file must read and each of
-#           the thirty creatures must be somewhere, and in one place only (the census); a sample plays on to the
-#           journey's end. Then each save file of the finished journey is damaged in turn, in every way below: the
-#           game must start and play, and only that record may change. Damaged after a start, which keeps a good copy
-#           of each record, nothing may be lost at all; damaged before any, only what that record held, and the census
-#           must see a FIFO or a link to a device as damage. The reward for rating the game, which the journey never
-#           meets, is played for at Home once, and again after a kill before each of its writes: it may be paid once at
-#           most.
+#           saved must be the one where it closed, and a home that closing wrote the one that the game held then, as
+#           closing the window saves them; and a second game started on its folder must refuse, and write, rename or
+#           remove no file there. After each, every file must read and each of the thirty creatures must be somewhere,
+#           and in one place only (the census); a sample plays on to the journey's end. Then each save file of the
+#           finished journey is damaged in turn, in every way below: the game must start and play, and only that
+#           record may change. Damaged after a start, which keeps a good copy of each record, nothing may be lost at
+#           all; damaged before any, only what that record held, and the census must see a FIFO or a link to a device
+#           as damage. The reward for rating the game, which the journey never meets, is played for at Home once, and
+#           again after a kill before each of its writes: it may be paid once at most.
 #   monkey  random play in every scene and several seeds under the sanitizers, then the way home by finger.
 #   fuzz    each fuzz target for a while.
 #
@@ -283,12 +283,30 @@ folder_state() {
     find . -mindepth 1 -type f -exec sha256sum {} + | awk '{ print $2, $1 }' | sort)
 }
 
-# closed_place NAME FOLDER: whether a game that noted its quit with the creature's place saved that place, as closing
-# its window saves it
+# quit_holding NAME WHAT: what the game noted that it held of the home or the preferences as it quit
+quit_holding() { grep -E "^[0-9.]+ quit holding $2 \\{" "$work/$1.log" | tail -n 1 | cut -d' ' -f5-; }
+
+# closed_place NAME FOLDER: whether a game that noted its quit saved the preferences that it held then, and, if it also
+# noted the creature's place, that place, and the home as it held it if closing wrote the home, as closing its window
+# saves them
 closed_place() {
-  local quit scene x y z
+  local quit scene x y z held
+  held=$(quit_holding "$1" preferences)
+  if [ -n "$held" ] && [ "$held" != '{}' ] && ! jq -e --slurpfile after "$2/preferences.json" 'to_entries | all(.value == $after[0][.key])' \
+    <<<"$held" >/dev/null 2>&1; then
+    fail "$1: closing saved other preferences than the game held as it quit: $held against $(cat "$2/preferences.json")"
+    return 1
+  fi
   quit=$(grep -E '^[0-9.]+ quit in [^ ]+ at -?[0-9.]+ -?[0-9.]+ -?[0-9.]+$' "$work/$1.log" | tail -n 1)
   [ -n "$quit" ] || return 0
+  held=$(quit_holding "$1" home)
+  [ -n "$held" ] || { fail "$1: the quit noted no home that the game held"; return 1; }
+  if sed -n "\|^$quit\$|,\$p" "$work/$1.log" | grep -q '^write [0-9]*: HomeIslandData_saved\.json ' &&
+    ! cmp -s <(jq -S . <<<"$held") <(jq -S . "$2/HomeIslandData_saved.json" 2>&1); then
+    fail "$1: closing saved another home than the game held as it quit: $(diff <(jq -S . <<<"$held") \
+      <(jq -S . "$2/HomeIslandData_saved.json" 2>&1) | head -n 6 | tr '\n' ' ')"
+    return 1
+  fi
   read -r _ _ _ scene _ x y z <<<"$quit"
   jq -e --arg scene "$scene" --argjson x "$x" --argjson y "$y" --argjson z "$z" '
     def near(a; b): (a - b) as $d | ($d < 0.01 and $d > -0.01);

@@ -5,11 +5,13 @@
 #include "core/wallet/wallet.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/safe_file.h"
 #include "home/daily_bonus/daily_bonus_panel.h"
 #include "home/gifts/home_gift_box.h"
 #include "home/hatching/hatchbot9000.h"
 #include "play.h"
+#include "playtest/census.h"
 #include "playtest/journeys/village.h"
 #include "playtest/journeys/walking.h"
 
@@ -150,7 +152,19 @@ TEST(Gifts, OddBoxesOpenAndClose) {
   }
 }
 
-TEST(Gifts, NoKillDuringDeliveryOrOpeningLosesTheEgg) {
+TEST(Gifts, NoKillDuringDeliveryOrOpeningLosesTheEggOrLeavesItInTheBox) {
+  // Koala in one place alone, as the census finds it. The seeds hold none of the calendar's creatures, which it misses.
+  const auto census = [] {
+    Play([](Player&) {
+      std::string found;
+      try {
+        found = Census::Take(Folders::Persistent());
+      } catch (const PlayFailure& failure) {
+        found = failure.what();
+      }
+      EXPECT_THAT(found, testing::ContainsRegex("\nKoala: [^,\n]+\n"));
+    });
+  };
   const auto expectOneKoala = [](Player& player) {
     player.Wait(2);
     while (Box()) OpenGiftBox(player, Box());
@@ -167,6 +181,7 @@ TEST(Gifts, NoKillDuringDeliveryOrOpeningLosesTheEgg) {
       Scenes::Load("Home");
       player.Wait(2);
     });
+    census();
     Play(OnDay(16, "Home"), expectOneKoala);
   }
   for (const int writes : {1, 2}) {
@@ -177,8 +192,41 @@ TEST(Gifts, NoKillDuringDeliveryOrOpeningLosesTheEgg) {
       KillAfterWrites(writes);
       OpenGiftBox(player, Box());
     });
+    census();
     Play({.scene = "Home"}, expectOneKoala);
   }
+}
+
+TEST(Gifts, TwoBoxesOfOneIdAreEachOpenedOnce) {
+  // Panda on the Jungle's left rug and Koala on its right, as a file written by hand may number them.
+  WriteSave(CHARACTER_FILE, fmt::format("{{{}, {}}}", NO_CALENDAR, AT_THE_JUNGLE_QUAY));
+  WriteSave(HOME_FILE, R"({"visited": true, "giftsData": [
+      {"position": {"x": 58.3, "y": 0, "z": -29}, "boxData": {"eggSkinName": "Panda", "acc": "0"}, "id": 0,
+       "timestamp": "01/01/2026 10:00:00", "dur": 54},
+      {"position": {"x": 62.7, "y": 0, "z": -29}, "boxData": {"eggSkinName": "Koala", "acc": "0"}, "id": 0,
+       "timestamp": "01/01/2026 10:00:00", "dur": 54}]})");
+  const auto boxAt = [](float x) -> Ref<Object> {
+    for (const auto& box : Scenes::FindComponents<home::HomeGiftBox>()) {
+      if (std::abs(box->Owner().Position().x - x) < 0.5f) return Ref<Object>(box->Owner());
+    }
+    return nullptr;
+  };
+  Play({.scene = "Home"}, [&](Player& player) {
+    WaitUntilFree(player);
+    OpenGiftBox(player, boxAt(62.7f));
+    EXPECT_EQ(StatusOf("Koala"), WAITING_TO_HATCH);
+    WaitUntilFree(player);
+    Kill();
+  });
+  Play({.scene = "Home"}, [&](Player& player) {
+    WaitUntilFree(player);
+    ASSERT_EQ(GameData::GetHomeIslandBoxes().size(), 1u);
+    EXPECT_EQ(GameData::GetHomeIslandBoxes().front()->boxData->eggSkinName, "Panda");
+    OpenGiftBox(player, boxAt(58.3f));
+    EXPECT_NE(StatusOf("Panda"), NOT_YET_FOUND);
+    EXPECT_TRUE(GameData::GetHomeIslandBoxes().empty());
+    WaitUntilFree(player);
+  });
 }
 
 TEST(Gifts, AnAreasGiftAndTheFirstDiamondAreGivenOnce) {

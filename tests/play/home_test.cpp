@@ -3,10 +3,12 @@
 #include "core/saves/game_data.h"
 #include "core/wallet/wallet.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/json.h"
 #include "home/daily_bonus/daily_bonus_panel.h"
 #include "home/hatching/hatchbot9000.h"
 #include "play.h"
+#include "playtest/census.h"
 #include "playtest/journeys/feeding.h"
 #include "playtest/journeys/gifts.h"
 #include "playtest/journeys/village.h"
@@ -57,6 +59,17 @@ std::size_t RobotCount() { return Scenes::FindComponents<home::Hatchbot9000>().s
 
 void WaitForRobot(Player& player, const std::string& skin, HatchbotState state) {
   player.WaitUntil("the robot of " + skin, [&] { return RobotOf(skin) && RobotOf(skin)->State() == state; });
+}
+
+TEST(Home, AKillAsTheRobotTakesTheEggLeavesItInTheRobotAlone) {
+  SeedAfterTheTutorial();
+  Play(At(1, "10:00:00"), [](Player& player) {
+    KillOnceWritten(HOME_FILE, [] { return StatusOf("Tiger") == HATCHING; });
+    WaitForRobot(player, "Tiger", HatchbotState::Incubating);
+    player.Wait(1);
+    ADD_FAILURE() << "The robot takes the egg";
+  });
+  Play([](Player&) { EXPECT_THAT(Census::Take(Folders::Persistent()), testing::HasSubstr("Tiger: in a robot\n")); });
 }
 
 TEST(Home, OneSaveGoesFromTheFirstEggToTheSixthDayByFingerAndClockAlone) {

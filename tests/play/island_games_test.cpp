@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/saves/game_data.h"
 #include "core/saves/island/island_activity_data.h"
 #include "engine/scene/scenes.h"
 #include "minigames/jumper/jumper.h"
@@ -121,6 +122,22 @@ TEST_P(IslandGames, AfterAMonkeyInTheGameThereIsAWayBackToTheIsland) {
     Begin(player);
     MonkeyThenLeaveTheMinigame(player, 300);
     ExpectIslandBack(player);
+  });
+}
+
+TEST(IslandGifts, AKillAsTheBoxReachesTheBasketLeavesItBothCarriedAndFoundOnTheIsland) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    WaitUntilFree(player);
+    KillOnceWritten("CharacterData_saved.json", [] { return !core::GameData::GetCarryingItemsData()->boxes.empty(); });
+    BeginClimb(player, *FindObject("Main/Jumper")->GetComponent<minigames::Jumper>());
+    WinClimb(player);
+    player.Wait(30);
+    ADD_FAILURE() << "The climb's box reaches the basket";
+  });
+  Play({.scene = "Jungle"}, [](Player& player) {
+    WaitUntilFree(player);
+    ASSERT_EQ(core::GameData::GetCarryingItemsData()->boxes.size(), 1u);
+    EXPECT_EQ(core::GameData::GetIslandData(core::Island::Jungle)->foundGiftBoxes, std::vector<int>{0});
   });
 }
 

@@ -77,6 +77,21 @@ TEST(Rescue, AKillDuringTheEscapeKeepsTheEggAndPlainFightsFollow) {
   });
 }
 
+TEST(Rescue, AKillAsTheEggReachesTheBasketLeavesItBothCarriedAndRescued) {
+  Play({.scene = "Jungle"}, [](Player& player) {
+    WaitUntilFree(player);
+    KillOnceWritten(CHARACTER_FILE, [] { return static_cast<bool>(GameData::GetCarryingEggData("Zebra")); });
+    WinFight(player, Named<EggBailout>("Main/Rescue"));
+    player.Wait(10);
+    ADD_FAILURE() << "The rescued egg reaches the basket";
+  });
+  Play({.scene = "Jungle"}, [](Player& player) {
+    WaitUntilFree(player);
+    EXPECT_TRUE(GameData::GetCarryingEggData("Zebra"));
+    EXPECT_FALSE(FindObject("Main/Rescue/Raccoon")) << "The rescue waits again";
+  });
+}
+
 /// The three diamonds that watering pays fly to the bar together, and each is kept when the game is ended at once.
 TEST(Diamonds, ThoseEarnedTogetherOutliveTheGameBeingEnded) {
   Play({.scene = "Desert"}, [](Player& player) {

@@ -247,11 +247,9 @@ std::string Census::Take(const std::filesystem::path& dataFolder) {
         source != sources.end() ? source->second : Source{"in the first run", files.achievements.tutorialCompleted};
     // A calendar day whose creature is already held would give it a second time.
     if (!places.empty() && !from.isUsedUp && from.name.starts_with("on day")) twice.push_back(skin);
-    // An egg or a box left beside the house of its creature, by an end between two saves, gives nothing again: Home
-    // takes the egg out of the basket, and the box's creature is found already.
-    const auto isHoused = [](std::string_view place) { return place == "in a robot" || place.ends_with("its house"); };
-    const auto housed = std::ranges::count_if(places, isHoused);
-    if (housed > 1 || (housed == 0 && places.size() > 1)) heldTwice.push_back(skin);
+    // An egg or a box beside the house that holds its creature is held twice as well: the basket or the box gives it
+    // up in the step that houses the creature.
+    if (places.size() > 1) heldTwice.push_back(skin);
     if (places.empty() && !from.isUsedUp) places.push_back("still " + from.name);
     if (places.empty()) lost.push_back(skin);
     lines += fmt::format("{}: {}\n", skin, places.empty() ? "LOST" : fmt::format("{}", fmt::join(places, ", ")));

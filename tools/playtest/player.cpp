@@ -16,6 +16,8 @@
 #include "engine/runtime/window_host.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/json_mapping.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/safe_file.h"
 #include "platform/desktop_layer.h"
 #include "world/character/character.h"
@@ -130,7 +132,13 @@ void Player::Step() {
   FailOnException();
   Film();
   if (!Application::IsQuitRequested()) return;
-  Note("quit" + SavedPlace());
+  const std::string place = SavedPlace();
+  Note("quit" + place);
+  // Closing also saves the preferences as the game holds them, and the home with its babies when one is out. Nothing
+  // runs between this and the close, and a creature in a scene means that the records are loaded already, so noting
+  // the home reads no file.
+  if (!place.empty()) Note("quit holding home " + ToJson(core::GameData::GetHomeIslandData()));
+  Note("quit holding preferences " + Preferences::ToText());
   throw GameQuit();
 }
 

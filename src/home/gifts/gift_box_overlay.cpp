@@ -157,6 +157,9 @@ void GiftBoxOverlay::AwardDiamond(GiftAwardUI& award) {
 }
 
 void GiftBoxOverlay::AwardEgg(const std::string& skin) {
+  // The box gives up its egg in the write that houses the creature, as it gives up each diamond in the write that pays
+  // it: an end before the box is removed must not leave it holding a creature that is home already.
+  if (m_currentData) m_currentData->boxData->eggSkinName.clear();
   HomeCaretaker::Instance()->SpawnResident(skin);
   CountTaken();
 }

@@ -6,6 +6,7 @@
 #include "core/sound/sound_interface.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/collider.h"
+#include "engine/storage/journal.h"
 #include "home/babies/baby_wuffet.h"
 #include "home/hatching/hatch_bot9000_animations.h"
 #include "home/hatching/hatch_bot9000_egg.h"
@@ -171,8 +172,12 @@ void Hatchbot9000::CreateIncubatorEgg() {
 void Hatchbot9000::CollectEgg() {
   ChangeBotState(CollectingEgg, Bind(this, &Hatchbot9000::GoBackToDockStation));
   CreateIncubatorEgg();
-  OnTakingEgg.Raise();
-  Character::RemoveItemFromBag(core::GameData::GetCarryingEggData(m_currentResidentData->skin));
+  {
+    // The house takes the creature as the basket gives up its egg: an end between the two would leave it in both.
+    const Journal::Step together;
+    OnTakingEgg.Raise();
+    Character::RemoveItemFromBag(core::GameData::GetCarryingEggData(m_currentResidentData->skin));
+  }
   OnPickup.Raise();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/camera/camera_controller.h"
 #include "core/sound/sound_interface.h"
+#include "engine/storage/journal.h"
 #include "world/character/character.h"
 #include "world/eggs/island_egg.h"
 
@@ -46,6 +47,9 @@ Vec3 EggBailout::GetWaitPosition() const {
 
 void EggBailout::CollectEgg() {
   Character::Instance()->OnCharacterInPosition.Remove(this, &EggBailout::CollectEgg);
+  // The egg reaches the basket as the rescue is saved done: an end between the two would let it be rescued again,
+  // after its creature may have been housed.
+  const Journal::Step together;
   m_egg->AssignToCharacter();
   Complete();
 }

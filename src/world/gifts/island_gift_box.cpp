@@ -3,6 +3,7 @@
 #include "core/foundation/yielder.h"
 #include "core/saves/character/island_gift_data.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/storage/journal.h"
 #include "engine/tween/tween.h"
 #include "world/character/character.h"
 #include "world/gifts/gift_box_animations.h"
@@ -52,6 +53,8 @@ void IslandGiftBox::Collect() {
   Character::Instance()->LockMovementStrict<IslandGiftBox>();
   m_isCollected = true;
   ParticleEmitter::PlayOnce(m_collectParticles, {.position = Owner().Position()});
+  // The box reaches the basket as the island counts it found: an end between the two would let it be won again.
+  const Journal::Step together;
   Character::AddItemToBag(*this, Bind(this, &IslandGiftBox::AppearInBag));
   std::exchange(OnCollected, {}).Raise();
 }

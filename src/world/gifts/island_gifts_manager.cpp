@@ -72,7 +72,7 @@ void IslandGiftsManager::SpawnGift(int giftIndex) {
   box->InitializeToBeCollected(Bind(this, [this, giftIndex] { ConfirmCollection(giftIndex); }));
 }
 
-// The basket has saved the box by now, so a kill in between can only repeat a gift, never lose one.
+// The box is saving its collection in the same step as this.
 void IslandGiftsManager::ConfirmCollection(int giftIndex) {
   GameData::IncrementGiftBoxesFoundOnIsland(ThisIsland(), giftIndex);
   GameData::SaveIsland(ThisIsland());

@@ -1,3 +1,6 @@
+#include <climits>
+#include <set>
+
 #include "core/foundation/home_config.h"
 #include "core/saves/game_data.h"
 #include "core/saves/progress/achievements_tracker.h"
@@ -167,7 +170,7 @@ TEST(GiftBoxes, TheWaitIsShortenedTwice) {
   }
 }
 
-TEST(GiftBoxes, IdsFollowTheLastBox) {
+TEST(GiftBoxes, IdsFollowTheHighestBoxAndAreNeverShared) {
   const auto place = [] { return GameData::CreateHomeGiftBoxData(std::make_shared<IslandGiftData>(), {}); };
   place();
   GameData::RemoveHomeGiftBoxData(*place());
@@ -176,6 +179,20 @@ TEST(GiftBoxes, IdsFollowTheLastBox) {
   place();
   GameData::RemoveHomeGiftBoxData(*second);
   EXPECT_EQ(place()->id, 3);
+  // Boxes that a file lists out of order, and at the ends of the numbers.
+  std::set<int> ids = {0, 2, 3};
+  for (const std::vector<int>& listed : {std::vector<int>{7, 4}, {INT_MIN, INT_MAX}}) {
+    for (const int id : listed) {
+      const auto box = std::make_shared<HomeGiftBoxData>();
+      box->id = id;
+      GameData::SetHomeGiftBoxData(box);
+      ids.insert(id);
+    }
+    for (int added = 0; added < 3; ++added) {
+      const int id = place()->id;
+      EXPECT_TRUE(ids.insert(id).second) << id;
+    }
+  }
 }
 
 TEST(GiftBoxes, DamagedTextsDoNoHarm) {

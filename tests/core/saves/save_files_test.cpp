@@ -529,6 +529,16 @@ TEST(SaveFiles, WithoutAGoodCopyValuesOutOfRangeAreMendedAndTheRestKept) {
        R"("hatchDuration":0.0,"timestamp":"","feedTS":""}},{"name":"","houseID":3,"currentTier":0,"residentData":)"
        R"({"status":1,"skin":"JungleFlower","hatchDuration":0.0,"timestamp":"","feedTS":""}}],)"},
       {HOME_FILE, R"({"giftsData":[{"boxData":{"eggSkinName":"Panda","initIsland":-3},"id":2}]})", R"("initIsland":0)"},
+      // Boxes are removed by their id: a second box of one id would be removed in place of the first. Another box
+      // takes an id of its own, and the same box again is one.
+      {HOME_FILE,
+       R"({"giftsData":[{"boxData":{"eggSkinName":"Panda"},"id":2},{"boxData":{"eggSkinName":"Koala"},"id":2},)"
+       R"({"boxData":{"eggSkinName":"Panda"},"id":2},{"boxData":{"eggSkinName":"Zebra"},"id":3}]})",
+       R"("eggSkinName":"Panda","giftSkinName":"","acc":"","dressUpItems":[],"initIsland":0,"unlockDuration":0},)"
+       R"("id":2,"timestamp":"","dur":0},{"position":{"x":0.0,"y":0.0,"z":0.0},"boxData":{"eggSkinName":"Koala",)"
+       R"("giftSkinName":"","acc":"","dressUpItems":[],"initIsland":0,"unlockDuration":0},"id":4,"timestamp":"",)"
+       R"("dur":0},{"position":{"x":0.0,"y":0.0,"z":0.0},"boxData":{"eggSkinName":"Zebra","giftSkinName":"","acc":"",)"
+       R"("dressUpItems":[],"initIsland":0,"unlockDuration":0},"id":3,"timestamp":"","dur":0}],)"},
       {CHARACTER_FILE, R"({"dailyBonusData":{"upcomingIndex":-3}})", R"("upcomingIndex":-1,)"},
       {CHARACTER_FILE, R"({"dailyBonusData":{"upcomingIndex":2147483647,"allDailyBonusTaken":5}})",
        R"("upcomingIndex":6,"allDailyBonusTaken":1)"},

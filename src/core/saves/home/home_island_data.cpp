@@ -1,5 +1,7 @@
 #include "core/saves/home/home_island_data.h"
 
+#include <climits>
+
 #include "core/foundation/home_config.h"
 #include "engine/storage/json_mapping.h"
 
@@ -41,6 +43,24 @@ int HomeIslandData::MendValues() {
       (*house)->currentTier = std::max((*house)->currentTier, (*other)->currentTier);
       other = housesData.erase(other);
       ++mended;
+    }
+  }
+  // A box is opened and removed by its id, so a second box of one id would be removed in place of the first, which
+  // would then be lost while the opened one came back. A box that holds what one before it of its id holds is that
+  // box again; any other takes an id of its own.
+  for (auto box = giftsData.begin(); box != giftsData.end(); ++box) {
+    for (auto other = std::next(box); other != giftsData.end();) {
+      if ((*other)->id != (*box)->id) {
+        ++other;
+        continue;
+      }
+      ++mended;
+      if (ToJson(*(*other)->boxData) == ToJson(*(*box)->boxData)) {
+        other = giftsData.erase(other);
+      } else {
+        (*other)->id = NextGiftBoxId();
+        ++other;
+      }
     }
   }
   return mended;
@@ -86,11 +106,20 @@ std::shared_ptr<HomeGiftBoxData> HomeIslandData::CreateHomeGiftBoxData(std::shar
   int& wait = data->unlockDuration;
   wait = wait > LONGEST_GIFT_WAIT ? LONGEST_GIFT_WAIT : static_cast<int>(static_cast<float>(wait) * GIFT_WAIT_FACTOR);
 
-  const int id = giftsData.empty() ? 0 : giftsData.back()->id + 1;
-  const auto box = giftsData.emplace_back(std::make_shared<HomeGiftBoxData>(id, wait));
+  const auto box = giftsData.emplace_back(std::make_shared<HomeGiftBoxData>(NextGiftBoxId(), wait));
   box->position = position;
   box->boxData = std::move(data);
   return box;
+}
+
+int HomeIslandData::NextGiftBoxId() const {
+  // Past the highest, not the last: the boxes of a file written by other means may stand in any order.
+  int highest = -1;
+  for (const auto& box : giftsData) highest = std::max(highest, box->id);
+  if (highest < INT_MAX) return highest + 1;
+  int id = 0;
+  while (FindRecord(giftsData, &HomeGiftBoxData::id, id)) ++id;
+  return id;
 }
 
 void HomeIslandData::SetGiftBoxData(std::shared_ptr<HomeGiftBoxData> data) {

@@ -37,7 +37,7 @@ class HomeIslandData final : public ObjectDataBase<HomeIslandData> {
   void SetGiftBoxData(std::shared_ptr<HomeGiftBoxData> data);
   void RemoveGiftBoxData(const HomeGiftBoxData& data);
 
-  /// After a read: one record a house.
+  /// After a read: one record a house, and one box an id.
   int MendValues();
 
   /// The jungle has no such gift.
@@ -53,6 +53,8 @@ class HomeIslandData final : public ObjectDataBase<HomeIslandData> {
   using Flag = bool HomeIslandData::*;
 
   static Flag InitialGiftFlag(HomeType type);
+  /// One that no box has.
+  int NextGiftBoxId() const;
 
   bool m_initialDesertGiftCollected = false;
   bool m_initialIceGiftCollected = false;
