@@ -3,6 +3,7 @@
 #include "core/saves/island/island_activity_data.h"
 #include "core/saves/island/island_data.h"
 #include "core/wallet/wallet.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "minigames/matching/matchable.h"
 #include "play.h"
@@ -13,6 +14,7 @@
 #include "playtest/monkey.h"
 #include "presentation/buttons/animatable_button.h"
 #include "presentation/popups/popup_controller.h"
+#include "world/character/character.h"
 #include "world/rewards/gem.h"
 
 namespace playtest {
@@ -182,6 +184,42 @@ TEST(Matching, AfterAMonkeyInAGameTheCreatureStillWalks) {
     WalkTo(player, game.Owner().Position() - FORWARD * 12.0f);
   });
 }
+
+class MatchingOnEachScreen : public testing::TestWithParam<std::tuple<Game, std::pair<int, int>>> {};
+
+/// A game's row and the creature's place beside it fill a 16:9 screen across; a narrower or a wider one shows them all.
+TEST_P(MatchingOnEachScreen, ShowsTheCreatureAndTheWholeRow) {
+  const auto& [place, screen] = GetParam();
+  PlayOptions options{.scene = place.island};
+  std::tie(options.game.width, options.game.height) = screen;
+  Play(options, [&](Player& player) {
+    WaitUntilFree(player);
+    Matching& game = TheGame();
+    BeginActivity(player, game);
+    // Once the camera has closed in.
+    player.Wait(3);
+    std::vector<Ref<Object>> figures{world::Character::Instance()->Owner()};
+    for (const Ref<Matchable>& creature : game.Matchables()) figures.emplace_back(creature->Owner());
+    for (const Ref<Object>& figure : figures) {
+      const std::optional<Rect> rect = ScreenRectOf(*figure);
+      ASSERT_TRUE(rect) << figure->Path();
+      EXPECT_TRUE(rect->min.x >= 0 && rect->min.y >= 0 && rect->max.x <= Screen::Size().x &&
+                  rect->max.y <= Screen::Size().y)
+          << figure->Path() << " at " << rect->min.x << "," << rect->min.y << " to " << rect->max.x << ","
+          << rect->max.y;
+    }
+  });
+}
+
+/// "Jungle_1280x720".
+std::string PlaceOnScreenName(const testing::TestParamInfo<MatchingOnEachScreen::ParamType>& info) {
+  const auto& [place, screen] = info.param;
+  return std::string(place.island) + "_" + std::to_string(screen.first) + "x" + std::to_string(screen.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, MatchingOnEachScreen,
+                         testing::Combine(testing::Values(JUNGLE, DESERT, ICE, FAIRYTALE), EACH_SCREEN),
+                         PlaceOnScreenName);
 
 }  // namespace
 }  // namespace playtest

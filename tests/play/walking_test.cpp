@@ -2,13 +2,18 @@
 
 #include "core/wallet/wallet.h"
 #include "engine/base/random.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/ground/scatter.h"
 #include "engine/render/outline.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scenes.h"
 #include "platform/platform_settings.h"
 #include "play.h"
 #include "playtest/sight.h"
+#include "world/activities/activity.h"
+#include "world/areas/active_area_v2.h"
 #include "world/character/character.h"
 #include "world/character/open_place.h"
 #include "world/flattened.h"
@@ -164,6 +169,59 @@ TEST(Walking, TheCreatureCloseBehindATreeIsDrawnOverIt) {
     });
   }
 }
+
+/// Whether the spot lies in or beside the ring of a task, which would begin it and hold the creature there.
+bool IsByATask(Vec3 spot) {
+  constexpr float MARGIN = 1.5f;
+  return std::ranges::any_of(Scenes::FindComponents<world::Activity>(), [&](const Ref<world::Activity>& task) {
+    const Ref<world::ActiveAreaV2> area = task->Area();
+    const Ref<SphereCollider> ring = area ? area->GetComponent<SphereCollider>() : nullptr;
+    return ring && area->Owner().IsActive() &&
+           glm::distance(Flattened(area->Owner().Position()), spot) <
+               ring->Radius() * area->Owner().WorldScale().x + MARGIN;
+  });
+}
+
+constexpr float CREATURE_HEIGHT = 2.8f;
+
+class AmongTheGroves : public testing::TestWithParam<const char*> {};
+
+/// A grove's palms, cacti and great leaves stand far taller than what stops the creature, and so may the landmarks
+/// and props beside them: on a 4:3 screen, walked close behind and beside every grove with a picture taller than
+/// the creature, the creature is never hidden.
+TEST_P(AmongTheGroves, TheCreatureCloseBehindOrBesideOneIsNeverHidden) {
+  Play({.game = {.width = 1024, .height = 768}, .scene = GetParam()}, [](Player& player) {
+    WaitUntilFree(player);
+    const Vec3 sight = Camera::Main()->Owner().Forward();
+    const Vec3 away = glm::normalize(Vec3(sight.x, 0, sight.z));
+    const Vec3 across = glm::cross(away, Vec3(0, 1, 0));
+    // A grove is a patch of ground that something solid stands on, with pictures on its children.
+    std::vector<Ref<Object>> groves;
+    for (const Ref<Sprite>& picture : Scenes::FindComponents<Sprite>()) {
+      const Ref<Object> grove = picture->Owner().Parent();
+      if (!grove || !grove->GetComponent<Outline>() || !grove->GetComponent<SphereCollider>()) continue;
+      if (picture->WorldBounds().Size().y < CREATURE_HEIGHT) continue;
+      if (std::ranges::find(groves, grove) == groves.end()) groves.push_back(grove);
+    }
+    int tried = 0;
+    for (const Ref<Object>& grove : groves) {
+      for (const Vec3 offset : {away * 4.5f, away * 5.5f + across * 3.0f, away * 5.5f - across * 3.0f,
+                                away * 2.0f + across * 5.5f, away * 2.0f - across * 5.5f}) {
+        const Vec3 spot = Flattened(grove->Position()) + offset;
+        if (IsByATask(spot) || !CanReach(spot, 0.5f)) continue;
+        WalkTo(player, spot, {.within = 0.5f});
+        player.Wait(0.5f);
+        EXPECT_FALSE(world::OpenPlace::IsHidden(*Character::Instance()))
+            << "by " << grove->Path() << " at " << spot.x << ", " << spot.z;
+        ++tried;
+      }
+    }
+    EXPECT_GE(tried, 40);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(All, AmongTheGroves, testing::Values("Desert", "Jungle"),
+                         [](const auto& island) { return std::string(island.param); });
 
 TEST(Chest, OpensOnlyAfterAWholeVideoAndPaysSevenDiamondsThatAreKept) {
   using platform::VideoOutcome;

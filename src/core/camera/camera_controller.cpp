@@ -1,6 +1,7 @@
 #include "core/camera/camera_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/foundation/i_creature.h"
@@ -28,6 +29,8 @@ constexpr float HIGHEST_FOLLOWED = 0.8f;
 /// As high for a circle to keep in sight: low enough that a creature standing there keeps its head clear of the
 /// buttons and the diamond bar at the top of an island.
 constexpr float HIGHEST_FOLLOWED_FOR_CIRCLES = 0.65f;
+/// The shape of screen that close-ups are laid out for.
+constexpr float LAID_OUT_ASPECT = 16.0f / 9;
 
 }  // namespace
 
@@ -150,6 +153,23 @@ void CameraController::FocusOnTargets(const std::vector<Ref<Object>>& targets, f
                                       bool releaseOnClick, ZoomFactors zoomFactor, bool lockMovement) {
   m_focusTargets.insert(m_focusTargets.end(), targets.begin(), targets.end());
   FocusOnTarget(m_focusTargets.at(0), releaseOnClick, timeToFocusOnEachTarget, zoomFactor, lockMovement);
+}
+
+float CameraController::ZoomKeepingInSight(const Object& target, float zoom, const Bounds& box) const {
+  const float aspect = Screen::Aspect();
+  if (aspect <= 0 || aspect >= LAID_OUT_ASPECT || m_initFov <= 0) return zoom;
+  // The field of view is upright: across, a view shows the tangent of its half times the screen's shape on each side.
+  const float halfHeight = std::tan(glm::radians(m_initFov * zoom) / 2);
+  const float widest = halfHeight * LAID_OUT_ASPECT;
+  float across = halfHeight * aspect;
+  // Seen from where the focus will hold the camera.
+  const Vec3 eye = target.Position() + m_targetOffset;
+  const Quat toView = glm::inverse(Owner().Rotation());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 seen = toView * (box.min + box.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - eye);
+    across = seen.z > 0 ? std::max(across, std::abs(seen.x) / seen.z) : widest;
+  }
+  return glm::degrees(2 * std::atan(std::min(across, widest) / aspect)) / m_initFov;
 }
 
 void CameraController::FocusInstantly(Ref<Object> target, float fovMultiplier) {

@@ -43,6 +43,9 @@ class CameraController final : public Singleton<CameraController> {
     for (const Ref<T>& target : targets) objects.emplace_back(target->Owner());
     FocusOnTargets(objects, rest...);
   }
+  /// The zoom for a focus on the target that also shows the box whole across. Close-ups are laid out across a 16:9
+  /// screen, so only on a narrower one does it widen the view, and never past what 16:9 shows across.
+  float ZoomKeepingInSight(const Object& target, float zoom, const Bounds& box) const;
   /// A cut, with no glide.
   void FocusInstantly(Ref<Object> target, float fovMultiplier);
 

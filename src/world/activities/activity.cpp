@@ -3,6 +3,7 @@
 #include "core/camera/camera_controller.h"
 #include "core/saves/island/island_activity_data.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/physics/collider.h"
 #include "presentation/hints/hint.h"
 #include "presentation/hints/ui_hint.h"
 #include "world/areas/active_area_v2.h"
@@ -81,11 +82,18 @@ void Activity::PrepareToBegin() {
     return;
   }
   if (!m_camFocusTarget) m_camFocusTarget = Owner();
-  CameraController::Instance()->FocusOnTarget(m_camFocusTarget, false, ENDLESS, m_zoomFactor, false);
   Character& character = *Character::Instance();
+  const Vec3 place = m_rendezvous ? m_rendezvous->Position() : Owner().Position() - RIGHT * WAIT_DISTANCE;
+  // The creature at its place beside what it plays with stays in the view on a narrower screen too.
+  const Ref<Collider> body = character.GetComponent<Collider>();
+  Bounds figure = body ? body->WorldBounds() : Bounds::Around(character.Position(), Vec3(0));
+  figure = {figure.min + place - character.Position(), figure.max + place - character.Position()};
+  CameraController& camera = *CameraController::Instance();
+  const float zoom = camera.ZoomKeepingInSight(*m_camFocusTarget, m_zoomFactor, figure);
+  camera.FocusOnTarget(m_camFocusTarget, false, ENDLESS, zoom, false);
   m_hold.Take();
   character.OnCharacterInPosition.Add(this, &Activity::LedIn);
-  character.GoToPosition(m_rendezvous ? m_rendezvous->Position() : Owner().Position() - RIGHT * WAIT_DISTANCE);
+  character.GoToPosition(place);
   character.OnCharacterInPosition.Add(this, &Activity::Begin);
 }
 

@@ -14,8 +14,9 @@
 namespace world {
 namespace {
 
-/// Farther behind a picture than this, the creature shows above it.
-constexpr float REACH = 12;
+/// Farther behind a picture than this, the creature shows above it: a palm or a cactus the scatter strews 13 to 15
+/// in front still reaches over its middle.
+constexpr float REACH = 16;
 /// Half the creature's width, and its height: the box that a picture must overlap, seen from the camera, to cover it.
 constexpr float HALF_WIDTH = 1.2f;
 constexpr float HEIGHT = 2.8f;
