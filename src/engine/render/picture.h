@@ -50,8 +50,9 @@ class Picture {
   std::span<const Vec2> Outline() const;
   static constexpr std::size_t MAX_OUTLINE = 8;
   Vec2 UvAt(Vec2 position) const;
-  /// The lowest and the highest row of a picture that is an even gradient from one to the other, which is drawn
-  /// without its pixels; for a nine-slice picture, the colour of its middle, if it is one colour. None for any other.
+  /// The lowest and the highest row of a picture that is an even gradient from one to the other, or the rows at the
+  /// ends of each even stretch of one that changes evenly in stretches, which is drawn without its pixels; for a
+  /// nine-slice picture, the colour of its middle, if it is one colour. None for any other.
   std::span<const AtlasStop> Gradient() const;
   const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
 
