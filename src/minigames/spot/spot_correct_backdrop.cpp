@@ -11,10 +11,11 @@ namespace {
 
 /// Within this much of a unit two heights are one.
 constexpr float SAME_HEIGHT = 1e-4f;
-/// A dusk is drawn with the cloth from this strength up. Its stars then lie over the band, over the cloth, where they
-/// were drawn with the band over the cloth: at a strength s they differ by s (1 - s) of the band's share, under two
-/// steps of 255 at the sixtieth short of full strength where a fade stops.
-constexpr float FOLDED = 0.9f;
+/// A dusk is drawn with the cloth from this strength up: at full strength, or a sixtieth short of it, where a fade
+/// that darkens a floor again stops. Its stars then lie over the band over the cloth, where they were drawn over the
+/// cloth with the band; at a strength s the two differ by s (1 - s) of the star's share of the band's colour, under
+/// two steps of 255 from here up.
+constexpr float FOLDED = 0.98f;
 
 /// Four corners round an upright rectangle, bottom left first, coloured from its bottom to its top, and textured from
 /// the picture where one is given.
@@ -32,6 +33,12 @@ bool IsPlain(const Material& material) {
   return !material || ((!material->shader || material->shader == DEFAULT) && material->blend == Blend::Alpha &&
                        material->offset == Vec2(0));
 }
+
+/// An upright rectangle, or a height, moved by a placement that neither turns nor mirrors.
+Rect Placed(const Mat4& placement, const Rect& area) {
+  return {Vec2(placement * Vec4(area.min, 0, 1)), Vec2(placement * Vec4(area.max, 0, 1))};
+}
+float Placed(const Mat4& placement, float height) { return (placement * Vec4(0, height, 0, 1)).y; }
 
 Color StrengthOf(const Sprite& sprite) {
   return sprite.material ? sprite.color * sprite.material->color : sprite.color;
@@ -105,24 +112,21 @@ bool SpotCorrectBackdrop::CanFold(const Sprite& shade) const {
     return false;
   }
   const Rect cloth = m_cloth->picture.Trimmed();
-  const auto onCloth = [&](const Rect& area) {
-    return Rect{Vec2(toCloth * Vec4(area.min, 0, 1)), Vec2(toCloth * Vec4(area.max, 0, 1))};
-  };
-  const Rect band = onCloth(m_band.Trimmed()), whole = onCloth(shade.picture.Trimmed());
+  const Rect band = Placed(toCloth, m_band.Trimmed()), whole = Placed(toCloth, shade.picture.Trimmed());
   if (band.min.x > cloth.min.x || band.max.x < cloth.max.x || whole.min.y < cloth.min.y || whole.max.y > cloth.max.y ||
       band.min.y > whole.min.y || band.max.y < whole.max.y) {
     return false;
   }
   // Beyond the cloth's sides the whole picture is drawn, stars and all; a star across a side would be drawn twice.
   return std::ranges::none_of(m_stars, [&](const Picture& star) {
-    const Rect at = onCloth(star.Trimmed());
+    const Rect at = Placed(toCloth, star.Trimmed());
     return at.min.x < cloth.min.x ? at.max.x > cloth.min.x : at.min.x < cloth.max.x && at.max.x > cloth.max.x;
   });
 }
 
 Color SpotCorrectBackdrop::ColorAt(const Fold& fold, float height) const {
   const std::span<const AtlasStop> stops = m_band.Gradient();
-  const auto heightOf = [&](const AtlasStop& stop) { return (fold.toCloth * Vec4(0, stop.height, 0, 1)).y; };
+  const auto heightOf = [&](const AtlasStop& stop) { return Placed(fold.toCloth, stop.height); };
   // Below the lowest row and above the highest, its colour holds, as sampling holds a picture's edge.
   std::size_t above = 0;
   while (above < stops.size() && heightOf(stops[above]) < height) ++above;
@@ -138,10 +142,9 @@ Bounds SpotCorrectBackdrop::LocalBounds() const {
   Bounds bounds = m_cloth ? m_cloth->LocalBounds() : Bounds{};
   for (int i = 0; i < std::ssize(m_isFolded); ++i) {
     if (!m_isFolded[i]) continue;
-    const Mat4 toCloth = ToCloth(*ShadeOf(i), Camera::Main().Get());
-    const Rect band = ShadeOf(i)->picture.Trimmed();
-    bounds.min = glm::min(bounds.min, Vec3(toCloth * Vec4(band.min, 0, 1)));
-    bounds.max = glm::max(bounds.max, Vec3(toCloth * Vec4(band.max, 0, 1)));
+    const Rect whole = Placed(ToCloth(*ShadeOf(i), Camera::Main().Get()), ShadeOf(i)->picture.Trimmed());
+    bounds.min = glm::min(bounds.min, Vec3(whole.min, 0));
+    bounds.max = glm::max(bounds.max, Vec3(whole.max, 0));
   }
   return bounds;
 }
@@ -155,10 +158,7 @@ void SpotCorrectBackdrop::Draw(DrawList& list) const {
   for (int i = 0; i < std::ssize(m_isFolded); ++i) {
     if (m_isFolded[i]) folds.push_back({ShadeOf(i), ToCloth(*ShadeOf(i), camera)});
   }
-  const auto bandOf = [&](const Fold& fold) {
-    const Rect band = m_band.Trimmed();
-    return Rect{Vec2(fold.toCloth * Vec4(band.min, 0, 1)), Vec2(fold.toCloth * Vec4(band.max, 0, 1))};
-  };
+  const auto bandOf = [&](const Fold& fold) { return Placed(fold.toCloth, m_band.Trimmed()); };
 
   // The cloth in rows, cut wherever a band begins or ends or its colours bend, so that each row of a band changes
   // evenly from its bottom to its top as the band does.
@@ -166,7 +166,7 @@ void SpotCorrectBackdrop::Draw(DrawList& list) const {
   for (const Fold& fold : folds) {
     const Rect band = bandOf(fold);
     heights.insert(heights.end(), {band.min.y, band.max.y});
-    for (const AtlasStop& stop : m_band.Gradient()) heights.push_back((fold.toCloth * Vec4(0, stop.height, 0, 1)).y);
+    for (const AtlasStop& stop : m_band.Gradient()) heights.push_back(Placed(fold.toCloth, stop.height));
   }
   std::ranges::sort(heights);
   heights.erase(
@@ -201,8 +201,8 @@ void SpotCorrectBackdrop::Draw(DrawList& list) const {
     const Sprite& shade = *fold.shade;
     list.SetTransform(shade.DrawMatrix(camera));
     // Beyond the cloth's sides, over what lies there, the dusk's own picture, and on the cloth its stars.
-    const Mat4 fromCloth = glm::inverse(fold.toCloth);
-    const float left = (fromCloth * Vec4(cloth.min, 0, 1)).x, right = (fromCloth * Vec4(cloth.max, 0, 1)).x;
+    const Rect beneath = Placed(glm::inverse(fold.toCloth), cloth);
+    const float left = beneath.min.x, right = beneath.max.x;
     const Rect frame = shade.picture.Frame(), whole = shade.picture.Trimmed();
     const auto addSide = [&](float from, float to) {
       if (to <= from) return;

@@ -11,9 +11,9 @@ namespace minigames {
 
 /// Draws the stage's back cloth, the Sprite beside it on its object, with the dusk of each floor not yet in play laid
 /// over it in the same pass: a dusk drawn over the whole width of the cloth shades most of a screen a second time, so
-/// while one stands at (nearly) its full strength its band is drawn by its colours in the cloth's own pixels, its stars
-/// over them and its own picture beyond the cloth's sides, and its own sprite rests. A dusk that is fading in or out,
-/// or that does not span the cloth, draws itself. The cloth's Sprite only holds its picture.
+/// while one stands at its full strength, or a sixtieth short of it, its band is drawn by its colours in the cloth's
+/// own pixels, its stars over them and its own picture beyond the cloth's sides, and its own sprite rests. A dusk that
+/// is fading in or out, or that does not span the cloth, draws itself. The cloth's Sprite only holds its picture.
 class SpotCorrectBackdrop final : public Renderer {
  public:
   static void Describe(Fields<SpotCorrectBackdrop>& fields);
