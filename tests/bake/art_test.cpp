@@ -88,6 +88,26 @@ TEST(Painter, AFinishedDrawingIsPlacedWholeAndInItsOwnColours) {
   EXPECT_EQ(PixelAt(parts[0], 0, 0), RED);
 }
 
+TEST(Painter, APictureKeepsTheLongestRunOfRowsThatAreOpaqueFromSideToSide) {
+  // The board's rows from 10 to 30 cross the whole frame; a post beneath it does not, and a gap breaks a run.
+  constexpr std::string_view BOARD =
+      R"(<rect x="-5" y="10" width="20" height="20" fill="#f00" paint="flat" line="0"/>)";
+  constexpr std::string_view POST = R"(<rect x="2" y="30" width="3" height="5" fill="#00f" paint="flat" line="0"/>)";
+  constexpr std::string_view SHORT = R"(<rect x="-5" y="2" width="20" height="4" fill="#f00" paint="flat" line="0"/>)";
+  const std::vector<std::pair<std::string, glm::vec2>> cases{
+      {fmt::format("{}{}", BOARD, POST), {-30, -10}},
+      {fmt::format("{}{}{}", SHORT, BOARD, POST), {-30, -10}},
+      {std::string(POST), {0, 0}},
+      {R"(<rect x="-5" y="10" width="9" height="20" fill="#f00" paint="flat" line="0"/><rect x="5" y="10" width="10" height="20" fill="#f00" paint="flat" line="0"/>)",
+       {0, 0}},
+      {R"(<rect x="-5" y="10" width="20" height="20" fill="#f00" opacity="0.99" paint="flat" line="0"/>)", {0, 0}}};
+  for (const auto& [inside, rows] : cases) {
+    const auto pictures = Paint({{"art/a.svg", fmt::format(R"(<svg viewBox="0 0 10 40">{}</svg>)", inside)}});
+    ASSERT_EQ(pictures.size(), 1U);
+    EXPECT_EQ(pictures[0].layout.opaqueRows, rows) << inside;
+  }
+}
+
 TEST(Painter, APictureOfEvenRowsKeepsTheColoursOfItsRowsAtTheEndsOfEachEvenStretch) {
   constexpr std::string_view BAND = R"(<rect x="-5" y="-5" width="20" height="50" paint="flat" line="0" )";
   const std::vector<std::pair<std::string, bool>> cases{

@@ -194,6 +194,17 @@ TEST(Spot, TheBackKeyOverTheLosePopupPausesNothing) {
   });
 }
 
+/// Where a picture is drawn on the screen: by its own renderer, or by the backdrop for a set piece under a dusk that
+/// the backdrop draws in its own pass.
+std::optional<Rect> DrawnRectOf(const Renderer& picture) {
+  if (picture.IsEnabled()) return ScreenRectOf(picture.Owner());
+  const Ref<minigames::SpotCorrectBackdrop> backdrop = Scenes::FindComponent<minigames::SpotCorrectBackdrop>();
+  if (!backdrop || !backdrop->DrawsPiece(picture)) return std::nullopt;
+  const Bounds bounds = picture.WorldBounds();
+  const Vec2 low = PixelOf(bounds.min), high = PixelOf(bounds.max);
+  return Rect{glm::min(low, high), glm::max(low, high)};
+}
+
 /// Whether anything stands on the floor where the child sees it, between the wings: a picture narrower than half the
 /// screen, such as a walker, whose foot is on the floor's board.
 bool IsAnythingStandingOn(const minigames::PlatformsDistributor& floors, int floor) {
@@ -204,7 +215,7 @@ bool IsAnythingStandingOn(const minigames::PlatformsDistributor& floors, int flo
   const float left = ScreenRectOf(*FindObject("Stage/WingLeft"))->max.x;
   const float right = ScreenRectOf(*FindObject("Stage/WingRight"))->min.x;
   return std::ranges::any_of(Scenes::FindComponents<Renderer>(), [&](const Ref<Renderer>& picture) {
-    const std::optional<Rect> rect = ScreenRectOf(picture->Owner());
+    const std::optional<Rect> rect = DrawnRectOf(*picture);
     return rect && IsShown(&picture->Owner()) && rect->Width() < Screen::Size().x / 2 && rect->max.y >= above &&
            rect->max.y <= below && rect->Center().x > std::max(left, 0.0f) &&
            rect->Center().x < std::min(right, Screen::Size().x);
@@ -236,7 +247,6 @@ TEST_P(SpotOnEachScreen, NoFloorStandsBareThroughTheFirstLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SpotOnEachScreen, EACH_SCREEN, ScreenName);
-
 
 /// While a floor's dusk stands near its full strength it is drawn in the backdrop's pass, which spares two fifths of a
 /// screen a frame, and looks as it did drawn over it; as a floor lights, its dusk fades over the backdrop as before.

@@ -64,6 +64,11 @@ struct AtlasPicture {
   /// colour, as far as sampling reaches, that colour twice, at no height: the middle is drawn with it. Empty for any
   /// other.
   std::vector<AtlasStop> gradient;
+  /// The longest run of rows that are each opaque from one side of the trimmed rectangle to the other: the bottom of
+  /// its lowest row and the top of its highest, in units; empty (not below the top) for a picture with no such row.
+  /// What lies under it there is hidden, apart from the pixel or two at its edges that sampling blends with the rows
+  /// beyond.
+  glm::vec2 opaqueRows{};
 
   glm::vec2 UvAt(glm::vec2 position) const {
     return uvMin + (position - trimMin) / (trimMax - trimMin) * (uvMax - uvMin);

@@ -51,6 +51,8 @@ void SpotCorrectBackdrop::Describe(Fields<SpotCorrectBackdrop>& fields) {
   fields.Required("shadows", &SpotCorrectBackdrop::m_shadows);
   fields.Required("band", &SpotCorrectBackdrop::m_band);
   fields.Optional("stars", &SpotCorrectBackdrop::m_stars);
+  fields.Optional("pieces", &SpotCorrectBackdrop::m_pieces);
+  fields.Optional("covers", &SpotCorrectBackdrop::m_covers);
 }
 
 void SpotCorrectBackdrop::Created() {
@@ -68,11 +70,19 @@ void SpotCorrectBackdrop::Disabled() {
   for (int i = 0; i < std::ssize(m_isFolded); ++i) {
     if (Sprite* shade = ShadeOf(i)) shade->SetEnabled(true);
   }
+  for (const Ref<Sprite>& piece : m_pieces) {
+    if (piece) piece->SetEnabled(true);
+  }
   m_isFolded.clear();
 }
 
 bool SpotCorrectBackdrop::IsFolded(int floorIndex) const {
   return floorIndex >= 0 && floorIndex < std::ssize(m_isFolded) && m_isFolded[floorIndex];
+}
+
+bool SpotCorrectBackdrop::DrawsPiece(const Renderer& piece) const {
+  return std::ranges::find(m_isFolded, true) != m_isFolded.end() &&
+         std::ranges::any_of(m_pieces, [&](const Ref<Sprite>& own) { return own.Get() == &piece; });
 }
 
 Sprite* SpotCorrectBackdrop::ShadeOf(int floorIndex) const {
@@ -91,6 +101,11 @@ void SpotCorrectBackdrop::LateUpdate() {
     m_isFolded[i] = CanFold(*shade);
     shade->SetEnabled(!m_isFolded[i]);
   }
+  // Under a folded dusk the cloth draws what stands on it, since the dusk is drawn with the cloth.
+  const bool isAnyFolded = std::ranges::find(m_isFolded, true) != m_isFolded.end();
+  for (const Ref<Sprite>& piece : m_pieces) {
+    if (piece) piece->SetEnabled(!isAnyFolded);
+  }
 }
 
 Mat4 SpotCorrectBackdrop::ToCloth(const Sprite& shade, const Camera* camera) const {
@@ -98,8 +113,11 @@ Mat4 SpotCorrectBackdrop::ToCloth(const Sprite& shade, const Camera* camera) con
 }
 
 bool SpotCorrectBackdrop::CanFold(const Sprite& shade) const {
-  if (!m_cloth || !m_cloth->picture || !IsPlain(m_cloth->material) || m_cloth->color != WHITE || m_cloth->flipX ||
-      m_cloth->flipY || m_cloth->size || m_cloth->sway != 0) {
+  const auto isPlainSprite = [](const Sprite& sprite) {
+    return IsPlain(sprite.material) && StrengthOf(sprite).a >= 1 && !sprite.size && sprite.sway == 0;
+  };
+  if (!m_cloth || !m_cloth->picture || !isPlainSprite(*m_cloth) || m_cloth->flipX || m_cloth->flipY ||
+      std::ranges::any_of(m_pieces, [&](const Ref<Sprite>& piece) { return piece && !isPlainSprite(*piece); })) {
     return false;
   }
   if (!shade.Owner().IsActive() || !shade.picture || !IsPlain(shade.material) || StrengthOf(shade).a < FOLDED ||
@@ -149,52 +167,111 @@ Bounds SpotCorrectBackdrop::LocalBounds() const {
   return bounds;
 }
 
-void SpotCorrectBackdrop::Draw(DrawList& list) const {
-  if (!m_cloth || !m_cloth->picture) return;
-  const Camera* camera = list.CurrentCamera();
-  const Picture& picture = m_cloth->picture;
-  const Rect cloth = picture.Trimmed();
-  std::vector<Fold> folds;
-  for (int i = 0; i < std::ssize(m_isFolded); ++i) {
-    if (m_isFolded[i]) folds.push_back({ShadeOf(i), ToCloth(*ShadeOf(i), camera)});
-  }
-  const auto bandOf = [&](const Fold& fold) { return Placed(fold.toCloth, m_band.Trimmed()); };
+Mat4 SpotCorrectBackdrop::PieceToCloth(const Sprite& piece, const Camera* camera) const {
+  return ToCloth(piece, camera) * glm::scale(Mat4(1), Vec3(piece.flipX ? -1 : 1, piece.flipY ? -1 : 1, 1));
+}
 
-  // The cloth in rows, cut wherever a band begins or ends or its colours bend, so that each row of a band changes
-  // evenly from its bottom to its top as the band does.
-  std::vector<float> heights{cloth.min.y, cloth.max.y};
+void SpotCorrectBackdrop::AddInRows(DrawList& list, const Picture& picture, const Mat4& onCloth, Color color,
+                                    const Material& material, const std::vector<Fold>& folds,
+                                    std::vector<Vertex>& over) const {
+  const Rect placed = Placed(onCloth, picture.Trimmed());
+  const Rect area{glm::min(placed.min, placed.max), glm::max(placed.min, placed.max)};
+  const Mat4 fromCloth = glm::inverse(onCloth);
+  const Picture* const textured = &picture;
+  const auto addQuad = [&](std::vector<Vertex>& quads, const Rect& row, Color bottom, Color top) {
+    const std::size_t first = quads.size();
+    AddQuad(quads, row, bottom, top, nullptr);
+    for (std::size_t i = first; i < quads.size(); ++i) {
+      quads[i].uv = textured->UvAt(Vec2(fromCloth * Vec4(quads[i].position, 1)));
+    }
+  };
+  // In rows, cut wherever a band begins or ends or its colours bend, so that each row of a band changes evenly from
+  // its bottom to its top as the band does.
+  std::vector<float> heights{area.min.y, area.max.y};
   for (const Fold& fold : folds) {
-    const Rect band = bandOf(fold);
+    const Rect band = Placed(fold.toCloth, m_band.Trimmed());
     heights.insert(heights.end(), {band.min.y, band.max.y});
     for (const AtlasStop& stop : m_band.Gradient()) heights.push_back(Placed(fold.toCloth, stop.height));
   }
+  const bool isCloth = &picture == &m_cloth->picture;
+  const std::vector<Rect> hidden = isCloth ? HiddenRows(list.CurrentCamera()) : std::vector<Rect>{};
+  for (const Rect& under : hidden) heights.insert(heights.end(), {under.min.y, under.max.y});
+  std::erase_if(heights, [&](float height) { return height < area.min.y || height > area.max.y; });
   std::ranges::sort(heights);
   heights.erase(
       std::unique(heights.begin(), heights.end(), [](float a, float b) { return std::abs(a - b) < SAME_HEIGHT; }),
       heights.end());
 
-  std::vector<Vertex> plain, tinted, over;
+  std::vector<Vertex> plain, tinted;
   for (std::size_t i = 0; i + 1 < heights.size(); ++i) {
     const float bottom = heights[i], top = heights[i + 1];
-    if (bottom < cloth.min.y - SAME_HEIGHT || top > cloth.max.y + SAME_HEIGHT) continue;
-    const Rect row{{cloth.min.x, bottom}, {cloth.max.x, top}};
+    const Rect row{{area.min.x, bottom}, {area.max.x, top}};
+    if (std::ranges::any_of(hidden, [&](const Rect& under) {
+          return under.min.y <= bottom + SAME_HEIGHT && top <= under.max.y + SAME_HEIGHT;
+        })) {
+      continue;
+    }
     bool isTinted = false;
     for (const Fold& fold : folds) {
-      const Rect band = bandOf(fold);
+      const Rect band = Placed(fold.toCloth, m_band.Trimmed());
       if (bottom < band.min.y - SAME_HEIGHT || top > band.max.y + SAME_HEIGHT) continue;
-      // Where two bands meet, the later one is laid over the first as it was drawn after it.
-      if (std::exchange(isTinted, true)) {
+      if (!std::exchange(isTinted, true)) {
+        addQuad(tinted, row, ColorAt(fold, bottom), ColorAt(fold, top));
+      } else if (isCloth) {
+        // Where two bands meet, the later one is laid over the first, across the cloth and all that stands on it.
         AddQuad(over, row, ColorAt(fold, bottom), ColorAt(fold, top), nullptr);
-      } else {
-        AddQuad(tinted, row, ColorAt(fold, bottom), ColorAt(fold, top), &picture);
       }
     }
-    if (!isTinted) AddQuad(plain, row, m_cloth->color, m_cloth->color, &picture);
+    if (!isTinted) addQuad(plain, row, color, color);
   }
   const Texture* texture = picture.GetTexture().get();
-  list.AddQuads(plain, {texture, &m_cloth->material});
-  // A band that is folded is never all too faint to show, which would leave its rows of the cloth out.
+  list.AddQuads(plain, {texture, &material});
+  // A band that is folded is never all too faint to show, which would leave its rows out.
   list.AddQuads(tinted, {texture, &m_under});
+}
+
+std::vector<Rect> SpotCorrectBackdrop::HiddenRows(const Camera* camera) const {
+  // Sampling blends a picture's rows with their neighbours, and at a smaller level with the neighbours' neighbours.
+  constexpr float BLENDED_ROWS = 4;
+  std::vector<Rect> hidden;
+  const Rect cloth = m_cloth->picture.Trimmed();
+  for (const Ref<Sprite>& cover : m_covers) {
+    if (!cover || !cover->IsActiveAndEnabled() || !cover->picture || !IsPlain(cover->material) ||
+        StrengthOf(*cover).a < 1 || cover->size || cover->sway != 0) {
+      continue;
+    }
+    const Vec2 rows = cover->picture.OpaqueRows();
+    const float blended = BLENDED_ROWS / cover->picture.PixelsPerUnit();
+    if (rows.y - rows.x <= 2 * blended) continue;
+    const Rect trimmed = cover->picture.Trimmed();
+    const Mat4 onCloth = PieceToCloth(*cover, camera);
+    if (std::abs(onCloth[0][1]) > SAME_HEIGHT || std::abs(onCloth[1][0]) > SAME_HEIGHT || onCloth[1][1] <= 0) continue;
+    const Rect placed = Placed(onCloth, {{trimmed.min.x, rows.x + blended}, {trimmed.max.x, rows.y - blended}});
+    if (std::min(placed.min.x, placed.max.x) <= cloth.min.x && std::max(placed.min.x, placed.max.x) >= cloth.max.x) {
+      hidden.push_back(placed);
+    }
+  }
+  return hidden;
+}
+
+void SpotCorrectBackdrop::Draw(DrawList& list) const {
+  if (!m_cloth || !m_cloth->picture) return;
+  const Camera* camera = list.CurrentCamera();
+  const Rect cloth = m_cloth->picture.Trimmed();
+  std::vector<Fold> folds;
+  for (int i = 0; i < std::ssize(m_isFolded); ++i) {
+    if (m_isFolded[i]) folds.push_back({ShadeOf(i), ToCloth(*ShadeOf(i), camera)});
+  }
+  std::vector<Vertex> over;
+  AddInRows(list, m_cloth->picture, Mat4(1), m_cloth->color, m_cloth->material, folds, over);
+  // What stands on the cloth under the dusks, each in the order in which it was drawn over the cloth.
+  if (!folds.empty()) {
+    for (const Ref<Sprite>& piece : m_pieces) {
+      if (piece && piece->picture && piece->Owner().IsActive()) {
+        AddInRows(list, piece->picture, PieceToCloth(*piece, camera), piece->color, piece->material, folds, over);
+      }
+    }
+  }
   list.AddQuads(over);
 
   for (const Fold& fold : folds) {

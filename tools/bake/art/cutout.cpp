@@ -98,6 +98,18 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> EvenRows(const Image& ima
   return std::pair(top, bottom);
 }
 
+std::optional<std::pair<int, int>> OpaqueRows(const Image& image) {
+  std::optional<std::pair<int, int>> longest;
+  for (int y = 0, first = 0; y <= image.height; ++y) {
+    bool isOpaque = y < image.height;
+    for (int x = 0; isOpaque && x < image.width; ++x) isOpaque = image.At(x, y) >> 24 == 0xff;
+    if (isOpaque) continue;
+    if (y > first && (!longest || y - first > longest->second - longest->first + 1)) longest = std::pair(first, y - 1);
+    first = y + 1;
+  }
+  return longest;
+}
+
 std::optional<std::vector<std::pair<int, std::uint32_t>>> EvenStretchesOfRows(const Image& image,
                                                                               std::size_t mostRows) {
   constexpr int STEP = 1;

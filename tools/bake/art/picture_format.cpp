@@ -88,6 +88,10 @@ PaintedPicture PictureFormat::Paint(const Figure& figure, const std::optional<st
   for (const Point& pixel : TightOutline(picture.image))
     layout.outline.insert(layout.outline.begin(), unitsAt(kept.min + pixel));
   const float halfRow = (layout.trimMax.y - layout.trimMin.y) / static_cast<float>(picture.image.height) / 2;
+  if (const auto opaque = m_repeats ? std::nullopt : OpaqueRows(picture.image)) {
+    layout.opaqueRows = {layout.trimMax.y - halfRow * static_cast<float>(2 * opaque->second + 2),
+                         layout.trimMax.y - halfRow * static_cast<float>(2 * opaque->first)};
+  }
   if (const auto rows = keepsFrame ? std::nullopt : EvenRows(picture.image)) {
     layout.gradient = {{layout.trimMin.y + halfRow, Straight(rows->second)},
                        {layout.trimMax.y - halfRow, Straight(rows->first)}};
