@@ -24,6 +24,7 @@
 #include "minigames/raft/spawn_point_distributor.h"
 #include "minigames/spot/platforms_distributor.h"
 #include "minigames/spot/spot_correct.h"
+#include "minigames/spot/spot_correct_backdrop.h"
 #include "minigames/spot/spot_correct_controller.h"
 #include "minigames/spot/spot_correct_diamond_award.h"
 #include "minigames/spot/spot_correct_house.h"
@@ -70,7 +71,7 @@ void InstallMinigames() {
   RegisterComponents<DressUpActivity, DressUpActivityTheme, DressUpMannequin, DressUpPopupButton>();
   RegisterComponents<SpotCorrect, SpotCorrectHouse, SpotCorrectController, SpotEnemy, SpotItems>();
   RegisterComponents<SpotCorrectDiamondAward, SpotCorrectLevelText, SpotCorrectTheme, PlatformsDistributor>();
-  RegisterComponents<SpotCorrectShadowController, SpotCorrectObjectSpawner>();
+  RegisterComponents<SpotCorrectShadowController, SpotCorrectObjectSpawner, SpotCorrectBackdrop>();
 
   presentation::UIButtonsController::MarkDressUpButton<DressUpPopupButton>();
 }

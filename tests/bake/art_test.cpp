@@ -88,7 +88,27 @@ TEST(Painter, AFinishedDrawingIsPlacedWholeAndInItsOwnColours) {
   EXPECT_EQ(PixelAt(parts[0], 0, 0), RED);
 }
 
-TEST(Painter, APictureOfEvenRowsKeepsItsLowestAndHighestRowsColours) {
+TEST(Painter, APictureKeepsTheLongestRunOfRowsThatAreOpaqueFromSideToSide) {
+  // The board's rows from 10 to 30 cross the whole frame; a post beneath it does not, and a gap breaks a run.
+  constexpr std::string_view BOARD =
+      R"(<rect x="-5" y="10" width="20" height="20" fill="#f00" paint="flat" line="0"/>)";
+  constexpr std::string_view POST = R"(<rect x="2" y="30" width="3" height="5" fill="#00f" paint="flat" line="0"/>)";
+  constexpr std::string_view SHORT = R"(<rect x="-5" y="2" width="20" height="4" fill="#f00" paint="flat" line="0"/>)";
+  const std::vector<std::pair<std::string, glm::vec2>> cases{
+      {fmt::format("{}{}", BOARD, POST), {-30, -10}},
+      {fmt::format("{}{}{}", SHORT, BOARD, POST), {-30, -10}},
+      {std::string(POST), {0, 0}},
+      {R"(<rect x="-5" y="10" width="9" height="20" fill="#f00" paint="flat" line="0"/><rect x="5" y="10" width="10" height="20" fill="#f00" paint="flat" line="0"/>)",
+       {0, 0}},
+      {R"(<rect x="-5" y="10" width="20" height="20" fill="#f00" opacity="0.99" paint="flat" line="0"/>)", {0, 0}}};
+  for (const auto& [inside, rows] : cases) {
+    const auto pictures = Paint({{"art/a.svg", fmt::format(R"(<svg viewBox="0 0 10 40">{}</svg>)", inside)}});
+    ASSERT_EQ(pictures.size(), 1U);
+    EXPECT_EQ(pictures[0].layout.opaqueRows, rows) << inside;
+  }
+}
+
+TEST(Painter, APictureOfEvenRowsKeepsTheColoursOfItsRowsAtTheEndsOfEachEvenStretch) {
   constexpr std::string_view BAND = R"(<rect x="-5" y="-5" width="20" height="50" paint="flat" line="0" )";
   const std::vector<std::pair<std::string, bool>> cases{
       {fmt::format(R"({}fill="#f00 #00f"/>)", BAND), true},
@@ -114,6 +134,39 @@ TEST(Painter, APictureOfEvenRowsKeepsItsLowestAndHighestRowsColours) {
     };
     EXPECT_LT(glm::distance(low.color, straight(image.At(0, image.height - 1))), 1e-5f);
     EXPECT_LT(glm::distance(high.color, straight(image.At(0, 0))), 1e-5f);
+  }
+
+  // A soft band whose rows fade in and out keeps a row at each bend, from the lowest up, and the rows between follow
+  // the lines between them to within a step. One that changes in more stretches than are kept keeps none.
+  for (
+      const auto& [band, isKept] : std::vector<std::pair<std::string, bool>>{
+          {R"(<rect x="-40" y="4" width="90" height="120" fill="#2f3aa8 #6a4cc8" blur="16" beyond="yes" opacity="0.5")",
+           true},
+          {R"(<rect x="-40" y="4" width="90" height="120" fill="#2f3aa8 #6a4cc8" blur="16" opacity="0.5")", false},
+          {R"(<rect x="-40" y="1" width="90" height="118" fill="#f00 #0f0 #00f #ff0 #0ff #f0f #fff #000 #f00 #0f0 #00f #ff0 #0ff #f0f #fff #000 #f00")",
+           false}}) {
+    const auto pictures =
+        Paint({{"art/a.svg", fmt::format(R"(<svg viewBox="0 0 10 120">{} paint="flat" line="0"/></svg>)", band)}});
+    ASSERT_EQ(pictures.size(), 1U);
+    const auto& [layout, image, repeats] = pictures[0];
+    if (!isKept) {
+      EXPECT_TRUE(layout.gradient.empty()) << band;
+      continue;
+    }
+    ASSERT_GT(layout.gradient.size(), 2U) << band;
+    EXPECT_FLOAT_EQ(layout.gradient.front().height, layout.trimMin.y + 0.5f);
+    EXPECT_FLOAT_EQ(layout.gradient.back().height, layout.trimMax.y - 0.5f);
+    for (int y = 0; y < image.height; ++y) {
+      const float height = layout.trimMax.y - 0.5f - static_cast<float>(y);
+      std::size_t above = 1;
+      while (layout.gradient[above].height < height) ++above;
+      const engine::AtlasStop &low = layout.gradient[above - 1], &high = layout.gradient[above];
+      const glm::vec4 straight = glm::mix(low.color, high.color, (height - low.height) / (high.height - low.height));
+      const glm::vec4 premultiplied(glm::vec3(straight) * straight.a, straight.a);
+      const std::uint32_t pixel = image.At(0, y);
+      const glm::vec4 seen = glm::vec4(pixel >> 16 & 0xff, pixel >> 8 & 0xff, pixel & 0xff, pixel >> 24) / 255.0f;
+      for (int channel = 0; channel < 4; ++channel) EXPECT_NEAR(seen[channel], premultiplied[channel], 2.5f / 255) << y;
+    }
   }
 
   // A nine-slice picture keeps the colour of its middle, if that is one colour as far as sampling reaches.

@@ -5,9 +5,13 @@
 #include "core/saves/game_data.h"
 #include "core/saves/island/island_activity_data.h"
 #include "core/wallet/wallet.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
+#include "engine/render/rendering.h"
+#include "engine/render/texture.h"
 #include "minigames/spot/platforms_distributor.h"
 #include "minigames/spot/spot_correct.h"
+#include "minigames/spot/spot_correct_backdrop.h"
 #include "minigames/spot/spot_correct_controller.h"
 #include "minigames/spot/spot_enemy.h"
 #include "play.h"
@@ -190,6 +194,17 @@ TEST(Spot, TheBackKeyOverTheLosePopupPausesNothing) {
   });
 }
 
+/// Where a picture is drawn on the screen: by its own renderer, or by the backdrop for a set piece under a dusk that
+/// the backdrop draws in its own pass.
+std::optional<Rect> DrawnRectOf(const Renderer& picture) {
+  if (picture.IsEnabled()) return ScreenRectOf(picture.Owner());
+  const Ref<minigames::SpotCorrectBackdrop> backdrop = Scenes::FindComponent<minigames::SpotCorrectBackdrop>();
+  if (!backdrop || !backdrop->DrawsPiece(picture)) return std::nullopt;
+  const Bounds bounds = picture.WorldBounds();
+  const Vec2 low = PixelOf(bounds.min), high = PixelOf(bounds.max);
+  return Rect{glm::min(low, high), glm::max(low, high)};
+}
+
 /// Whether anything stands on the floor where the child sees it, between the wings: a picture narrower than half the
 /// screen, such as a walker, whose foot is on the floor's board.
 bool IsAnythingStandingOn(const minigames::PlatformsDistributor& floors, int floor) {
@@ -200,7 +215,7 @@ bool IsAnythingStandingOn(const minigames::PlatformsDistributor& floors, int flo
   const float left = ScreenRectOf(*FindObject("Stage/WingLeft"))->max.x;
   const float right = ScreenRectOf(*FindObject("Stage/WingRight"))->min.x;
   return std::ranges::any_of(Scenes::FindComponents<Renderer>(), [&](const Ref<Renderer>& picture) {
-    const std::optional<Rect> rect = ScreenRectOf(picture->Owner());
+    const std::optional<Rect> rect = DrawnRectOf(*picture);
     return rect && IsShown(&picture->Owner()) && rect->Width() < Screen::Size().x / 2 && rect->max.y >= above &&
            rect->max.y <= below && rect->Center().x > std::max(left, 0.0f) &&
            rect->Center().x < std::min(right, Screen::Size().x);
@@ -232,6 +247,43 @@ TEST_P(SpotOnEachScreen, NoFloorStandsBareThroughTheFirstLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SpotOnEachScreen, EACH_SCREEN, ScreenName);
+
+/// While a floor's dusk stands near its full strength it is drawn in the backdrop's pass, which spares two fifths of a
+/// screen a frame, and looks as it did drawn over it; as a floor lights, its dusk fades over the backdrop as before.
+/// Shot each quarter of a second through the first floor's lighting and the curtain's opening, folded and then with
+/// the backdrop's renderer switched off, which draws the two layers as before.
+TEST(Spot, AStillDuskIsDrawnWithTheBackdropAndLooksAsOverIt) {
+  Play({.game = {.width = 640, .height = 360}, .scene = "Playhouse"}, [](Player& player) {
+    const Ref<minigames::SpotCorrectBackdrop> backdrop = Scenes::FindComponents<minigames::SpotCorrectBackdrop>().at(0);
+    bool wasFading = false;
+    for (int moment = 1; moment <= 16; ++moment) {
+      SCOPED_TRACE(moment);
+      player.Wait(0.25f);
+      EXPECT_TRUE(backdrop->IsFolded(1) && backdrop->IsFolded(2)) << "the two floors not yet in play";
+      wasFading = wasFading || !backdrop->IsFolded(0);
+      if (moment < 4) continue;
+      // Waiting draws nothing, and a page first drawn goes up at its smallest level, and finer in the frames after.
+      const auto shoot = [] {
+        for (int frame = 0; frame < Texture::MIP_LEVELS; ++frame) Rendering::DrawFrame();
+        return Rendering::Screenshot();
+      };
+      const Bitmap folded = shoot();
+      const double foldedScreens = Rendering::ScreensDrawn();
+      backdrop->SetEnabled(false);
+      const Bitmap layered = shoot();
+      EXPECT_LT(foldedScreens, Rendering::ScreensDrawn() - 0.35);
+      backdrop->SetEnabled(true);
+      int changed = 0, most = 0;
+      for (std::size_t i = 0; i < folded.Bytes().size(); ++i) {
+        const int step = std::abs(folded.Bytes()[i] - layered.Bytes()[i]);
+        changed += step > 2;
+        most = std::max(most, step);
+      }
+      EXPECT_LE(changed, 20) << "channels more than two steps apart; the most " << most;
+    }
+    EXPECT_TRUE(wasFading) << "the first floor's dusk fades as the game begins, drawn over the backdrop";
+  });
+}
 
 /// The gifts after the first, which the climb pays: the playhouse's, then the theatre's.
 TEST(Spot, EachIslandsPlayhousesPayTheirGifts) {

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view SIGNATURE = "atlas2\n";
+constexpr std::string_view SIGNATURE = "atlas3\n";
 constexpr int MAX_PAGE_SIZE = 4096;
 
 /// The index is the fields in this order, numbers as they lie in memory, each list after its length.
@@ -31,6 +31,7 @@ void Transfer(Stream& stream, AnyAtlas& atlas) {
                   picture.trimMax, picture.uvMin, picture.uvMax, picture.borders);
     for (auto& point : stream.List(picture.outline)) stream.Values(point);
     for (auto& stop : stream.List(picture.gradient)) stream.Values(stop.height, stop.color);
+    stream.Values(picture.opaqueRows);
   }
 }
 

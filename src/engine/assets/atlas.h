@@ -28,6 +28,9 @@ struct AtlasPage {
   std::string smallestPath;
 };
 
+/// The most rows that a picture drawn without its pixels keeps.
+inline constexpr std::size_t MOST_GRADIENT_STOPS = 16;
+
 /// A row of a picture and its colour (straight alpha), for a picture drawn without its pixels.
 struct AtlasStop {
   /// In units from the pivot, y up: the middle of the row.
@@ -55,11 +58,17 @@ struct AtlasPicture {
   /// A convex, counter-clockwise outline of 3 to 8 points round every visible pixel, inside the trimmed rectangle.
   std::vector<glm::vec2> outline;
   /// For a picture whose every row is of one colour, and whose rows change evenly from the lowest to the highest: those
-  /// two rows. Such a picture is drawn with the colours alone, which looks the same and costs far less; below
-  /// its lowest row and above its highest the texture's edge is repeated, as in sampling. For a nine-slice picture
-  /// whose middle is of one colour, as far as sampling reaches, that colour twice, at no height: the middle is drawn
-  /// with it. Empty for any other.
+  /// two rows; where they change evenly only in stretches, the rows at the ends of each, from the lowest up. Such a
+  /// picture is drawn with the colours alone, which looks the same and costs far less; below its lowest row and above
+  /// its highest the texture's edge is repeated, as in sampling. For a nine-slice picture whose middle is of one
+  /// colour, as far as sampling reaches, that colour twice, at no height: the middle is drawn with it. Empty for any
+  /// other.
   std::vector<AtlasStop> gradient;
+  /// The longest run of rows that are each opaque from one side of the trimmed rectangle to the other: the bottom of
+  /// its lowest row and the top of its highest, in units; empty (not below the top) for a picture with no such row.
+  /// What lies under it there is hidden, apart from the pixel or two at its edges that sampling blends with the rows
+  /// beyond.
+  glm::vec2 opaqueRows{};
 
   glm::vec2 UvAt(glm::vec2 position) const {
     return uvMin + (position - trimMin) / (trimMax - trimMin) * (uvMax - uvMin);

@@ -107,24 +107,29 @@ void DrawList::AddPicture(const Picture& picture, const Mat4& placement, Color t
 }
 
 void DrawList::AddGradient(const Picture& picture, const Mat4& placement, Color tint, const Material* material) {
-  // Sampling holds the lowest and the highest row's colours out to the edges, and blends between their middles.
-  const AtlasStop &low = picture.Gradient().front(), &high = picture.Gradient().back();
+  // Sampling holds the lowest and the highest row's colours out to the edges, and blends between the rows' middles.
+  const std::span<const AtlasStop> stops = picture.Gradient();
   const Rect trimmed = picture.Trimmed();
-  const std::array<std::pair<float, float>, 3> bands{
-      {{trimmed.min.y, low.height}, {low.height, high.height}, {high.height, trimmed.max.y}}};
-  const auto colorAt = [&](float height) {
-    const Vec4 color = glm::mix(low.color, high.color, InverseLerp(low.height, high.height, height));
-    return tint * Color{color.r, color.g, color.b, color.a};
+  const auto colorOf = [&](const AtlasStop& stop) {
+    return tint * Color{stop.color.r, stop.color.g, stop.color.b, stop.color.a};
   };
-  std::array<Vertex, 3 * QUAD_CORNERS> vertices;
+  std::array<Vertex, (MOST_GRADIENT_STOPS + 1) * QUAD_CORNERS> vertices;
   auto corner = vertices.begin();
-  for (const auto& [bottom, top] : bands) {
-    for (const Vec2 at : {Vec2(trimmed.min.x, bottom), Vec2(trimmed.min.x, top), Vec2(trimmed.max.x, top),
-                          Vec2(trimmed.max.x, bottom)}) {
-      *corner++ = {Vec3(placement * Vec4(at, 0, 1)), Vec2(0), colorAt(at.y)};
+  const auto addBand = [&](float bottom, Color low, float top, Color high) {
+    for (const auto& [y, color] : {std::pair(bottom, low), {top, high}}) {
+      *corner++ = {Vec3(placement * Vec4(trimmed.min.x, y, 0, 1)), Vec2(0), color};
     }
+    for (const auto& [y, color] : {std::pair(top, high), {bottom, low}}) {
+      *corner++ = {Vec3(placement * Vec4(trimmed.max.x, y, 0, 1)), Vec2(0), color};
+    }
+  };
+  const std::size_t count = std::min(stops.size(), MOST_GRADIENT_STOPS);
+  addBand(trimmed.min.y, colorOf(stops.front()), stops.front().height, colorOf(stops.front()));
+  for (std::size_t i = 1; i < count; ++i) {
+    addBand(stops[i - 1].height, colorOf(stops[i - 1]), stops[i].height, colorOf(stops[i]));
   }
-  AddQuads(vertices, {.material = material});
+  addBand(stops[count - 1].height, colorOf(stops[count - 1]), trimmed.max.y, colorOf(stops[count - 1]));
+  AddQuads(std::span(vertices.begin(), corner), {.material = material});
 }
 
 void DrawList::AddPicture(const Picture& picture, const Rect& target, const Rect& source, Color tint,

@@ -96,6 +96,8 @@ std::span<const Vec2> Picture::Outline() const { return Place().outline; }
 Vec2 Picture::UvAt(Vec2 position) const { return Place().UvAt(position); }
 std::span<const AtlasStop> Picture::Gradient() const { return Place().gradient; }
 
+Vec2 Picture::OpaqueRows() const { return Place().opaqueRows; }
+
 Vec2 Picture::Pivot() const {
   const Vec2 size = Size();
   return size.x > 0 && size.y > 0 ? -Frame().min / size : Vec2(0.5f);

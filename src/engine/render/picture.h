@@ -50,9 +50,13 @@ class Picture {
   std::span<const Vec2> Outline() const;
   static constexpr std::size_t MAX_OUTLINE = 8;
   Vec2 UvAt(Vec2 position) const;
-  /// The lowest and the highest row of a picture that is an even gradient from one to the other, which is drawn
-  /// without its pixels; for a nine-slice picture, the colour of its middle, if it is one colour. None for any other.
+  /// The lowest and the highest row of a picture that is an even gradient from one to the other, or the rows at the
+  /// ends of each even stretch of one that changes evenly in stretches, which is drawn without its pixels; for a
+  /// nine-slice picture, the colour of its middle, if it is one colour. None for any other.
   std::span<const AtlasStop> Gradient() const;
+  /// The bottom and the top of the longest run of rows that are opaque from side to side of the trimmed rectangle,
+  /// as the bake found them; empty (x not below y) for none.
+  Vec2 OpaqueRows() const;
   const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
 
   /// The same picture on a repeating texture of its own, whose coordinates 0 to 1 span the frame. Keep the result.

@@ -375,6 +375,16 @@ TEST_F(DrawingTest, AnEvenGradientAndAPlainMiddleAreDrawnByTheirColoursAsTheirPi
   EXPECT_GT(shot.Pixel(50, 98).r, shot.Pixel(50, 22).r + 0.2f) << "red towards the top";
   for (int y = 21; y < 100; y += 4) EXPECT_THAT(shot.Pixel(50, y), IsColor(shot.Pixel(150, y))) << y;
 
+  // A soft band, whose rows fade in and out, by its colours between the rows at each bend.
+  LoadFlatScene(R"(
+- {name: Colours, position: [-5, 0, 0], scale: [4, 4, 1], Sprite: {picture: samples/soft_dusk}}
+- {name: Pixels, position: [5, 0, 0], scale: [4, 4, 1], Sprite: {picture: samples/soft_dusk, material: {shader: Sprites/Default}}})");
+  ASSERT_GT(Get<Sprite>("Colours").picture.Gradient().size(), 2U);
+  for (int frame = 0; frame < Texture::MIP_LEVELS; ++frame) Rendering::DrawFrame();
+  const Bitmap band = Rendering::Screenshot();
+  EXPECT_GT(band.Pixel(50, 50).b, 0.2f);
+  for (int y = 8; y < 93; ++y) EXPECT_THAT(band.Pixel(50, y), IsColor(band.Pixel(150, y))) << y;
+
   // A nine-slice picture whose middle is of one colour, stretched well past its own size.
   const Picture panel = Picture::Find("ui_samples/panel");
   ASSERT_EQ(panel.Gradient().size(), 2U);

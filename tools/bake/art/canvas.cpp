@@ -1,5 +1,7 @@
 #include "bake/art/canvas.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace bake {
@@ -7,12 +9,17 @@ namespace {
 
 constexpr int CHANNELS = 4;
 
-/// Averages each of `count` values, `step` bytes apart, with its neighbours within `radius`.
-void BoxBlur(unsigned char* values, int count, std::ptrdiff_t step, int radius, std::vector<int>& sums) {
+/// Averages each of `count` values, `step` bytes apart, with its neighbours within `radius`: beyond an end, as zero,
+/// or where `goesOn` says so for that end, as the end's value again.
+void BoxBlur(unsigned char* values, int count, std::ptrdiff_t step, int radius, std::array<bool, 2> goesOn,
+             std::vector<int>& sums) {
   sums.assign(1, 0);
   for (int i = 0; i < count; ++i) sums.push_back(sums.back() + values[i * step]);
+  const int first = goesOn[0] ? values[0] : 0, last = goesOn[1] ? values[(count - 1) * step] : 0;
   for (int i = 0; i < count; ++i) {
-    const int sum = sums[std::min(i + radius + 1, count)] - sums[std::max(i - radius, 0)];
+    const int before = std::max(radius - i, 0), after = std::max(i + radius + 1 - count, 0);
+    const int sum =
+        sums[std::min(i + radius + 1, count)] - sums[std::max(i - radius, 0)] + before * first + after * last;
     values[i * step] = static_cast<unsigned char>((sum + radius) / (2 * radius + 1));
   }
 }
@@ -62,6 +69,7 @@ void Canvas::BeginLayer(const Box& box) {
   glm::dvec2 max(box.max);
   cairo_user_to_device(m_context, &min.x, &min.y);
   cairo_user_to_device(m_context, &max.x, &max.y);
+  m_layerBoxes.emplace_back(min, max);
   min = glm::floor(min) - 1.0;
   max = glm::ceil(max) + 1.0;
   cairo_matrix_t matrix;
@@ -76,7 +84,7 @@ void Canvas::BeginLayer(const Box& box) {
   cairo_set_operator(m_context, CAIRO_OPERATOR_OVER);
 }
 
-void Canvas::BlurLayer(float radius) {
+void Canvas::BlurLayer(float radius, bool isBeyond) {
   constexpr int PASSES = 3;
   glm::dvec2 reach(radius, 0);
   cairo_user_to_device_distance(m_context, &reach.x, &reach.y);
@@ -89,16 +97,23 @@ void Canvas::BlurLayer(float radius) {
   const int width = cairo_image_surface_get_width(layer);
   const int height = cairo_image_surface_get_height(layer);
   const std::ptrdiff_t stride = cairo_image_surface_get_stride(layer);
+  // The painter leaves twice the blur's radius round what it blurs.
+  cairo_surface_t* picture = cairo_get_target(m_context);
+  const int pictureWidth = cairo_image_surface_get_width(picture);
+  const double held = m_layerBoxes.back().first.x + 2 * reach.x, heldMax = m_layerBoxes.back().second.x - 2 * reach.x;
+  const std::array<bool, 2> goesOnSideways{isBeyond && held < 0, isBeyond && heldMax > pictureWidth};
+  const std::array<bool, 2> goesOnUpAndDown{false, false};
   std::vector<int> sums;
   for (int pass = 0; pass < PASSES; ++pass) {
     for (int i = 0; i < height * CHANNELS; ++i)
-      BoxBlur(bytes + i / CHANNELS * stride + i % CHANNELS, width, CHANNELS, boxRadius, sums);
-    for (int i = 0; i < width * CHANNELS; ++i) BoxBlur(bytes + i, height, stride, boxRadius, sums);
+      BoxBlur(bytes + i / CHANNELS * stride + i % CHANNELS, width, CHANNELS, boxRadius, goesOnSideways, sums);
+    for (int i = 0; i < width * CHANNELS; ++i) BoxBlur(bytes + i, height, stride, boxRadius, goesOnUpAndDown, sums);
   }
   cairo_surface_mark_dirty(layer);
 }
 
 void Canvas::EndLayer() {
+  m_layerBoxes.pop_back();
   cairo_pattern_t* layer = cairo_pop_group(m_context);
   cairo_restore(m_context);
   cairo_set_source(m_context, layer);

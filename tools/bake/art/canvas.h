@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <cairo.h>
 
 #include "bake/art/geometry.h"
@@ -26,13 +29,16 @@ class Canvas {
   void Fill(const Contours& area, float margin = 0);
   /// Starts a layer of its own that reaches no further than `box`.
   void BeginLayer(const Box& box);
-  /// Softens the current layer. `radius` is in drawing coordinates.
-  void BlurLayer(float radius);
+  /// Softens the current layer. `radius` is in drawing coordinates. With `isBeyond`, where the picture's left or right
+  /// edge cuts what the layer holds, that goes on beyond the edge and is softened so, rather than fading there.
+  void BlurLayer(float radius, bool isBeyond = false);
   /// Ends the layer, which becomes the source of paint.
   void EndLayer();
 
  private:
   cairo_t* m_context;
+  /// For each layer begun and not ended, its box on the picture, in pixels.
+  std::vector<std::pair<glm::dvec2, glm::dvec2>> m_layerBoxes;
 };
 
 }  // namespace bake

@@ -98,4 +98,54 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> EvenRows(const Image& ima
   return std::pair(top, bottom);
 }
 
+std::optional<std::pair<int, int>> OpaqueRows(const Image& image) {
+  std::optional<std::pair<int, int>> longest;
+  for (int y = 0, first = 0; y <= image.height; ++y) {
+    bool isOpaque = y < image.height;
+    for (int x = 0; isOpaque && x < image.width; ++x) isOpaque = image.At(x, y) >> 24 == 0xff;
+    if (isOpaque) continue;
+    if (y > first && (!longest || y - first > longest->second - longest->first + 1)) longest = std::pair(first, y - 1);
+    first = y + 1;
+  }
+  return longest;
+}
+
+std::optional<std::vector<std::pair<int, std::uint32_t>>> EvenStretchesOfRows(const Image& image,
+                                                                              std::size_t mostRows) {
+  constexpr int STEP = 1;
+  if (image.width == 0 || image.height < 2) return std::nullopt;
+  const auto channel = [](std::uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xff); };
+  std::vector<std::uint32_t> rows(image.height);
+  for (int y = 0; y < image.height; ++y) {
+    rows[y] = image.At(0, y);
+    for (int x = 1; x < image.width; ++x) {
+      for (const int shift : {0, 8, 16, 24}) {
+        if (std::abs(channel(image.At(x, y), shift) - channel(rows[y], shift)) > STEP) return std::nullopt;
+      }
+    }
+  }
+  if (std::ranges::all_of(rows, [](std::uint32_t row) { return row >> 24 == 0; })) return std::nullopt;
+  // Whether the rows between these two follow the line between their colours.
+  const auto isEven = [&](int from, int to) {
+    for (int y = from + 1; y < to; ++y) {
+      const float along = static_cast<float>(y - from) / static_cast<float>(to - from);
+      for (const int shift : {0, 8, 16, 24}) {
+        const float even = std::lerp(static_cast<float>(channel(rows[from], shift)),
+                                     static_cast<float>(channel(rows[to], shift)), along);
+        if (std::abs(static_cast<float>(channel(rows[y], shift)) - even) > STEP) return false;
+      }
+    }
+    return true;
+  };
+  std::vector<std::pair<int, std::uint32_t>> stops{{0, rows[0]}};
+  for (int from = 0; from + 1 < image.height;) {
+    int to = from + 1;
+    while (to + 1 < image.height && isEven(from, to + 1)) ++to;
+    stops.emplace_back(to, rows[to]);
+    if (stops.size() > mostRows) return std::nullopt;
+    from = to;
+  }
+  return stops;
+}
+
 }  // namespace bake

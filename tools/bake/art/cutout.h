@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "bake/art/geometry.h"
 #include "bake/art/image.h"
@@ -19,5 +20,12 @@ std::vector<Point> TightOutline(const Image& image);
 /// For a picture whose every row is of one colour, and whose rows change evenly from the top one to the bottom one,
 /// to within a step of each channel: those two rows' colours. None for any other.
 std::optional<std::pair<std::uint32_t, std::uint32_t>> EvenRows(const Image& image);
+/// The longest run of rows that are opaque from side to side, as the first and the last of them from the top; none
+/// where no row is.
+std::optional<std::pair<int, int>> OpaqueRows(const Image& image);
+/// For a picture whose every row is of one colour, and whose rows change evenly between a few of them, to within a
+/// step of each channel: those rows, from the top one to the bottom one, with their colours. None for any other, or
+/// where more than `mostRows` would be needed.
+std::optional<std::vector<std::pair<int, std::uint32_t>>> EvenStretchesOfRows(const Image& image, std::size_t mostRows);
 
 }  // namespace bake

@@ -11,7 +11,8 @@ namespace bake {
 namespace {
 
 constexpr std::string_view DRAWN =
-    "id fill stroke stroke-width paint line shade light fade at transform mirror twin repeat opacity blur rim part "
+    "id fill stroke stroke-width paint line shade light fade at transform mirror twin repeat opacity blur beyond rim "
+    "part "
     "hidden";
 constexpr std::string_view SHAPED = "smooth round puff tube grow";
 

@@ -34,6 +34,9 @@ struct Figure {
   bool hidden = false;
   float opacity = 1;
   float blur = 0;
+  /// Where the picture's frame cuts it at the left or right, it goes on beyond and is blurred so, rather than fading
+  /// at the frame.
+  bool isBlurredBeyond = false;
   Fade fade = Fade::None;
   float rimWidth = 0;
   Rgba rimColor{};

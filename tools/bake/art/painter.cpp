@@ -151,7 +151,7 @@ void Painter::PaintFigure(Canvas& canvas, const Figure& figure) const {
   }
 
   if (!needsLayer) return;
-  canvas.BlurLayer(figure.blur);
+  canvas.BlurLayer(figure.blur, figure.isBlurredBeyond);
   canvas.EndLayer();
   if (figure.fade == Fade::None) {
     cairo_paint_with_alpha(canvas, figure.opacity);

@@ -87,10 +87,21 @@ PaintedPicture PictureFormat::Paint(const Figure& figure, const std::optional<st
   layout.borders = m_borders / m_unit;
   for (const Point& pixel : TightOutline(picture.image))
     layout.outline.insert(layout.outline.begin(), unitsAt(kept.min + pixel));
+  const float halfRow = (layout.trimMax.y - layout.trimMin.y) / static_cast<float>(picture.image.height) / 2;
+  if (const auto opaque = m_repeats ? std::nullopt : OpaqueRows(picture.image)) {
+    layout.opaqueRows = {layout.trimMax.y - halfRow * static_cast<float>(2 * opaque->second + 2),
+                         layout.trimMax.y - halfRow * static_cast<float>(2 * opaque->first)};
+  }
   if (const auto rows = keepsFrame ? std::nullopt : EvenRows(picture.image)) {
-    const float halfRow = (layout.trimMax.y - layout.trimMin.y) / static_cast<float>(picture.image.height) / 2;
     layout.gradient = {{layout.trimMin.y + halfRow, Straight(rows->second)},
                        {layout.trimMax.y - halfRow, Straight(rows->first)}};
+  } else if (const auto stretches =
+                 keepsFrame ? std::nullopt : EvenStretchesOfRows(picture.image, engine::MOST_GRADIENT_STOPS)) {
+    // A soft band, say, whose rows fade in and out: a stop at each bend, from the lowest up.
+    for (auto stop = stretches->rbegin(); stop != stretches->rend(); ++stop) {
+      layout.gradient.push_back(
+          {layout.trimMax.y - halfRow * static_cast<float>(2 * stop->first + 1), Straight(stop->second)});
+    }
   } else if (m_borders != glm::vec4(0) && !m_repeats) {
     // The middle of a nine-slice picture, with the pixel all round it that sampling reaches.
     const Point perUnit = size / window.Size();

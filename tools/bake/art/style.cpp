@@ -81,6 +81,7 @@ void ReadEffects(const Element& element, const Palette& palette, float scale, Fi
   figure.hidden = element.Flag("hidden");
   figure.opacity = element.Amount("opacity", isShadow ? SHADOW_OPACITY : element.tag == "glint" ? GLINT_OPACITY : 1);
   figure.blur = scale * element.Amount("blur", isShadow ? element.Amount("ry") * SHADOW_BLUR_PER_RADIUS : 0);
+  figure.isBlurredBeyond = element.Flag("beyond");
   if (const Attribute* fade = element.Find("fade")) figure.fade = ReadFade(*fade);
   if (const Attribute* rim = element.Find("rim")) {
     rim->Parse([&](std::string_view text) {
