@@ -17,14 +17,13 @@ constexpr float SAME_HEIGHT = 1e-4f;
 /// two steps of 255 from here up.
 constexpr float FOLDED = 0.98f;
 
-/// Four corners round an upright rectangle, bottom left first, coloured from its bottom to its top, and textured from
-/// the picture where one is given.
-void AddQuad(std::vector<Vertex>& quads, const Rect& area, Color bottom, Color top, const Picture* picture) {
+/// Four corners round an upright rectangle, bottom left first, coloured from its bottom to its top.
+void AddQuad(std::vector<Vertex>& quads, const Rect& area, Color bottom, Color top) {
   for (const auto& [corner, color] : {std::pair(area.min, bottom),
                                       {Vec2(area.min.x, area.max.y), top},
                                       {area.max, top},
                                       {Vec2(area.max.x, area.min.y), bottom}}) {
-    quads.push_back({Vec3(corner, 0), picture ? picture->UvAt(corner) : Vec2(0), color});
+    quads.push_back({Vec3(corner, 0), Vec2(0), color});
   }
 }
 
@@ -177,12 +176,11 @@ void SpotCorrectBackdrop::AddInRows(DrawList& list, const Picture& picture, cons
   const Rect placed = Placed(onCloth, picture.Trimmed());
   const Rect area{glm::min(placed.min, placed.max), glm::max(placed.min, placed.max)};
   const Mat4 fromCloth = glm::inverse(onCloth);
-  const Picture* const textured = &picture;
   const auto addQuad = [&](std::vector<Vertex>& quads, const Rect& row, Color bottom, Color top) {
     const std::size_t first = quads.size();
-    AddQuad(quads, row, bottom, top, nullptr);
+    AddQuad(quads, row, bottom, top);
     for (std::size_t i = first; i < quads.size(); ++i) {
-      quads[i].uv = textured->UvAt(Vec2(fromCloth * Vec4(quads[i].position, 1)));
+      quads[i].uv = picture.UvAt(Vec2(fromCloth * Vec4(quads[i].position, 1)));
     }
   };
   // In rows, cut wherever a band begins or ends or its colours bend, so that each row of a band changes evenly from
@@ -219,7 +217,7 @@ void SpotCorrectBackdrop::AddInRows(DrawList& list, const Picture& picture, cons
         addQuad(tinted, row, ColorAt(fold, bottom), ColorAt(fold, top));
       } else if (isCloth) {
         // Where two bands meet, the later one is laid over the first, across the cloth and all that stands on it.
-        AddQuad(over, row, ColorAt(fold, bottom), ColorAt(fold, top), nullptr);
+        AddQuad(over, row, ColorAt(fold, bottom), ColorAt(fold, top));
       }
     }
     if (!isTinted) addQuad(plain, row, color, color);
