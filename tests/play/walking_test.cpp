@@ -2,6 +2,7 @@
 
 #include "core/wallet/wallet.h"
 #include "engine/base/random.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/ground/scatter.h"
@@ -17,6 +18,8 @@
 #include "world/character/character.h"
 #include "world/character/open_place.h"
 #include "world/flattened.h"
+#include "world/travel/entrances_controller.h"
+#include "world/travel/ship.h"
 
 namespace playtest {
 namespace {
@@ -222,6 +225,58 @@ TEST_P(AmongTheGroves, TheCreatureCloseBehindOrBesideOneIsNeverHidden) {
 
 INSTANTIATE_TEST_SUITE_P(All, AmongTheGroves, testing::Values("Desert", "Jungle"),
                          [](const auto& island) { return std::string(island.param); });
+
+/// Whether the point lies within something that the creature cannot pass.
+bool IsWithinSomethingSolid(Vec3 point) {
+  return std::ranges::any_of(Physics::OverlapSphere(point, 0), [&](const Ref<Collider>& collider) {
+    return world::ObstacleSlider::IsObstacle(*collider, Character::Instance()->Owner()) &&
+           collider->ClosestPoint(point) == point;
+  });
+}
+
+/// What stands where the creature was when the game closed may not have stood there then: a guard back at its post
+/// when the game comes back to a fight that the creature had won, a chest of another visit. The creature comes back
+/// inside it, and walks out and on to its jetty.
+TEST(Walking, ACreatureThatComesBackInsideAGuardOrAChestWalksOutToItsJetty) {
+  // The second fight of the jungle, won and offered again on the same visit.
+  constexpr auto JUNGLE_FIGHT = R"({"visitCount": 1, "islandZonesData": [{"zoneId": 1, "visitCount": 1,
+      "activitiesData": [{"identifier": "Jungle_Sub1_Rescue", "completed": true, "completedCount": 1},
+      {"identifier": "Jungle_Sub1_Fight", "completed": true, "completedCount": 2}]}]})";
+  const struct {
+    const char* scene;
+    Vec3 place;
+    const char* record;
+  } PLACES[] = {
+      // A unit from the Ferret's middle.
+      {"Jungle", {44, 0, 14}, JUNGLE_FIGHT},
+      // In the chest of that visit.
+      {"Jungle", {50.5f, 0, 42.3f}, JUNGLE_FIGHT},
+      // Beside the guard of each island's first rescue, on a first visit.
+      {"Jungle", {-2, 0, 16.5f}, nullptr},
+      {"Desert", {-4.5f, 0, 17}, nullptr},
+      {"Ice", {-3, 0, 19.5f}, nullptr},
+      {"Fairytale", {-2, 0, 17.5f}, nullptr},
+      // In the heap of rocks before the ice quarter, whose pictures hide it: it comes back beside them.
+      {"Home", {-11, 0, 27.5f}, R"({"visited": true})"},
+  };
+  for (const auto& [scene, place, record] : PLACES) {
+    SCOPED_TRACE(fmt::format("{} {}", scene, place));
+    const std::string island(scene);
+    const bool isHome = island == "Home";
+    ClearSaves();
+    WriteSave("CharacterData_saved.json",
+              fmt::format(R"({{"playerData": {{"lastScene": "{}", "lastSeenPosition": {{"x": {}, "y": 0, "z": {}}}}},
+                  "dailyBonusData": {{"upcomingIndex": -1, "allDailyBonusTaken": 1}}}})",
+                          scene, place.x, place.z));
+    if (record) WriteSave(isHome ? "HomeIslandData_saved.json" : island + "_IslandData_saved.json", record);
+    Play({.scene = island}, [&](Player& player) {
+      player.Step();
+      ASSERT_TRUE(IsWithinSomethingSolid(place));
+      const Ref<world::Ship> ship = world::EntrancesController::GetEntranceShipObject(isHome ? "Jungle" : "Home");
+      WalkTo(player, ship->exitPoint->Position(), {.within = 1.5f});
+    });
+  }
+}
 
 TEST(Chest, OpensOnlyAfterAWholeVideoAndPaysSevenDiamondsThatAreKept) {
   using platform::VideoOutcome;

@@ -175,6 +175,20 @@ TEST_F(Creature, APushCarriesItAsFarAsAWallAllows) {
   EXPECT_NEAR(creature->Position().x, -12.23f, 0.01f);
 }
 
+/// As a guard that is back at its post when a game comes back, with the creature saved where it stands.
+TEST_F(Creature, WalksOutOfWhatComesToStandOverItOnAnySide) {
+  for (const Vec3 target : {Vec3(-6, 0, 0), Vec3(8, 0, 0), Vec3(0, 0, 6)}) {
+    SCOPED_TRACE(fmt::format("to {}", target));
+    creature->Owner().SetPosition(Vec3(0));
+    Object& guard =
+        test::Spawn("{position: [1, 0, 0], CapsuleCollider: {radius: 1.7, height: 6, center: [0, 1.4, 0]}}");
+    TapGround(target);
+    ASSERT_TRUE(StepUntilIdle());
+    EXPECT_LT(glm::distance(creature->Position(), target), 0.01f);
+    guard.Destroy();
+  }
+}
+
 TEST_F(Creature, TheRigHasEveryMoodAndLetsGoOfABallOnEitherSide) {
   CharacterAnimations& animations = *creature->GetComponentInChildren<CharacterAnimations>();
   for (int mood = 1; mood < 17; ++mood) EXPECT_GT(animations.PlayDressUpAnimation(mood), 0);

@@ -39,8 +39,10 @@ Vec3 ObstacleSlider::KeepClear(const Object& walker, Vec3 from, Vec3 to) const {
   for (int nudge = 0; nudge < MAX_NUDGES; ++nudge) {
     const Overlap overlap = DeepestOverlap(walker, to);
     if (overlap.depth <= 0) return to;
-    // Out by another side than the one that it came from would be straight through a thin wall.
-    if (glm::dot(overlap.outward, from - to) < -(radius - overlap.depth)) return from;
+    // Out by another side than the one that it came from would be straight through a thin wall; but from within the
+    // thing itself, as where something came to stand over it, every side is a way out.
+    const bool isLeaving = overlap.obstacle->ClosestPoint(from) == from;
+    if (!isLeaving && glm::dot(overlap.outward, from - to) < -(radius - overlap.depth)) return from;
     to += overlap.outward * (overlap.depth + PADDING);
   }
   return DeepestOverlap(walker, to).depth <= DeepestOverlap(walker, from).depth ? to : from;
@@ -54,7 +56,7 @@ ObstacleSlider::Overlap ObstacleSlider::DeepestOverlap(const Object& walker, Vec
     // There is no way out of the sea beneath it, nor of something that it was put inside: it may simply walk on.
     const Vec3 outward = glm::length(Flattened(away)) > PADDING ? Normalized(Flattened(away)) : Vec3(0);
     const float depth = radius - glm::length(away);
-    if (outward != Vec3(0) && depth > deepest.depth) deepest = {depth, outward};
+    if (outward != Vec3(0) && depth > deepest.depth) deepest = {depth, outward, collider};
   }
   return deepest;
 }

@@ -31,6 +31,8 @@ class ObstacleSlider {
   struct Overlap {
     float depth = 0;
     Vec3 outward{0};
+    /// None where it overlaps nothing.
+    Ref<Collider> obstacle;
   };
 
   Vec3 Slide(const Object& walker, Vec3 from, Vec3 to);
