@@ -249,6 +249,54 @@ const auto EACH_ISLAND_ON_EACH_SCREEN = testing::Combine(
 
 INSTANTIATE_TEST_SUITE_P(All, ChestInSight, EACH_ISLAND_ON_EACH_SCREEN, IslandOnScreenName);
 
+class ChestAtRest : public testing::TestWithParam<std::tuple<std::string, std::pair<int, int>>> {};
+
+/// Whether the chest stands whole above the foot of the screen, or wholly out of sight: "" if so, else where it is.
+std::string ChestCut(const Object& chest) {
+  const std::optional<Rect> rect = ScreenRectOf(chest);
+  if (!rect) return "";
+  const Vec2 size = Screen::Size();
+  if (rect->max.x < 0 || rect->min.x > size.x || rect->max.y < 0 || rect->min.y > size.y) return "";
+  // The foot of the screen, where wrists rest, is the food bar's alone.
+  if (rect->min.x >= 0 && rect->max.x <= size.x && rect->min.y >= 0 && rect->max.y <= size.y * 0.85f) return "";
+  return std::to_string(int(rect->min.x)) + "-" + std::to_string(int(rect->max.x)) + " x " +
+         std::to_string(int(rect->min.y)) + "-" + std::to_string(int(rect->max.y));
+}
+
+/// Through the arrival, the main quarter's watering and its rescue, each moment the view rests in: the close-ups of
+/// the tasks near the shore come to rest with the chest in or out of sight, never across an edge.
+TEST_P(ChestAtRest, StandsWholeOrOutOfSightWhereverTheViewRestsNearTheShore) {
+  const auto& [island, screen] = GetParam();
+  PlayOptions options{.scene = island};
+  std::tie(options.game.width, options.game.height) = screen;
+  Play(options, [](Player& player) {
+    std::vector<std::string> cuts;
+    // The view rests when two points of the ground keep their pixels for a third of a second.
+    std::pair<Vec2, Vec2> seen{Vec2(-1), Vec2(-1)};
+    int stillFrames = 0;
+    player.OnStepped = [&](auto, double) {
+      const std::pair<Vec2, Vec2> now{PixelOf(Vec3(0)), PixelOf(Vec3(10, 0, 10))};
+      const bool isStill = glm::distance(now.first, seen.first) < 0.5f && glm::distance(now.second, seen.second) < 0.5f;
+      stillFrames = isStill ? stillFrames + 1 : 0;
+      seen = now;
+      const Ref<Object> chest = FindObject("@DiamondChest");
+      if (stillFrames < 20 || !chest || IsScreenCovered()) return;
+      if (const std::string cut = ChestCut(*chest); !cut.empty() && cuts.size() < 5) {
+        cuts.push_back(cut + " with the creature at " + std::to_string(CreaturePosition().x) + ", " +
+                       std::to_string(CreaturePosition().z));
+      }
+    };
+    WaitUntilFree(player);
+    DoWatering(player, Named<world::Activity>("Zones/Main/Flowers"));
+    RescueEgg(player, Named<EggBailout>("Zones/Main/Rescue"));
+    player.Wait(2);
+    player.OnStepped = nullptr;
+    EXPECT_THAT(cuts, testing::IsEmpty());
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ChestAtRest, EACH_ISLAND_ON_EACH_SCREEN, IslandOnScreenName);
+
 class RingInSight : public testing::TestWithParam<std::pair<int, int>> {};
 
 /// Walked to from beyond it, the ring of the Jungle's first watering shows whole, its hand and flowers with it, once
