@@ -128,11 +128,16 @@ bool SaveFile::ReadKept(const std::filesystem::path& path, const Reader& reader)
     return true;
   }
   const std::optional<std::filesystem::path> aside = KeepAside(path, bytes);
-  const std::string where = aside ? fmt::format("kept as {}", aside->filename().string()) : "could not be kept";
+  if (!aside) {
+    // The record's saves wait, as a failed write does, and try again to keep the file aside before each write.
+    Journal::HoldUntil(path, [path, bytes] { return KeepAside(path, bytes).has_value(); });
+  }
+  const std::string where =
+      aside ? fmt::format("kept as {}", aside->filename().string()) : "could not be kept, and is not written over";
   if (const std::optional<std::string> goodBytes = SafeFile::Read(good);
       goodBytes && reader(*goodBytes) == Reading::Well) {
     Log::Warning("{} did not read well ({}); its last good copy takes its place", path.filename().string(), where);
-    SafeFile::Write(path, *goodBytes);
+    if (aside) SafeFile::Write(path, *goodBytes);
     return true;
   }
   if (reading == Reading::Mended && reader(*bytes) == Reading::Mended) {

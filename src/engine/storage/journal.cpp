@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -40,6 +41,8 @@ std::set<fs::path> foldersWithJournal;
 /// A folder whose journal cannot be written holds every file back until then.
 double journalDueAt = 0;
 int journalFailures = 0;
+/// The files that may not be written until their condition holds.
+std::map<fs::path, std::function<bool()>> readiness;
 /// Reads come from any thread; one that takes up a folder may write.
 std::recursive_mutex guard;
 
@@ -190,6 +193,10 @@ void CommitFolder(const fs::path& folder) {
       continue;
     }
     try {
+      if (const auto ready = readiness.find(file->path); ready != readiness.end()) {
+        if (!ready->second()) throw std::runtime_error("what lies there may not be written over yet");
+        readiness.erase(ready);
+      }
       SafeFile::WriteOrThrow(file->path, file->bytes);
       if (file->failures > 0) Log::Info("Saved {} after all", file->path.string());
       file = held.erase(file);
@@ -229,6 +236,11 @@ bool Journal::Write(const std::filesystem::path& path, std::string bytes) {
   Hold(path, std::move(bytes));
   Commit();
   return Find(path) == held.end();
+}
+
+void Journal::HoldUntil(const std::filesystem::path& path, std::function<bool()> isReady) {
+  const std::scoped_lock lock(guard);
+  readiness[path] = std::move(isReady);
 }
 
 std::optional<std::string> Journal::Held(const std::filesystem::path& path) {

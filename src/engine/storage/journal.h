@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,10 @@ class Journal {
 
   /// Gives the file these bytes, at once or at the end of the open step. False while its bytes are held back.
   static bool Write(const std::filesystem::path& path, std::string bytes);
+
+  /// Writes to the file are held back, as a failed one is, until isReady gives true when a write is tried. For a file
+  /// that must not be written over yet.
+  static void HoldUntil(const std::filesystem::path& path, std::function<bool()> isReady);
 
   /// The bytes that the file is to have and does not have on disk yet, if any.
   static std::optional<std::string> Held(const std::filesystem::path& path);

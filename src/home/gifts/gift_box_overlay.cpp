@@ -28,7 +28,7 @@ using world::GiftBoxAnimations;
 
 namespace {
 
-constexpr int MAX_AWARDS = 3;
+constexpr int MAX_AWARDS = core::HomeGiftBoxData::MAX_AWARDS;
 constexpr int ONE_TIME_DIAMONDS = 3;
 constexpr float RESTING_SCALE = 0.6f;
 constexpr float OPENED_SCALE = 0.85f;

@@ -26,7 +26,7 @@ using namespace std::string_literals;
 using Files = std::map<std::string, std::string>;
 
 const std::string GIFT =
-    R"({"eggSkinName":"Panda","giftSkinName":"Ice","acc":"101","dressUpItems":[{"mixedCatIndex":0,"slotIndex":5,)"
+    R"({"eggSkinName":"","giftSkinName":"Ice","acc":"101","dressUpItems":[{"mixedCatIndex":0,"slotIndex":5,)"
     R"("itemIndexInSlot":2,"isNew":true}],"initIsland":2,"unlockDuration":54})";
 
 /// A game in progress, with every kind of nested record.
@@ -539,6 +539,14 @@ TEST(SaveFiles, WithoutAGoodCopyValuesOutOfRangeAreMendedAndTheRestKept) {
        R"("giftSkinName":"","acc":"","dressUpItems":[],"initIsland":0,"unlockDuration":0},"id":4,"timestamp":"",)"
        R"("dur":0},{"position":{"x":0.0,"y":0.0,"z":0.0},"boxData":{"eggSkinName":"Zebra","giftSkinName":"","acc":"",)"
        R"("dressUpItems":[],"initIsland":0,"unlockDuration":0},"id":3,"timestamp":"","dur":0}],)"},
+      // The diamonds and clothes are shown first and the box closes when its places are taken: the egg keeps one.
+      {HOME_FILE,
+       R"({"giftsData":[{"boxData":{"eggSkinName":"Panda","acc":"11","dressUpItems":[{"slotIndex":5}]},"id":2}]})",
+       R"("eggSkinName":"Panda","giftSkinName":"","acc":"10","dressUpItems":[],)"},
+      {HOME_FILE,
+       R"({"giftsData":[{"boxData":{"eggSkinName":"Panda","acc":"1","dressUpItems":[{"slotIndex":5},{"slotIndex":6},)"
+       R"({"slotIndex":7}]},"id":2}]})",
+       R"("acc":"1","dressUpItems":[{"mixedCatIndex":0,"slotIndex":5,"itemIndexInSlot":0,"isNew":false}],)"},
       {CHARACTER_FILE, R"({"dailyBonusData":{"upcomingIndex":-3}})", R"("upcomingIndex":-1,)"},
       {CHARACTER_FILE, R"({"dailyBonusData":{"upcomingIndex":2147483647,"allDailyBonusTaken":5}})",
        R"("upcomingIndex":6,"allDailyBonusTaken":1)"},
@@ -612,6 +620,42 @@ TEST(SaveFiles, WithoutAGoodCopyACalendarDayOutOfRangeFollowsTheCreaturesThatThe
     const int found = WEXITSTATUS(status);
     EXPECT_EQ(std::make_pair(found / 2 - 1, found % 2), std::make_pair(test.upcoming, test.takenAll))
         << test.calendar << " with " << test.housed;
+  }
+}
+
+TEST(SaveFiles, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOverUntilItIs) {
+  const std::filesystem::path path = Folders::Persistent() / HOME_FILE;
+  for (const bool hasGoodCopy : {true, false}) {
+    SCOPED_TRACE(hasGoodCopy);
+    RemoveAllSaves();
+    WriteSave(HOME_FILE, PLAYED.at(HOME_FILE));
+    if (hasGoodCopy) Reread<HomeIslandData>(HOME_FILE);
+    WriteSave(HOME_FILE, "{");
+    bool isRefused = true;
+    SafeFile::Watch([&](const std::filesystem::path& written, SafeFile::Step step) {
+      if (step == SafeFile::Step::Opened && isRefused &&
+          written.filename().string().find(SaveFile::DAMAGED_SUFFIX) != std::string::npos)
+        throw std::runtime_error("read-only");
+    });
+    HomeIslandData home;
+    home.InitializeData();
+    EXPECT_EQ(home.TryGetHouseData(1) != nullptr, hasGoodCopy);
+    home.visited = !home.visited;
+    home.SaveToFile();
+    home.SaveToFile();
+    // The game plays on with what it read; its saves wait in memory, as a failed write does.
+    EXPECT_EQ(ReadSave(HOME_FILE), "{");
+    EXPECT_TRUE(KeptAside(HOME_FILE).empty());
+    const std::optional<std::string> held = SafeFile::Read(path);
+    ASSERT_THAT(held, testing::Optional(testing::HasSubstr(home.visited ? R"("visited":true)" : R"("visited":false)")));
+
+    isRefused = false;
+    test::StepSeconds(60);
+    Journal::Retry();
+    SafeFile::Watch({});
+    ASSERT_EQ(KeptAside(HOME_FILE).size(), 1u);
+    EXPECT_EQ(ReadFile(KeptAside(HOME_FILE).front()), "{");
+    EXPECT_EQ(ReadSave(HOME_FILE), *held);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "core/saves/home/home_gift_box_data.h"
 
+#include <algorithm>
+
 #include "core/saves/saved_time.h"
 
 namespace core {
@@ -21,5 +23,17 @@ int HomeGiftBoxData::GetTimeRemaining() const {
 }
 
 void HomeGiftBoxData::ReduceWaitTime(int seconds) { timestamp = SavedTime::MovedBack(timestamp, seconds); }
+
+int HomeGiftBoxData::MendAwards() {
+  // The diamonds are shown first, clothes as diamonds too, and the box closes once every place has been taken: a box
+  // with more than the egg leaves room for would be removed with its creature still inside.
+  const int room = MAX_AWARDS - 1;
+  const int diamonds = boxData->DiamondsCount();
+  const int clothes = static_cast<int>(boxData->dressUpItems.size());
+  if (!boxData->GiveEgg() || diamonds + clothes <= room) return 0;
+  boxData->SetDiamondsCount(std::min(diamonds, room));
+  boxData->dressUpItems.resize(room - std::min(diamonds, room));
+  return 1;
+}
 
 }  // namespace core

@@ -11,6 +11,9 @@ namespace core {
 struct HomeGiftBoxData {
   static void Describe(Fields<HomeGiftBoxData>& fields);
 
+  /// The awards that an opened box shows at once; the box closes when they are taken.
+  static constexpr int MAX_AWARDS = 3;
+
   HomeGiftBoxData() = default;
   /// The wait begins now.
   HomeGiftBoxData(int boxId, int duration);
@@ -20,6 +23,8 @@ struct HomeGiftBoxData {
   /// The box is ready at 0 or less.
   int GetTimeRemaining() const;
   void ReduceWaitTime(int seconds);
+  /// Leaves a box that holds an egg only as many other awards as leave the egg a place to be shown in. 1 when it did.
+  int MendAwards();
 
   Vec3 position{0};
   std::shared_ptr<IslandGiftData> boxData = std::make_shared<IslandGiftData>();

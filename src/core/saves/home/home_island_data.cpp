@@ -63,6 +63,7 @@ int HomeIslandData::MendValues() {
       }
     }
   }
+  for (const auto& box : giftsData) mended += box->MendAwards();
   return mended;
 }
 
