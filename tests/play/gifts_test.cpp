@@ -133,18 +133,24 @@ TEST(Gifts, OddBoxesOpenAndClose) {
   const struct {
     const char* contents;
     int diamonds;
+    const char* egg = nullptr;
   } BOXES[] = {
       {R"("acc": "101")", 3},
       {R"("acc": "1", "dressUpItems": [{}])", 2},
       {R"("acc": "1", "eggSkinName": "Nobody")", 1},
       {R"("acc": "0")", 0},
+      // More awards beside an egg than the box has places: the egg keeps one.
+      {R"("acc": "11", "dressUpItems": [{}], "eggSkinName": "Koala")", 2, "Koala"},
   };
   for (const auto& box : BOXES) {
     SCOPED_TRACE(box.contents);
+    // Without the last row's good copy, which would take the place of a file that needs mending.
+    ClearSaves();
     SeedStandingBox(box.contents, "no date");
     Play({.scene = "Home"}, [&](Player& player) {
       OpenGiftBox(player, Box());
       EXPECT_EQ(Diamonds(), box.diamonds);
+      if (box.egg) EXPECT_EQ(StatusOf(box.egg), WAITING_TO_HATCH);
       EXPECT_TRUE(GameData::GetHomeIslandBoxes().empty());
       WaitUntilFree(player);
       Kill();
