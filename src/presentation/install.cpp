@@ -34,6 +34,7 @@
 #include "presentation/hud/currency_add_button.h"
 #include "presentation/hud/fade_texture.h"
 #include "presentation/hud/home_button.h"
+#include "presentation/hud/hud_bar.h"
 #include "presentation/hud/transition_canvas.h"
 #include "presentation/hud/transparent_overlay.h"
 #include "presentation/hud/ui.h"
@@ -64,7 +65,7 @@ namespace presentation {
 void InstallPresentation() {
   RegisterComponents<TweenAnimator, RigAnimationBase, RigAnimationBaseUI, SkeletonGraphicsCustom>();
   RegisterComponents<AnimatableButton, AnimatableObject, ScrollRectButton>();
-  RegisterComponents<UI, UIButtonsController, HomeButton, TransparentOverlay, TransitionCanvas, CanvasHelper>();
+  RegisterComponents<UI, UIButtonsController, HomeButton, TransparentOverlay, TransitionCanvas, CanvasHelper, HudBar>();
   RegisterComponents<Cheat, FadeTexture>();
   RegisterComponents<UIDiamondBar, UIKeysBar, UIDiamondAddBtn, UIKeyAddBtn>();
   RegisterComponents<Hint, UIHint, UIHintFinger>();

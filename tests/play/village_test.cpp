@@ -268,6 +268,31 @@ std::string CutSign() {
   return "";
 }
 
+/// The first price or countdown that shows under a bar or a button of the HUD, or none.
+std::string SignUnderTheHud() {
+  std::vector<Rect> hud;
+  for (const char* bar : {"DiamondBar", "KeyBar", "HomeButton", "BoardButton"}) {
+    const Ref<Object> shown = FindObject(bar);
+    if (const std::optional<Rect> rect = IsShown(shown) ? ScreenRectOf(*shown) : std::nullopt) hud.push_back(*rect);
+  }
+  for (const Ref<home::UIFoodItem>& food : Scenes::FindComponents<home::UIFoodItem>()) {
+    if (const std::optional<Rect> rect = IsShown(food->Owner()) ? ScreenRectOf(food->Owner()) : std::nullopt) {
+      hud.push_back(*rect);
+    }
+  }
+  const auto isUnder = [&](Ref<Object> sign) {
+    const std::optional<Rect> rect = IsShown(sign) ? ScreenRectOf(*sign) : std::nullopt;
+    return rect && std::ranges::any_of(hud, [&](const Rect& bar) { return rect->Overlaps(bar); });
+  };
+  for (const Ref<presentation::PriceTag>& tag : Scenes::FindComponents<presentation::PriceTag>()) {
+    if (isUnder(tag->Owner().FindChild("Face"))) return tag->Owner().Path();
+  }
+  for (const Ref<home::Hatchbot9000TimerDisplay>& timer : Scenes::FindComponents<home::Hatchbot9000TimerDisplay>()) {
+    if (isUnder(timer->Owner().FindChild("Plate"))) return timer->Owner().Path();
+  }
+  return "";
+}
+
 /// The first house or building site that stands up behind the food bar, into the screen, or none. The sliver of one
 /// that lies below the screen's edge, where the bar's feet stand, does not count.
 std::string HouseUnderTheBar() {
@@ -290,7 +315,7 @@ std::string HouseUnderTheBar() {
   return "";
 }
 
-TEST_P(OnEachScreenOfTheVillage, NoEdgeOfACloseUpCutsAPriceOrACountdownAndTheFoodBarCoversNoHouse) {
+TEST_P(OnEachScreenOfTheVillage, NoEdgeOfACloseUpOrBarCutsAPriceOrACountdownAndTheFoodBarCoversNoHouse) {
   // The first house built, one egg ready beside it, the next counting down, and every other plot for sale.
   SeedBasket({});
   WriteSave(HOME_FILE, R"({"visited": true, "housesData": [
@@ -302,11 +327,12 @@ TEST_P(OnEachScreenOfTheVillage, NoEdgeOfACloseUpCutsAPriceOrACountdownAndTheFoo
   PlayOptions options{.scene = "Home"};
   std::tie(options.game.width, options.game.height) = GetParam();
   Play(options, [](Player& player) {
-    std::string cut, covered;
+    std::string cut, under, covered;
     float closeFor = 0;
     player.OnStepped = [&](auto, double) {
       if (IsScreenCovered()) return;
       if (cut.empty()) cut = CutSign();
+      if (under.empty()) under = SignUnderTheHud();
       // Once a close-up has settled.
       closeFor = core::CameraController::Instance()->IsFocusingOnTarget() ? closeFor + Time::Delta() : 0;
       if (covered.empty() && closeFor > 1.5f) covered = HouseUnderTheBar();
@@ -314,7 +340,16 @@ TEST_P(OnEachScreenOfTheVillage, NoEdgeOfACloseUpCutsAPriceOrACountdownAndTheFoo
     WaitUntilFree(player);
     HatchEgg(player, "Zebra");
     FeedAndGrow(player, "Zebra");
+    // Walking towards the next robot from in front, so that it passes under the top bars.
+    const Vec3 robot = RobotOf("JungleFlower")->Owner().Position();
+    const Vec3 forward = Camera::Main()->Owner().Forward();
+    const Vec3 towards = Normalized(Vec3(forward.x, 0, forward.z));
+    for (const float before : {16.f, 12.f, 9.f, 6.f}) {
+      WalkTo(player, robot - towards * before, {.within = 1.5f});
+      player.Wait(1);
+    }
     EXPECT_EQ(cut, "");
+    EXPECT_EQ(under, "");
     EXPECT_EQ(covered, "");
   });
 }

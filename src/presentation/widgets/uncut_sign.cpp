@@ -5,12 +5,33 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "presentation/hud/hud_bar.h"
 
 namespace presentation {
 namespace {
 
-/// The share of the screen's height between a sign in view and the screen's edge.
+/// The share of the screen's height between a sign in view and the screen's edge or a bar of the HUD.
 constexpr float SCREEN_MARGIN = 0.01f;
+
+/// How far up a sign at `seen` must move to lie clear of the bars: down from under those in the screen's top half, up
+/// from over those in its bottom half. One pass per bar, so that a sign pushed from one bar under the next clears both.
+float ShiftOffTheBars(Rect seen, float margin) {
+  const std::vector<Rect> bars = HudBar::CoveredOnScreen();
+  const float middle = Screen::Size().y / 2;
+  float shift = 0;
+  for (std::size_t pass = 0; pass < bars.size(); ++pass) {
+    bool isClear = true;
+    for (const Rect& bar : bars) {
+      if (!seen.Overlaps({bar.min - margin, bar.max + margin})) continue;
+      const float by = bar.Center().y > middle ? bar.min.y - margin - seen.max.y : bar.max.y + margin - seen.min.y;
+      seen = {seen.min + Vec2(0, by), seen.max + Vec2(0, by)};
+      shift += by;
+      isClear = false;
+    }
+    if (isClear) break;
+  }
+  return shift;
+}
 
 }  // namespace
 
@@ -33,6 +54,7 @@ Vec2 UncutSignShift(const Camera& camera, const Renderer& picture, Vec3 belongsT
       if (high > screen[axis] - margin) shift[axis] = screen[axis] + margin - low;
     }
   }
+  if (isInView) shift.y += ShiftOffTheBars({seen->min + shift, seen->max + shift}, margin);
   return shift * camera.ViewSizeAt(point.z) / screen;
 }
 
