@@ -3,6 +3,7 @@
 #include "core/saves/save_file.h"
 #include "engine/storage/file.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/journal.h"
 #include "play.h"
 #include "playtest/census.h"
 #include "playtest/journeys/gifts.h"
@@ -99,6 +100,22 @@ TEST(DamagedSaves, ACreatureThatTwoRecordsHoldIsFoundOnceAndTheCensusSeesEveryOt
       ADD_FAILURE() << "The census took a creature held twice";
     } catch (const PlayFailure& failure) {
       EXPECT_THAT(failure.what(), HasSubstr("held twice Koala; houses named twice 5"));
+    }
+  });
+}
+
+// The game moves such a journal aside at the first read of its folder; one that is still there holds every step back.
+TEST(DamagedSaves, TheCensusFailsOnAJournalThatIsNoRegularFile) {
+  SeedHome();
+  Play([](Player& player) {
+    StartPlaying(player);
+    WaitUntilFree(player);
+    std::filesystem::create_directories(Folders::Persistent() / Journal::FILE_NAME / "in the way");
+    try {
+      Census::Take(Folders::Persistent());
+      ADD_FAILURE() << "The census took a journal that is a folder";
+    } catch (const PlayFailure& failure) {
+      EXPECT_THAT(failure.what(), HasSubstr("saves.journal (not a regular file)"));
     }
   });
 }

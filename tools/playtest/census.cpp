@@ -48,6 +48,8 @@ struct Files {
   bool isRated = false;
 
   explicit Files(const std::filesystem::path& folder) {
+    // Before the first read of the folder, which would move such a journal aside.
+    IsOther(folder / Journal::FILE_NAME);
     Read(folder / "CharacterData_saved.json", &character);
     Read(folder / "HomeIslandData_saved.json", &home);
     Read(folder / "AchievementData_saved.json", &achievements);
@@ -72,10 +74,15 @@ struct Files {
   bool IsThere(const std::filesystem::path& path) {
     if (Journal::Held(path)) return true;
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return false;
-    if (IsFile(path)) return true;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error)) && !IsOther(path);
+  }
+
+  /// Whether something that is not a regular file lies at the path, which is then unreadable.
+  bool IsOther(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)) || IsFile(path)) return false;
     unreadable.push_back(Name(path) + " (not a regular file)");
-    return false;
+    return true;
   }
 
   void CheckWallet(const std::filesystem::path& path) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/foundation/config.h"
 #include "core/saves/save_file.h"
@@ -43,13 +45,16 @@ class ObjectDataBase {
     SaveFile::Write(FilePath(fileNamePrefix), TypeOf<T>(), &target);
   }
 
-  /// A key that the file lacks keeps the value that a new Record has. A damaged file gives way to its good copy.
+  /// A key that the file lacks keeps the value that the blank record has. A damaged file gives way to its good copy,
+  /// and so does one whose record is not this file's by isOwn.
   template <class Record = T>
-  std::optional<Record> TryReadData(std::string_view fileNamePrefix = {}) {
+  std::optional<Record> TryReadData(std::string_view fileNamePrefix = {}, const Record& blank = Record(),
+                                    const std::type_identity_t<std::function<bool(const Record&)>>& isOwn = {}) {
     std::optional<Record> record;
     const auto reader = [&](const std::string& bytes) {
-      record.emplace();
-      return SaveFile::Map(bytes, TypeOf<Record>(), &*record);
+      record.emplace(blank);
+      const SaveFile::Reading reading = SaveFile::Map(bytes, TypeOf<Record>(), &*record);
+      return reading != SaveFile::Reading::Damaged && isOwn && !isOwn(*record) ? SaveFile::Reading::Damaged : reading;
     };
     if (!SaveFile::ReadKept(FilePath(fileNamePrefix), reader)) return std::nullopt;
     return record;

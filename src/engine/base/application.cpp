@@ -32,6 +32,10 @@ void Application::QuitOnSignals() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+  // A write past the file-size limit then fails as one to a full disk does, which the saves survive; the signal's
+  // default would end the game in the middle of a write.
+  action.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &action, nullptr);
 }
 
 bool Application::IsPaused() { return isInBackground; }

@@ -14,7 +14,8 @@ class Application {
   /// Asks the host to close the game after this frame, as closing its window does.
   static void Quit();
   static bool IsQuitRequested();
-  /// From now on SIGTERM, SIGINT and SIGHUP, as when the desktop session ends, ask to close as Quit does.
+  /// From now on SIGTERM, SIGINT and SIGHUP, as when the desktop session ends, ask to close as Quit does, and a write
+  /// past the file-size limit fails rather than ending the game.
   static void QuitOnSignals();
 
   static bool IsPaused();

@@ -108,6 +108,27 @@ void Hold(fs::path path, std::string bytes) {
 
 void Commit();
 
+/// Moves what lies in the journal's place, when it is not a regular file (a folder, a FIFO, a link to a device), to the
+/// name that a damaged journal is kept under, as no step could be written there for good. False while it stays.
+bool ClearPlace(const fs::path& journal) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(journal, error)) || IsFile(journal)) return true;
+  const fs::path aside = fs::path(journal).concat(DAMAGED_SUFFIX);
+  // One damaged journal is kept, as when one does not read: the newer takes the older's name.
+  if (fs::exists(fs::symlink_status(aside, error)) && !fs::is_directory(fs::symlink_status(aside, error)))
+    fs::remove(aside, error);
+  fs::rename(journal, aside, error);
+  if (error) {
+    if (journalFailures == 0)
+      Log::Error("The journal's place {} is not a regular file and cannot be moved aside: {}", journal.string(),
+                 error.message());
+    return false;
+  }
+  Log::Error("The journal's place {} was not a regular file, and is kept as {} for a person to look at",
+             journal.string(), aside.filename().string());
+  return true;
+}
+
 /// Takes up what a run before this one left: the step that a kill cut short, and the pending files of its writes.
 void ReadFolder(const fs::path& folder) {
   if (!readFolders.insert(folder).second) return;
@@ -116,7 +137,7 @@ void ReadFolder(const fs::path& folder) {
     if (IsLeftOver(entry.path())) fs::remove(entry.path(), ignored);
   }
   const fs::path journal = folder / Journal::FILE_NAME;
-  if (!IsFile(journal)) return;
+  if (!ClearPlace(journal) || !IsFile(journal)) return;
   foldersWithJournal.insert(folder);
   std::vector<HeldFile> files;
   const std::optional<std::string> text = SafeFile::Read(journal);
@@ -175,6 +196,9 @@ void CommitFolder(const fs::path& folder) {
   if (files.size() > 1 || foldersWithJournal.contains(folder)) {
     if (journalDueAt > now) return;
     try {
+      // Where the place cannot be cleared, the step waits whole: its files written one by one could leave an egg in
+      // both or in neither after a kill, and a folder that refuses this rename refuses those of every write too.
+      if (!ClearPlace(journal)) throw std::system_error(ENOTDIR, std::generic_category(), "Not a regular file");
       SafeFile::WriteOrThrow(journal, Encoded(files));
       foldersWithJournal.insert(folder);
       journalFailures = 0;

@@ -1,5 +1,6 @@
 #include "engine/storage/json.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -8,6 +9,9 @@
 
 namespace engine {
 namespace {
+
+/// The parser's error for a number that no double holds.
+constexpr int NUMBER_OVERFLOW = 406;
 
 /// Builds a value from the parser's events, refusing deep nesting before it costs anything.
 class Builder final : public nlohmann::json::json_sax_t {
@@ -34,6 +38,8 @@ class Builder final : public nlohmann::json::json_sax_t {
   }
 
   bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+    // A number past the largest double stops the parse, for Parse to read it as that largest.
+    if (error.id == NUMBER_OVERFLOW) return false;
     throw FormatError(error.what());
   }
 
@@ -91,6 +97,36 @@ std::string Quoted(const std::string& text) {
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+/// The text with each number that no double holds as the largest double of its sign, which no field holds either.
+std::string WithLargestForOverflows(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  bool isInText = false;
+  for (size_t at = 0; at < text.size();) {
+    const char c = text[at];
+    if (isInText || (c != '-' && !std::isdigit(static_cast<unsigned char>(c)))) {
+      if (isInText && c == '\\' && at + 1 < text.size()) result += text[at++];
+      if (c == '"') isInText = !isInText;
+      result += text[at++];
+      continue;
+    }
+    size_t end = at + 1;
+    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) ||
+                                 std::string_view("+-.eE").find(text[end]) != std::string_view::npos))
+      ++end;
+    const std::string_view number = text.substr(at, end - at);
+    double value = 0;
+    const size_t exponent = number.find_first_of("eE");
+    // Out of range too is a number too small, with a negative exponent, which the parser reads as 0.
+    const bool isOverflow =
+        std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range &&
+        (exponent == std::string_view::npos || number.substr(exponent + 1, 1) != "-");
+    result += isOverflow ? (number.starts_with('-') ? "-1.7976931348623157e308" : "1.7976931348623157e308") : number;
+    at = end;
+  }
+  return result;
+}
+
 }  // namespace
 
 Json::Json(float value) : Json(Widen(value)) {}
@@ -99,8 +135,10 @@ Json::Json(double value) : m_value(std::isfinite(value) ? value : 0.0) {}
 
 Json Json::Parse(std::string_view text) {
   Builder builder;
-  nlohmann::json::sax_parse(text, &builder);
-  return builder.TakeResult();
+  if (nlohmann::json::sax_parse(text, &builder)) return builder.TakeResult();
+  Builder again;
+  if (!nlohmann::json::sax_parse(WithLargestForOverflows(text), &again)) throw FormatError("a number is too large");
+  return again.TakeResult();
 }
 
 std::string Json::ToText() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -118,6 +120,41 @@ void ReadMap(const Type& type, void* map, const Json& json, int& mended) {
   }
 }
 
+/// What a read that counts no mending counts it in: such a read refuses a number that its field cannot hold.
+thread_local int uncounted = 0;
+
+/// The nearest whole number from least to most to a number from outside.
+std::int64_t Nearest(double number, std::int64_t least, std::int64_t most) {
+  if (number <= static_cast<double>(least)) return least;
+  if (number >= static_cast<double>(most)) return most;
+  return static_cast<std::int64_t>(std::trunc(number));
+}
+
+/// A number that is not whole, or past what any whole number holds, is a value out of range as one that a record's
+/// bounds refuse, rather than a broken file: it becomes the nearest whole number.
+std::int64_t WholeNumber(const Json& json, int& mended) {
+  try {
+    return json.AsInteger();
+  } catch (const FormatError&) {
+    if (!json.IsNumber() || &mended == &uncounted) throw;
+  }
+  ++mended;
+  return Nearest(json.AsNumber(), INT64_MIN, INT64_MAX);
+}
+
+/// So is a whole number that its field cannot hold: it becomes the nearest that the field holds, for the record's
+/// bounds to mend further.
+void ReadInteger(const Type& type, void* value, const Json& json, int& mended) {
+  const std::int64_t number = WholeNumber(json, mended);
+  if (type.setInteger(value, number)) return;
+  CheckRange(&mended != &uncounted);
+  const int bits = 8 * type.size - (type.isSigned ? 1 : 0);
+  const std::int64_t most = bits >= 63 ? INT64_MAX : (std::int64_t{1} << bits) - 1;
+  const std::int64_t least = !type.isSigned ? 0 : bits >= 63 ? INT64_MIN : -(std::int64_t{1} << bits);
+  ++mended;
+  CheckRange(type.setInteger(value, Nearest(static_cast<double>(number), least, most)));
+}
+
 /// The code that reads an enumeration handles its members only, so a number from outside becomes the member that the
 /// enumeration names for it, or else the nearest one.
 void ReadEnum(const Type& type, void* value, std::int64_t number, int& mended) {
@@ -165,8 +202,7 @@ Json MapToJson(const Type& type, const void* value, JsonAbsence absence) {
 }
 
 void MapFromJson(const Type& type, void* value, const Json& json, int* mended) {
-  int ignored = 0;
-  Read(type, value, json, mended ? *mended : ignored);
+  Read(type, value, json, mended ? *mended : uncounted);
 }
 
 namespace {
@@ -177,9 +213,9 @@ void Read(const Type& type, void* value, const Json& json, int& mended) {
       *static_cast<bool*>(value) = json.AsBool();
       return;
     case Kind::Integer:
-      return CheckRange(type.setInteger(value, json.AsInteger()));
+      return ReadInteger(type, value, json, mended);
     case Kind::Enum:
-      return ReadEnum(type, value, json.AsInteger(), mended);
+      return ReadEnum(type, value, WholeNumber(json, mended), mended);
     case Kind::Float:
       return CheckRange(std::isfinite(*static_cast<float*>(value) = static_cast<float>(json.AsNumber())));
     case Kind::Double:

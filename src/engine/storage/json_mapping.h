@@ -46,7 +46,8 @@ struct JsonBounds {
 
 Json MapToJson(const Type& type, const void* value, JsonAbsence absence);
 /// Throws FormatError, naming the key, at the first value that does not fit its field. A number that names no member
-/// of its enumeration becomes the nearest member, and JsonBounds mend their records; `mended` counts both.
+/// of its enumeration becomes the nearest member, and JsonBounds mend their records; `mended` counts both. Where it is
+/// given, a number that its whole number field cannot hold becomes the nearest that it holds, and is counted too.
 void MapFromJson(const Type& type, void* value, const Json& json, int* mended = nullptr);
 
 template <class T>

@@ -228,8 +228,7 @@ TEST(SaveFiles, EveryKindOfDamageGivesTheDefaults) {
       {R"({"playerData":{"lastScene":"Ice"},"carryingItemsData":3})", R"({"playerData":null,"dressUpData":null})",
        R"({"carryingItemsData":{"eggs":[null]}})", R"({"playerData":{"lastSeenPosition":{"x":1e300}}})"});
   ExpectDefaultsAfterDamage<HomeIslandData>(HOME_FILE, PLAYED.at(HOME_FILE), {R"({"visited":true,"housesData":{}})"});
-  ExpectDefaultsAfterDamage<IslandData>(JUNGLE_FILE, PLAYED.at(JUNGLE_FILE),
-                                        {R"({"visitCount":99999999999})", R"({"name":"../x","giftBoxesFound":4})"});
+  ExpectDefaultsAfterDamage<IslandData>(JUNGLE_FILE, PLAYED.at(JUNGLE_FILE), {R"({"name":"../x","giftBoxesFound":4})"});
   ExpectDefaultsAfterDamage<ClothesData>(CLOTHES_FILE, PLAYED.at(CLOTHES_FILE),
                                          {R"({"categoryItemsData":[{"categoryIndex":5}],"isFormatted":false})"});
   ExpectDefaultsAfterDamage<AchievementData>(PROGRESS_FILE, PLAYED.at(PROGRESS_FILE),
@@ -429,6 +428,8 @@ TEST(SaveFiles, ADamagedFileGivesWayToItsLastGoodCopyAndIsKeptAside) {
            {CLOTHES_FILE, {R"("categoryIndex":5)", R"("categoryIndex":5,"categoryIndex":0)"}},
            {PROGRESS_FILE, {R"("tutorialCompleted":true)", R"("tutorialCompleted":true,"tutorialCompleted":false)"}},
        })},
+      // The record names its island: another island's would take this one's place, and lose what it holds.
+      {"another island's record", inFiles({{JUNGLE_FILE, {R"("name":"Jungle")", R"("name":"Desert")"}}})},
       {"a calendar with no day left that was not all taken",
        [&](const fs::path& path, const std::string& sound) {
          if (path.filename() != CHARACTER_FILE) return;
@@ -506,7 +507,7 @@ TEST(SaveFiles, WithoutAGoodCopyValuesOutOfRangeAreMendedAndTheRestKept) {
   };
   std::string negative = WalletBytes(24, 3);
   negative.replace(negative.size() - 9, 4, "\x18\xfc\xff\xff");
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       // A status or a house's number that no save writes keeps the creature where the child finds it.
       {HOME_FILE, R"({"housesData":[{"houseID":1,"residentData":{"status":99,"skin":"Tiger"}}]})",
        R"("status":2,"skin":"Tiger")"},
@@ -562,7 +563,23 @@ TEST(SaveFiles, WithoutAGoodCopyValuesOutOfRangeAreMendedAndTheRestKept) {
       {PROGRESS_FILE, R"({"tutorialCompleted":true,"homeDesertAreaAccessState":99,"homeIceAreaAccessState":-1})",
        R"("homeDesertAreaAccessState":2,"homeIceAreaAccessState":2,)"},
       {WALLET_FILE, negative, WalletBytes(0, 3)},
+      // A number that no field of its kind holds is out of range too, and the file still reads.
+      {HOME_FILE, R"({"housesData":[{"houseID":1e400,"residentData":{"status":1e20,"skin":"Tiger"}}]})",
+       R"("houseID":1,"currentTier":0,"residentData":{"status":2,"skin":"Tiger")"},
+      {JUNGLE_FILE, R"({"visitCount":99999999999})", R"("visitCount":2147483646,)"},
   };
+  for (const auto& [tier, mended] :
+       std::vector<std::pair<std::string, std::string>>{{"99999999999", "2147483647"},
+                                                        {"1e20", "2147483647"},
+                                                        {"-1e400", "0"},
+                                                        {"0.5", "0"},
+                                                        {"18446744073709551616", "2147483647"},
+                                                        {"123456789012345678901234567890", "2147483647"}}) {
+    cases.push_back(
+        {HOME_FILE,
+         R"({"housesData":[{"houseID":1,"currentTier":)" + tier + R"(,"residentData":{"status":4,"skin":"Tiger"}}]})",
+         R"("houseID":1,"currentTier":)" + mended + R"(,"residentData":{"status":4,"skin":"Tiger")"});
+  }
   for (const Case& test : cases) {
     RemoveAllSaves();
     WriteSave(test.file, test.saved);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,6 +120,29 @@ TEST(Journal, AJournalThatDoesNotReadChangesNoFile) {
     WriteTogether(folder, "new");
     EXPECT_EQ(ReadFile(folder / (Journal::FILE_NAME + std::string(".damaged"))), journal);
     EXPECT_FALSE(fs::exists(folder.parent_path() / "home.json"));
+  }
+}
+
+// A folder or a FIFO in the journal's place would hold back every step for good: it is kept aside, and saving goes on.
+TEST(Journal, AJournalPlaceThatIsNoFileIsKeptAsideAndEveryStepLands) {
+  for (const bool isFolder : {true, false}) {
+    SCOPED_TRACE(isFolder);
+    const fs::path folder = test::TemporaryFolder() / (isFolder ? "folder" : "fifo");
+    const fs::path journal = folder / Journal::FILE_NAME;
+    fs::create_directories(folder);
+    if (isFolder) {
+      fs::create_directories(journal / "in the way");
+    } else {
+      ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
+    }
+    WriteTogether(folder, "new");
+    WriteTogether(folder, "newer");
+    EXPECT_EQ(Read(folder / "home.json"), "newer");
+    EXPECT_EQ(ReadFile(folder / "basket.json"), "newer");
+    EXPECT_EQ(ReadFile(folder / "home.json"), "newer");
+    const fs::file_status aside = fs::symlink_status(fs::path(journal).concat(".damaged"));
+    EXPECT_EQ(aside.type(), isFolder ? fs::file_type::directory : fs::file_type::fifo);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(journal)));
   }
 }
 

@@ -69,6 +69,13 @@ TEST(Json, RefusesWhatDoesNotFit) {
   for (const std::string& text : texts) EXPECT_THROW(FromJson<Cargo>(text), FormatError) << text.substr(0, 40);
 }
 
+// Past the largest double a number reads as that largest, of its sign, and one too small for any as 0; texts stay.
+TEST(Json, ANumberPastEveryDoubleReadsAsTheLargest) {
+  EXPECT_EQ(Json::Parse(R"({"a\"1e999":"\\\"-1e999","b":[-1e999,1e-999,2,1)" + std::string(400, '0') + "]}").ToText(),
+            R"({"a\"1e999":"\\\"-1e999","b":[-1.7976931348623157e+308,0.0,2,1.7976931348623157e+308]})");
+  EXPECT_THROW(Json::Parse("[1e999,"), FormatError);
+}
+
 TEST(PropertyList, ReadsEveryKindOfValue) {
   const Json list = ParsePropertyList(R"(<?xml version="1.0" encoding="UTF-8"?>
     <!DOCTYPE plist>

@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +55,25 @@ TEST(SafeFile, AKilledProcessLeavesTheOldFileOrTheNew) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(SafeFile::Read(path), fatal == Step::Renamed ? "new" : "old");
   }
+}
+
+// Past the file-size limit a write fails as on a full disk, rather than ending the game in its middle.
+TEST(SafeFile, AWritePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
+  const fs::path path = test::TemporaryFolder() / "save";
+  SafeFile::Write(path, "old");
+  const pid_t child = fork();
+  if (child == 0) {
+    Application::QuitOnSignals();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(!SafeFile::Write(path, std::string(2000, 'x')) && SafeFile::Read(path) == "old" ? 0 : 1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator(test::TemporaryFolder()), {}), 1);
 }
 
 // A FIFO would hold the open for ever and a device would never end; the longest file would exhaust memory.

@@ -18,7 +18,9 @@ void IslandData::Describe(Fields<IslandData>& fields) {
 int IslandData::MendValues() { return JsonBounds::Clamp(visitCount, 0, MOST_VISITS); }
 
 void IslandData::ReadFromFile() {
-  std::optional<IslandData> stored = TryReadData(name);
+  // Another island's record in this one's file would take its place and lose what this island holds.
+  std::optional<IslandData> stored =
+      TryReadData(name, IslandData(m_currentIsland), [&](const IslandData& read) { return read.name == name; });
   if (!stored) return ResetData();
   visitCount = stored->visitCount;
   isGamePaused = stored->isGamePaused;
