@@ -5,11 +5,12 @@
 #           it lies before each: what a kill before that write leaves, as a dozen real kills confirm byte for byte. Each
 #           copy before a write that moves a creature, an egg or a box is started and played a little; the game is also
 #           killed at random moments, made to fail one write, and to fail every write from some point on, mostly from
-#           kept copies and a few times from empty. It is also ended by a signal, after which the creature's place
-#           saved must be the one where it closed, and a home that closing wrote the one that the game held then, as
-#           closing the window saves them; and a second game started on its folder must refuse, and write, rename or
-#           remove no file there. After each, every file must read and each of the thirty creatures must be somewhere,
-#           and in one place only (the census); a sample plays on to the journey's end. Then each save file of the
+#           kept copies and a few times from empty. It is also ended by a signal, after which every record that
+#           closing saves must be on disk as the game held it then (the creature's place and the rest of its record,
+#           the wallet, the home when a baby was out, the preferences), as closing the window saves them; and a second
+#           game started on its folder must refuse, and write, rename or remove no file there. After each, every file
+#           must read and each of the thirty creatures must be somewhere, and in one place only (the census, which
+#           must leave the folder as it was); a sample plays on to the journey's end. Then each save file of the
 #           finished journey is damaged in turn, in every way below: the game must start and play, and only that
 #           record may change. Damaged after a start, which keeps a good copy of each record, nothing may be lost at
 #           all; damaged before any, only what that record held, and the census must see a FIFO or a link to a device
