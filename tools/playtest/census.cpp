@@ -30,6 +30,7 @@ namespace playtest {
 namespace {
 
 using core::Island;
+namespace fs = std::filesystem;
 
 constexpr Island ADVENTURE_ISLANDS[] = {Island::Jungle, Island::Desert, Island::Ice, Island::Fairytale};
 constexpr std::string_view RESCUE = "Rescue";
@@ -41,8 +42,6 @@ struct Source {
   std::string name;
   bool isUsedUp = false;
 };
-
-namespace fs = std::filesystem;
 
 /// Copies what lies in the folder, each thing as what it is, so that the copy reads as the folder would: a regular
 /// file's bytes (never more than one past what any read of the game takes), a link as a link to the same place, a FIFO
