@@ -5,11 +5,12 @@
 #           it lies before each: what a kill before that write leaves, as a dozen real kills confirm byte for byte. Each
 #           copy before a write that moves a creature, an egg or a box is started and played a little; the game is also
 #           killed at random moments, made to fail one write, and to fail every write from some point on, mostly from
-#           kept copies and a few times from empty. It is also ended by a signal, after which the creature's place
-#           saved must be the one where it closed, and a home that closing wrote the one that the game held then, as
-#           closing the window saves them; and a second game started on its folder must refuse, and write, rename or
-#           remove no file there. After each, every file must read and each of the thirty creatures must be somewhere,
-#           and in one place only (the census); a sample plays on to the journey's end. Then each save file of the
+#           kept copies and a few times from empty. It is also ended by a signal, after which every record that
+#           closing saves must be on disk as the game held it then (the creature's place and the rest of its record,
+#           the wallet, the home when a baby was out, the preferences), as closing the window saves them; and a second
+#           game started on its folder must refuse, and write, rename or remove no file there. After each, every file
+#           must read and each of the thirty creatures must be somewhere, and in one place only (the census, which
+#           must leave the folder as it was); a sample plays on to the journey's end. Then each save file of the
 #           finished journey is damaged in turn, in every way below: the game must start and play, and only that
 #           record may change. Damaged after a start, which keeps a good copy of each record, nothing may be lost at
 #           all; damaged before any, only what that record held, and the census must see a FIFO or a link to a device
@@ -86,17 +87,17 @@ clock() {
     cut -d' ' -f4- || :
 }
 
-# census NAME FOLDER [FILE]: whether every file reads and every creature is somewhere, on a copy so that nothing is
-# written; without that file, if it is named
+# census NAME FOLDER: whether every file reads and every creature is somewhere. The census only reads the folder,
+# which must be as it was after it, by name, inode, size, time of change and bytes.
 census() {
-  local name=$1 folder=$2 copy="$work/$1.census"
-  rm -rf "$copy" && cp -r "$folder" "$copy"
-  [ -z "${3:-}" ] || rm -f "$copy/$3"
-  if ! echo census | play "$copy" "$work/$name.census.log"; then
+  local name=$1 folder=$2 before changed
+  before=$(folder_state "$folder")
+  if ! echo census | play "$folder" "$work/$name.census.log"; then
     fail "$name: the census failed: $(tail -n 3 "$work/$name.census.log" | tr '\n' ' ')"
     return 1
   fi
-  rm -rf "$copy"
+  changed=$(diff <(echo "$before") <(folder_state "$folder") | awk '/^[<>]/ { print $2 }' | sort -u | xargs)
+  [ -z "$changed" ] || { fail "$name: the census wrote, renamed or removed $changed"; return 1; }
 }
 
 # rating_start FOLDER: the finished journey's saves in a store that asks to be rated, from the wall clock of its end
@@ -283,36 +284,49 @@ folder_state() {
     find . -mindepth 1 -type f -exec sha256sum {} + | awk '{ print $2, $1 }' | sort)
 }
 
-# quit_holding NAME WHAT: what the game noted that it held of the home or the preferences as it quit
+# quit_holding NAME WHAT: what the game noted that it held of a record as it quit
 quit_holding() { grep -E "^[0-9.]+ quit holding $2 \\{" "$work/$1.log" | tail -n 1 | cut -d' ' -f5-; }
 
-# closed_place NAME FOLDER: whether a game that noted its quit saved the preferences that it held then, and, if it also
-# noted the creature's place, that place, and the home as it held it if closing wrote the home, as closing its window
-# saves them
+# closed_place NAME FOLDER: whether a game that noted its quit saved every record that closing saves as the game held
+# it then: always the preferences; with the creature's place, that place, the rest of the creature's record and the
+# wallet; and the home when a baby was out. Closing saves no island.
 closed_place() {
-  local quit scene x y z held
-  held=$(quit_holding "$1" preferences)
-  if [ -n "$held" ] && [ "$held" != '{}' ] && ! jq -e --slurpfile after "$2/preferences.json" 'to_entries | all(.value == $after[0][.key])' \
-    <<<"$held" >/dev/null 2>&1; then
-    fail "$1: closing saved other preferences than the game held as it quit: $held against $(cat "$2/preferences.json")"
+  local name=$1 folder=$2 quit scene x y z held wallet
+  # A run that ended before the signal has nothing to compare.
+  grep -qE '^[0-9.]+ quit( in |$)' "$work/$name.log" || return 0
+  held=$(quit_holding "$name" preferences)
+  if ! jq -e --slurpfile after <(cat "$folder/preferences.json" 2>/dev/null || echo '{}') '. == $after[0]' \
+    <<<"${held:-null}" >/dev/null 2>&1; then
+    fail "$name: closing saved other preferences than the game held as it quit: ${held:-none} against $(cat "$folder/preferences.json" 2>&1)"
     return 1
   fi
-  quit=$(grep -E '^[0-9.]+ quit in [^ ]+ at -?[0-9.]+ -?[0-9.]+ -?[0-9.]+$' "$work/$1.log" | tail -n 1)
+  held=$(quit_holding "$name" home)
+  if [ -n "$held" ] && ! cmp -s <(jq -S . <<<"$held") <(jq -S . "$folder/HomeIslandData_saved.json" 2>&1); then
+    fail "$name: closing saved another home than the game held as it quit: $(diff <(jq -S . <<<"$held") \
+      <(jq -S . "$folder/HomeIslandData_saved.json" 2>&1) | head -n 6 | tr '\n' ' ')"
+    return 1
+  fi
+  quit=$(grep -E '^[0-9.]+ quit in [^ ]+ at -?[0-9.]+ -?[0-9.]+ -?[0-9.]+$' "$work/$name.log" | tail -n 1)
   [ -n "$quit" ] || return 0
-  held=$(quit_holding "$1" home)
-  [ -n "$held" ] || { fail "$1: the quit noted no home that the game held"; return 1; }
-  if sed -n "\|^$quit\$|,\$p" "$work/$1.log" | grep -q '^write [0-9]*: HomeIslandData_saved\.json ' &&
-    ! cmp -s <(jq -S . <<<"$held") <(jq -S . "$2/HomeIslandData_saved.json" 2>&1); then
-    fail "$1: closing saved another home than the game held as it quit: $(diff <(jq -S . <<<"$held") \
-      <(jq -S . "$2/HomeIslandData_saved.json" 2>&1) | head -n 6 | tr '\n' ' ')"
-    return 1
-  fi
   read -r _ _ _ scene _ x y z <<<"$quit"
   jq -e --arg scene "$scene" --argjson x "$x" --argjson y "$y" --argjson z "$z" '
     def near(a; b): (a - b) as $d | ($d < 0.01 and $d > -0.01);
     .playerData | .lastScene == $scene and near(.lastSeenPosition.x; $x) and near(.lastSeenPosition.y; $y) and
-      near(.lastSeenPosition.z; $z)' "$2/CharacterData_saved.json" >/dev/null 2>&1 || {
-    fail "$1: closed in $scene at $x $y $z, the creature's place saved is $(jq -c .playerData "$2/CharacterData_saved.json" 2>&1)"
+      near(.lastSeenPosition.z; $z)' "$folder/CharacterData_saved.json" >/dev/null 2>&1 || {
+    fail "$name: closed in $scene at $x $y $z, the creature's place saved is $(jq -c .playerData "$folder/CharacterData_saved.json" 2>&1)"
+    return 1
+  }
+  held=$(quit_holding "$name" character)
+  if ! jq -e --argjson held "${held:-null}" 'del(.playerData) == $held' "$folder/CharacterData_saved.json" >/dev/null 2>&1; then
+    fail "$name: closing saved another basket, clothes or calendar than the game held as it quit: ${held:-none} against $(jq -c 'del(.playerData)' "$folder/CharacterData_saved.json" 2>&1)"
+    return 1
+  fi
+  # The wallet's stream ends with its diamonds and keys, each four bytes, and one byte that closes it.
+  held=$(quit_holding "$name" wallet)
+  wallet=$(od -An -v -t d4 -j $(($(stat -c %s "$folder/CharacterWalletData_saved" 2>/dev/null || echo 9) - 9)) -N 8 \
+    "$folder/CharacterWalletData_saved" 2>/dev/null | xargs)
+  [ -n "$held" ] && [ "$wallet" = "$(jq -r '"\(.diamondCount) \(.keyCount)"' <<<"$held")" ] || {
+    fail "$name: closing saved another wallet than the game held as it quit: ${held:-none} against ${wallet:-none} (diamonds, keys)"
     return 1
   }
 }
@@ -385,20 +399,18 @@ damage() {
   fi
   cp -r "$folder" "$folder.before"
   if [ ! -f "$folder/$file" ] && [ "$copies" = 0 ] && [[ $file == *_saved* ]]; then
-    rm -rf "$folder.sees" && cp -r "$folder" "$folder.sees"
-    if echo census | play "$folder.sees" "$work/$name.sees.log" || ! grep -q 'not a regular file' "$work/$name.sees.log"; then
+    if echo census | play "$folder" "$work/$name.sees.log" || ! grep -q 'not a regular file' "$work/$name.sees.log"; then
       fail "$name: the census took a file that is not a regular one"
       return 1
     fi
-    rm -rf "$folder.sees"
   fi
   # What the other records hold: a damaged basket may lose what it carried, damaged houses what they housed, and any
   # other record none of them. With a good copy of a save file, nothing may be lost.
   case $copies:$file in
     1:*_saved*) : ;;
-    *:CharacterData_saved.json) census "$name.held" "$work/finished" && grep -v ': carried' "$work/$name.held.census.log" ;;
-    *:HomeIslandData_saved.json) census "$name.held" "$work/finished" && grep ': carried' "$work/$name.held.census.log" ;;
-    *) census "$name.held" "$work/finished" && cat "$work/$name.held.census.log" ;;
+    *:CharacterData_saved.json) grep -v ': carried' "$work/reference.census.log" ;;
+    *:HomeIslandData_saved.json) grep ': carried' "$work/reference.census.log" ;;
+    *) cat "$work/reference.census.log" ;;
   esac | grep -v ': still ' | grep -E '^[A-Za-z]+: ' | cut -d: -f1 | sort >"$work/$name.held"
   if ! printf 'journey start\nwait 5\n' | play "$folder" "$work/$name.log"; then
     fail "$name: did not start: $(tail -n 2 "$work/$name.log" | tr '\n' ' ')"

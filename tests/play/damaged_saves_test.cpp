@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/foundation/home_config.h"
 #include "core/saves/game_data.h"
 #include "core/saves/save_file.h"
@@ -90,7 +92,7 @@ TEST(DamagedSaves, ACreatureThatTwoRecordsHoldIsFoundOnceAndTheCensusSeesEveryOt
   const std::string saved = ReadSave(HOME_FILE);
   EXPECT_EQ(saved.find(R"("Zebra")"), saved.rfind(R"("Zebra")")) << saved;
 
-  // Koala, in its box at home, carried as an egg too; and a second record of a house.
+  // Koala, in its box at home, carried as an egg too; and a second record of a house, which the load makes one.
   SeedHome(R"(, {"houseID": 5}, {"houseID": 5})");
   WriteSave("CharacterData_saved.json", R"({"dailyBonusData": {"upcomingIndex": -1, "allDailyBonusTaken": 1},
       "carryingItemsData": {"eggs": [{"skinName": "Koala"}]}})");
@@ -99,8 +101,71 @@ TEST(DamagedSaves, ACreatureThatTwoRecordsHoldIsFoundOnceAndTheCensusSeesEveryOt
       Census::Take(Folders::Persistent());
       ADD_FAILURE() << "The census took a creature held twice";
     } catch (const PlayFailure& failure) {
-      EXPECT_THAT(failure.what(), HasSubstr("held twice Koala; houses named twice 5"));
+      EXPECT_THAT(failure.what(), testing::EndsWith("held twice Koala"));
     }
+  });
+}
+
+/// Each name in the data folder with its kind and a digest of its bytes, or where it links to, read without the game's
+/// storage, which would take up the folder.
+std::map<std::string, std::string> FolderState() {
+  std::map<std::string, std::string> state;
+  for (const auto& entry : std::filesystem::directory_iterator(test::TemporaryFolder() / "data")) {
+    const auto type = entry.symlink_status().type();
+    std::string& what = state[entry.path().filename().string()] = std::to_string(static_cast<int>(type)) + " ";
+    if (type == std::filesystem::file_type::regular)
+      what += std::to_string(std::hash<std::string>()(ReadFile(entry.path())));
+    if (type == std::filesystem::file_type::symlink) what += std::filesystem::read_symlink(entry.path()).string();
+  }
+  return state;
+}
+
+TEST(DamagedSaves, TheCensusJudgesTheFolderAsTheNextStartReadsItAndChangesNothingThere) {
+  SeedHome();
+  Play([](Player& player) {
+    StartPlaying(player);
+    WaitUntilFree(player);
+  });
+  // A home file written by other means, with Koala's box twice under one id and another count of diamonds, which
+  // its good copy holds once; a pending file that a killed run left; a journal whose step houses Zebra as well, and
+  // then one that does not read.
+  const std::filesystem::path folder = test::TemporaryFolder() / "data";
+  std::string twice = ReadFile(folder / HOME_FILE);
+  const size_t box = twice.find(R"({"position")");
+  twice.insert(box, twice.substr(box, twice.find("}]", box) + 1 - box) + ",");
+  twice.replace(twice.find(R"("acc":"1")"), 9, R"("acc":"2")");
+  WriteSave(HOME_FILE, twice);
+  WriteSave(std::string(HOME_FILE) + ".4321-1.pending", "{}");
+  std::string zebra = ReadFile(folder / (HOME_FILE + std::string(core::SaveFile::GOOD_SUFFIX)));
+  zebra.insert(zebra.find('[') + 1,
+               R"({"houseID": 2, "currentTier": 1, "residentData": {"skin": "Zebra", "status": 4}},)");
+  for (const std::string& journal :
+       {fmt::format("{}\n{}\n{}\n", HOME_FILE, zebra.size(), zebra), std::string("no step")}) {
+    WriteSave(Journal::FILE_NAME, journal);
+    Play([&](Player&) {
+      const auto before = FolderState();
+      const std::string census = Census::Take(Folders::Persistent());
+      EXPECT_THAT(census, testing::ContainsRegex("\nKoala: in a gift at home\n"));
+      EXPECT_THAT(census, HasSubstr(journal == "no step" ? "Zebra: still" : "Zebra: grown in its house\n"));
+      EXPECT_EQ(FolderState(), before);
+    });
+  }
+}
+
+TEST(DamagedSaves, TheCensusHoldsTheCalendarAsTheLoadMendsIt) {
+  // Out of range with no good copy, the next day follows the creatures held: here the second and third days' alone.
+  WriteSave("AchievementData_saved.json", R"({"tutorialCompleted": true})");
+  WriteSave("CharacterData_saved.json", R"({"dailyBonusData": {"upcomingIndex": 2147483647}})");
+  std::string houses;
+  for (const char* skin : {"Tiger", "FireFox", "Panda"}) {
+    houses += fmt::format(R"({}{{"houseID": {}, "currentTier": 1, "residentData": {{"skin": "{}", "status": 4}}}})",
+                          houses.empty() ? "" : ",", core::HomeConfig::GetHouseNumber(skin), skin);
+  }
+  WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "housesData": [{}]}})", houses));
+  Play([](Player&) {
+    const std::string census = Census::Take(Folders::Persistent());
+    EXPECT_THAT(census, HasSubstr("\nSunnyBear: still on day 4 of the calendar\n"));
+    EXPECT_THAT(census, HasSubstr("\nFluffyLightning: still on day 7 of the calendar\n"));
   });
 }
 

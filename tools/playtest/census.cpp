@@ -1,8 +1,13 @@
 #include "playtest/census.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
+#include <span>
+#include <system_error>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "core/foundation/home_config.h"
 #include "core/saves/character/character_data.h"
@@ -11,7 +16,9 @@
 #include "core/saves/progress/achievement_data.h"
 #include "core/saves/wallet/character_wallet_data.h"
 #include "engine/assets/assets.h"
+#include "engine/base/temporary_folder.h"
 #include "engine/storage/file.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/journal.h"
 #include "engine/storage/json.h"
 #include "engine/storage/nrbf_mapping.h"
@@ -23,6 +30,7 @@ namespace playtest {
 namespace {
 
 using core::Island;
+namespace fs = std::filesystem;
 
 constexpr Island ADVENTURE_ISLANDS[] = {Island::Jungle, Island::Desert, Island::Ice, Island::Fairytale};
 constexpr std::string_view RESCUE = "Rescue";
@@ -35,70 +43,111 @@ struct Source {
   bool isUsedUp = false;
 };
 
-/// The files as they lie, each read as the game reads it. A missing file stands for a new record.
+/// Copies what lies in the folder, each thing as what it is, so that the copy reads as the folder would: a regular
+/// file's bytes (never more than one past what any read of the game takes), a link as a link to the same place, a FIFO
+/// or anything else that is no file as a FIFO, a folder as an empty one. Nothing in the folder is opened but its
+/// regular files, for reading.
+void CopyFolder(const fs::path& from, const fs::path& to) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+    const fs::path copy = to / entry.path().filename();
+    const fs::file_type type = entry.symlink_status().type();
+    if (type == fs::file_type::regular) {
+      File source(entry.path(), File::Mode::Read);
+      File target(copy, File::Mode::Create);
+      std::string buffer(1 << 20, '\0');
+      for (size_t left = MAX_READ_BYTES + 1; left > 0;) {
+        const size_t count = source.Read(std::span(buffer.data(), std::min(left, buffer.size())));
+        if (count == 0) break;
+        target.Write(std::string_view(buffer.data(), count));
+        left -= count;
+      }
+    } else if (type == fs::file_type::symlink) {
+      const fs::path target = fs::read_symlink(entry.path());
+      fs::create_symlink(target.is_relative() ? from / target : target, copy);
+    } else if (type == fs::file_type::directory) {
+      fs::create_directory(copy);
+    } else if (mkfifo(copy.c_str(), 0600) != 0) {
+      throw std::system_error(errno, std::generic_category(), copy.string());
+    }
+  }
+}
+
+/// The records as the next start of the game holds them once it has read them, and what did not read.
 struct Files {
   std::vector<std::string> unreadable;
-  core::CharacterData character;
+  std::shared_ptr<core::CarryingItemsData> basket;
+  std::shared_ptr<core::DailyBonusData> calendar;
   core::HomeIslandData home;
-  Json homeJson;
-  core::AchievementData achievements;
-  std::map<Island, core::IslandData> islands;
+  bool isTutorialCompleted = false;
+  std::map<Island, std::shared_ptr<core::IslandData>> islands;
   int diamonds = 0;
   /// Whether the reward for rating the game has been paid, so that it is never offered again.
   bool isRated = false;
 
-  explicit Files(const std::filesystem::path& folder) {
+  /// Reads a copy, which the game's read may change as every start changes its folder: it moves a damaged journal
+  /// aside, finishes the step that the journal holds, clears pending files, keeps damaged files aside and puts good
+  /// copies in their place.
+  explicit Files(const fs::path& folder) {
+    const TemporaryFolder copy("wuffet-census");
+    CopyFolder(folder, copy.Path());
     // Before the first read of the folder, which would move such a journal aside.
-    IsOther(folder / Journal::FILE_NAME);
-    Read(folder / "CharacterData_saved.json", &character);
-    Read(folder / "HomeIslandData_saved.json", &home);
-    Read(folder / "AchievementData_saved.json", &achievements);
-    core::ClothesData clothes;
-    Read(folder / "ClothesData_saved.json", &clothes);
-    for (const Island island : ADVENTURE_ISLANDS) {
-      auto [entry, _] = islands.emplace(island, core::IslandData(island));
-      Read(folder / fmt::format("{}_IslandData_saved.json", EnumName(island)), &entry->second);
-    }
-    if (const auto text = SafeFile::Read(folder / "HomeIslandData_saved.json")) homeJson = ParsedOrNull(*text);
-    CheckWallet(folder / "CharacterWalletData_saved");
-    CheckPreferences(folder / "preferences.json");
+    IsOther(copy.Path() / Journal::FILE_NAME);
+    core::GameData::ReadApart(copy.Path(), [&] {
+      const fs::path read = Folders::Persistent();
+      basket = core::GameData::GetCarryingItemsData();
+      calendar = core::GameData::GetDailyBonusData();
+      home = core::GameData::GetHomeIslandData();
+      isTutorialCompleted = core::GameData::IsTutorialCompleted();
+      for (const Island island : ADVENTURE_ISLANDS) islands[island] = core::GameData::GetIslandData(island);
+      diamonds = core::GameData::GetWalletData()->diamondCount;
+      // Once read, a file that does not read still lies in its place only where no good copy could take it: that
+      // record started anew.
+      CheckRead<core::CharacterData>(read / "CharacterData_saved.json");
+      CheckRead<core::HomeIslandData>(read / "HomeIslandData_saved.json");
+      CheckRead<core::AchievementData>(read / "AchievementData_saved.json");
+      CheckRead<core::ClothesData>(read / "ClothesData_saved.json");
+      for (const Island island : ADVENTURE_ISLANDS) {
+        CheckRead<core::IslandData>(read / fmt::format("{}_IslandData_saved.json", EnumName(island)),
+                                    core::IslandData(island));
+      }
+      CheckWallet(read / "CharacterWalletData_saved");
+      CheckPreferences(read / "preferences.json");
+      Journal::Forget(read);
+    });
   }
 
   template <class Record>
-  void Read(const std::filesystem::path& path, Record* record) {
-    if (IsThere(path) && !core::SaveFile::Read(path, TypeOf<Record>(), record)) unreadable.push_back(Name(path));
+  void CheckRead(const fs::path& path, Record record = Record()) {
+    if (IsThere(path) && !core::SaveFile::Read(path, TypeOf<Record>(), &record)) unreadable.push_back(Name(path));
   }
 
   /// Whether there is a file to read: bytes that the journal holds for a file that cannot be written, or a regular
   /// file. Anything else in its place, such as a FIFO or a link to a device, is unreadable.
-  bool IsThere(const std::filesystem::path& path) {
+  bool IsThere(const fs::path& path) {
     if (Journal::Held(path)) return true;
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error)) && !IsOther(path);
+    return fs::exists(fs::symlink_status(path, error)) && !IsOther(path);
   }
 
   /// Whether something that is not a regular file lies at the path, which is then unreadable.
-  bool IsOther(const std::filesystem::path& path) {
+  bool IsOther(const fs::path& path) {
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)) || IsFile(path)) return false;
+    if (!fs::exists(fs::symlink_status(path, error)) || IsFile(path)) return false;
     unreadable.push_back(Name(path) + " (not a regular file)");
     return true;
   }
 
-  void CheckWallet(const std::filesystem::path& path) {
+  void CheckWallet(const fs::path& path) {
     if (!IsThere(path)) return;
     try {
       const auto bytes = SafeFile::Read(path);
-      if (const auto wallet = bytes ? FromNrbf<core::CharacterWalletData>(*bytes) : std::nullopt) {
-        if (wallet->walletData) diamonds = wallet->walletData->diamondCount;
-        return;
-      }
+      if (bytes && FromNrbf<core::CharacterWalletData>(*bytes)) return;
     } catch (const FormatError&) {
     }
     unreadable.push_back(Name(path));
   }
 
-  void CheckPreferences(const std::filesystem::path& path) {
+  void CheckPreferences(const fs::path& path) {
     if (!IsThere(path)) return;
     const auto text = SafeFile::Read(path);
     const Json preferences = text ? ParsedOrNull(*text) : Json();
@@ -118,7 +167,7 @@ struct Files {
     }
   }
 
-  static std::string Name(const std::filesystem::path& path) { return path.filename().string(); }
+  static std::string Name(const fs::path& path) { return path.filename().string(); }
 };
 
 /// Calls the visitor with every map in a scene or template, and the zone that it lies in.
@@ -148,7 +197,7 @@ const Node* SetValue(const Node& map, std::string_view keyEnding) {
 std::map<std::string, Source, std::less<>> Sources(const Files& files) {
   std::map<std::string, Source, std::less<>> sources;
   for (const Island island : ADVENTURE_ISLANDS) {
-    const core::IslandData& saved = files.islands.at(island);
+    const core::IslandData& saved = *files.islands.at(island);
     VisitMaps(*Assets::ReadYaml(fmt::format("scenes/{}.yaml", EnumName(island))), "", [&](const Node& map, auto zone) {
       const Node* name = map.Find("name");
       if (const Node* skin = SetValue(map, RESCUED_SKIN); skin && name && name->Text() == RESCUE) {
@@ -168,7 +217,7 @@ std::map<std::string, Source, std::less<>> Sources(const Files& files) {
       }
     });
   }
-  const auto& calendar = *files.character.dailyBonusData;
+  const core::DailyBonusData& calendar = *files.calendar;
   VisitMaps(*Assets::ReadYaml("templates/DailyBonus/Calendar.yaml"), "", [&](const Node& map, auto) {
     const Node* skin = SetValue(map, CALENDAR_SKIN);
     const Node* name = map.Find("name");
@@ -196,23 +245,8 @@ std::string_view HouseStatus(core::ResidentData::ResidentStatus status) {
   }
 }
 
-/// The numbers of houses that more than one record of the home file names, as it lies: the game reads the first of
-/// them alone, so any other hides its creature, or holds it a second time.
-std::vector<int64_t> HousesNamedTwice(const Json& home) {
-  std::vector<int64_t> numbers;
-  std::vector<int64_t> twice;
-  const Json* houses = home.IsObject() ? home.Find("housesData") : nullptr;
-  for (const Json& house : houses && houses->IsArray() ? houses->Items() : Json::Array{}) {
-    const Json* number = house.IsObject() ? house.Find("houseID") : nullptr;
-    if (!number || !number->IsInteger()) continue;
-    if (std::ranges::count(numbers, number->AsInteger()) == 1) twice.push_back(number->AsInteger());
-    numbers.push_back(number->AsInteger());
-  }
-  return twice;
-}
-
 /// Where each creature is held, by skin. A house is read as its plot reads it: the first record of its number, with
-/// its resident named after the house.
+/// its resident named after the house (the load leaves one record a house).
 std::map<std::string, std::vector<std::string>, std::less<>> Holdings(const Files& files) {
   std::map<std::string, std::vector<std::string>, std::less<>> held;
   std::vector<int> numbers;
@@ -223,7 +257,7 @@ std::map<std::string, std::vector<std::string>, std::less<>> Holdings(const File
     const std::string_view where = house->residentData ? HouseStatus(house->residentData->StoredStatus()) : "";
     if (!skin.empty() && !where.empty()) held[skin].emplace_back(where);
   }
-  const core::CarryingItemsData& basket = *files.character.carryingItemsData;
+  const core::CarryingItemsData& basket = *files.basket;
   for (const auto& egg : basket.eggs) held[egg->skinName].emplace_back("carried");
   for (const auto& box : basket.boxes) {
     if (box->boxData->GiveEgg()) held[box->boxData->eggSkinName].emplace_back("carried in a gift");
@@ -251,7 +285,7 @@ std::string Census::Take(const std::filesystem::path& dataFolder) {
     const auto source = sources.find(skin);
     // The one creature that no island or calendar day gives comes with the first run.
     const Source from =
-        source != sources.end() ? source->second : Source{"in the first run", files.achievements.tutorialCompleted};
+        source != sources.end() ? source->second : Source{"in the first run", files.isTutorialCompleted};
     // A calendar day whose creature is already held would give it a second time.
     if (!places.empty() && !from.isUsedUp && from.name.starts_with("on day")) twice.push_back(skin);
     // An egg or a box beside the house that holds its creature is held twice as well: the basket or the box gives it
@@ -269,9 +303,6 @@ std::string Census::Take(const std::filesystem::path& dataFolder) {
   if (!lost.empty()) faults.push_back(fmt::format("lost {}", fmt::join(lost, ", ")));
   if (!twice.empty()) faults.push_back(fmt::format("to be given twice {}", fmt::join(twice, ", ")));
   if (!heldTwice.empty()) faults.push_back(fmt::format("held twice {}", fmt::join(heldTwice, ", ")));
-  if (const auto houses = HousesNamedTwice(files.homeJson); !houses.empty()) {
-    faults.push_back(fmt::format("houses named twice {}", fmt::join(houses, ", ")));
-  }
   if (!faults.empty()) throw PlayFailure(fmt::format("{}\n{}", lines, fmt::join(faults, "; ")));
   return lines;
 }

@@ -19,6 +19,7 @@
 #include "engine/storage/json_mapping.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/safe_file.h"
+#include "home/babies/baby_wuffet.h"
 #include "platform/desktop_layer.h"
 #include "world/character/character.h"
 
@@ -134,10 +135,23 @@ void Player::Step() {
   if (!Application::IsQuitRequested()) return;
   const std::string place = SavedPlace();
   Note("quit" + place);
-  // Closing also saves the preferences as the game holds them, and the home with its babies when one is out. Nothing
-  // runs between this and the close, and a creature in a scene means that the records are loaded already, so noting
-  // the home reads no file.
-  if (!place.empty()) Note("quit holding home " + ToJson(core::GameData::GetHomeIslandData()));
+  // What closing saves as the game holds it: with the creature's place the rest of its record and the wallet, the
+  // home with its babies when one is out, and always the preferences. Nothing runs between this and the close, and a
+  // creature or a baby in a scene means that the records are loaded already, so noting them reads no file.
+  if (!place.empty()) {
+    using core::GameData;
+    const auto record = [](const auto& part) {
+      return MapToJson(TypeOf<std::decay_t<decltype(part)>>(), &part, JsonAbsence::Zeros);
+    };
+    Note("quit holding character " + Json(Json::Object{{"carryingItemsData", record(*GameData::GetCarryingItemsData())},
+                                                       {"dressUpData", record(*GameData::GetDressUpData())},
+                                                       {"dailyBonusData", record(*GameData::GetDailyBonusData())}})
+                                         .ToText());
+    Note("quit holding wallet " + ToJson(*GameData::GetWalletData()));
+  }
+  if (!Scenes::FindComponents<home::BabyWuffet>().empty()) {
+    Note("quit holding home " + ToJson(core::GameData::GetHomeIslandData()));
+  }
   Note("quit holding preferences " + Preferences::ToText());
   throw GameQuit();
 }

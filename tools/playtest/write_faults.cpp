@@ -12,9 +12,12 @@ namespace playtest {
 
 void WriteFaults::Inject(const std::filesystem::path& dataFolder) const {
   if (!IsActive()) return;
-  engine::SafeFile::Watch([faults = *this, dataFolder, count = 0, blocked = std::filesystem::path()](
+  // As the game names it. Writes elsewhere, as of the copy that a census reads, are none of the game's saves.
+  const std::filesystem::path folder = (std::filesystem::absolute(dataFolder) / "").lexically_normal().parent_path();
+  engine::SafeFile::Watch([faults = *this, dataFolder, folder, count = 0, blocked = std::filesystem::path()](
                               const std::filesystem::path& file, engine::SafeFile::Step step) mutable {
-    if (step != engine::SafeFile::Step::Opened) return;
+    const std::filesystem::path inside = file.lexically_normal().lexically_relative(folder);
+    if (step != engine::SafeFile::Step::Opened || inside.empty() || *inside.begin() == "..") return;
     ++count;
     if (faults.isLogged)
       fmt::print("write {}: {} {}\n", count, file.filename().string(), engine::WallClock::Now().ToString());

@@ -8,6 +8,7 @@
 #include "core/saves/island/islands_data_facade.h"
 #include "core/saves/progress/achievement_data.h"
 #include "core/saves/wallet/character_wallet_data.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/journal.h"
 
 namespace core {
@@ -24,12 +25,13 @@ struct Records {
   bool wasMigrationTried = false;
 };
 
-std::optional<Records> records;
+/// Kept in one place for the whole run, as records handed out by reference live on.
+std::unique_ptr<Records> records;
 
 /// The wallet's read comes back here for the houses and the islands, so the records exist before any of them loads.
 Records& Loaded() {
   if (!records) {
-    records.emplace();
+    records = std::make_unique<Records>();
     records->homeIslandData.InitializeData();
     records->islandsDataFacade.InitializeIslands();
     records->characterWalletData.InitializeData();
@@ -58,6 +60,16 @@ void MigrateWallet() {
 }
 
 }  // namespace
+
+void GameData::ReadApart(const std::filesystem::path& folder, const std::function<void()>& look) {
+  struct Restored {
+    std::unique_ptr<Records> own;
+    ~Restored() { records = std::move(own); }
+  } restored{std::move(records)};
+  const Folders::Elsewhere elsewhere(folder);
+  Loaded();
+  look();
+}
 
 void GameData::SaveAll() {
   Log::Warning("Used 'SaveAll' method. This might be expensive.");

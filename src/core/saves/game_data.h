@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +25,11 @@ class GameData {
  public:
   /// Whoever keeps the wallet's record must fetch it again.
   static inline Event<> OnWalletDataReplaced;
+
+  /// Reads every record from another folder as a start of the game reads its own, with the mends of that load, and
+  /// calls look while those records stand in for the game's: for a tool that judges saves as the game will hold them.
+  /// The read writes in that folder as a start does, so it is best a copy.
+  static void ReadApart(const std::filesystem::path& folder, const std::function<void()>& look);
 
   static void SaveAll();
   /// Writes the wallet too.

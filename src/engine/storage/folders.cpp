@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -67,6 +68,10 @@ bool Folders::ClaimPersistent() {
 fs::path Folders::Persistent() { return Prepared(persistentFolder); }
 
 fs::path Folders::Temporary() { return Prepared(temporaryFolder); }
+
+Folders::Elsewhere::Elsewhere(const fs::path& folder) : m_earlier(std::exchange(persistentFolder, Tidy(folder))) {}
+
+Folders::Elsewhere::~Elsewhere() { persistentFolder = std::move(m_earlier); }
 
 fs::path Folders::Packaged() { return packagedFolder.empty() ? Assets::ProgramFolder() / "data" : packagedFolder; }
 

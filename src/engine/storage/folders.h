@@ -26,6 +26,19 @@ class Folders {
   static std::filesystem::path Temporary();
   /// What the app ships with, to be read only: "data" beside the program.
   static std::filesystem::path Packaged();
+
+  /// Makes another folder the persistent one while it lives, for a tool that reads a copy of the saves as the game
+  /// reads its own.
+  class Elsewhere {
+   public:
+    explicit Elsewhere(const std::filesystem::path& folder);
+    Elsewhere(const Elsewhere&) = delete;
+    Elsewhere& operator=(const Elsewhere&) = delete;
+    ~Elsewhere();
+
+   private:
+    std::filesystem::path m_earlier;
+  };
 };
 
 }  // namespace engine

@@ -280,4 +280,12 @@ void Journal::Retry() {
   Commit();
 }
 
+void Journal::Forget(const std::filesystem::path& folder) {
+  const std::scoped_lock lock(guard);
+  std::erase_if(held, [&](const HeldFile& file) { return file.path.parent_path() == folder; });
+  std::erase_if(readiness, [&](const auto& entry) { return entry.first.parent_path() == folder; });
+  readFolders.erase(folder);
+  foldersWithJournal.erase(folder);
+}
+
 }  // namespace engine

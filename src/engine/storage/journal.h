@@ -39,6 +39,9 @@ class Journal {
   /// Tries again what is held back, once its wait is over. Runs every frame.
   static void Retry();
 
+  /// Lets go of everything held for the folder and of what was read of it, for a folder that is about to go.
+  static void Forget(const std::filesystem::path& folder);
+
   static constexpr const char* FILE_NAME = "saves.journal";
 };
 
