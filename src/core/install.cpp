@@ -5,6 +5,12 @@
 #include "core/delivery/asset_delivery_prefab_loader.h"
 #include "core/input/ground.h"
 #include "core/input/input_manager.h"
+#include "core/saves/character/character_data.h"
+#include "core/saves/clothes/clothes_data.h"
+#include "core/saves/home/home_island_data.h"
+#include "core/saves/island/island_data.h"
+#include "core/saves/progress/achievement_data.h"
+#include "core/saves/wallet/character_wallet_data.h"
 #include "core/scene_flow/black_fader.h"
 #include "core/scene_flow/intro_button_controller.h"
 #include "core/scene_flow/launch_scene_script.h"
@@ -12,6 +18,7 @@
 #include "core/scene_flow/menu_controller.h"
 #include "core/sound/sound_interface.h"
 #include "core/wallet/wallet.h"
+#include "engine/storage/journal.h"
 
 namespace core {
 
@@ -20,6 +27,13 @@ void InstallCore() {
   RegisterComponents<InputManager, Ground, CameraController, ColliderEvents>();
   RegisterComponents<AssetDeliveryPrefabLoader, EnvironmentPreparation>();
   RegisterComponents<SoundInterface, Wallet>();
+  // A step that a kill cut short is finished only over the files that steps write.
+  for (std::string name : {CharacterData::FileName(), HomeIslandData::FileName(), AchievementData::FileName(),
+                           ClothesData::FileName(), std::string(CharacterWalletData::STREAM_FILE_NAME)})
+    Journal::Admit(std::move(name));
+  for (const Island island : EnumValues<Island>()) {
+    if (island != Island::Home) Journal::Admit(IslandData::FileName(EnumName(island)));
+  }
 }
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "minigames/install.h"
 
+#include "engine/storage/journal.h"
 #include "minigames/drag_drop/drag_drop_activity.h"
 #include "minigames/drag_drop/drag_drop_batch.h"
 #include "minigames/drag_drop/drag_drop_part.h"
@@ -49,11 +50,13 @@
 #include "minigames/wardrobe/dress_up_throwable_item_mixed.h"
 #include "minigames/wardrobe/dress_up_throwable_item_standalone.h"
 #include "minigames/wardrobe/dressup_item_thumb.h"
+#include "minigames/wardrobe/dressup_opened_count_data.h"
 #include "presentation/hud/ui_buttons_controller.h"
 
 namespace minigames {
 
 void InstallMinigames() {
+  engine::Journal::Admit(DressupOpenedCountData::FileName());
   RegisterComponents<Minigame, MinigamePlayerUI>();
   RegisterComponents<Jumper, JumperPlatformMaker, JumperPlatform, JumperPlatformTarget, JumperDiamondShard>();
   RegisterComponents<JumperBackground, JumperStem, JumperStemEndcap, JumperStart, JumperFinish, JumperDecoration>();

@@ -35,6 +35,11 @@ class ObjectDataBase {
     }
   }
 
+  /// The name of the record's file in the data folder; a prefix tells apart the files of one class.
+  static std::string FileName(std::string_view prefix = {}) {
+    return fmt::format("{}{}{}{}", prefix, prefix.empty() ? "" : "_", TypeName<T>(), FILE_NAME_SUFFIX);
+  }
+
   std::filesystem::path DataPath() {
     if (m_dataPath.empty()) m_dataPath = Folders::Persistent().string();
     return m_dataPath;
@@ -63,9 +68,7 @@ class ObjectDataBase {
   std::string m_dataPath;
 
  private:
-  std::filesystem::path FilePath(std::string_view prefix) {
-    return DataPath() / fmt::format("{}{}{}{}", prefix, prefix.empty() ? "" : "_", TypeName<T>(), FILE_NAME_SUFFIX);
-  }
+  std::filesystem::path FilePath(std::string_view prefix) { return DataPath() / FileName(prefix); }
 };
 
 }  // namespace core

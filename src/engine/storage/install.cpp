@@ -8,6 +8,7 @@
 namespace engine {
 
 void InstallStorage() {
+  Journal::Admit(Preferences::FILE_NAME);
   Application::OnPauseChanged.Add([](bool) { Preferences::Save(); });
   Application::OnClosed.Add(Preferences::Save);
   Loop::Add(Phase::EndOfFrame, Journal::Retry);

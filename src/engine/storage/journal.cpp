@@ -11,6 +11,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/storage/crypto/checksum.h"
 #include "engine/storage/file.h"
 #include "engine/storage/safe_file.h"
 
@@ -24,12 +25,21 @@ constexpr double FIRST_WAIT_SECONDS = 1;
 constexpr double LONGEST_WAIT_SECONDS = 60;
 /// Beside a journal that does not read, the name that it is kept under.
 constexpr const char* DAMAGED_SUFFIX = ".damaged";
+/// The first line of a journal that records, for each file, what its step found in the file's place. An older journal
+/// begins with a file's name, and never with this.
+constexpr std::string_view LAYOUT_LINE = "journal 2";
+/// What a step found in a file's place when it was no file with bytes: nothing at all, or something that does not read
+/// (a folder, a FIFO, a file longer than any save). Otherwise the MD5 of the file's bytes.
+constexpr std::string_view NO_FILE = "none";
+constexpr std::string_view NO_BYTES = "other";
 
 struct HeldFile {
   fs::path path;
   std::string bytes;
   int failures = 0;
   double dueAt = 0;
+  /// As a journal read at start tells it, what its step found in the file's place; none in the older journal.
+  std::optional<std::string> found;
 };
 
 /// Oldest first. A file that is held already keeps its place and takes the newer bytes.
@@ -38,6 +48,8 @@ int openSteps = 0;
 /// The folders whose journal this run has read; those with a journal on disk.
 std::set<fs::path> readFolders;
 std::set<fs::path> foldersWithJournal;
+/// The names of the files that steps write; a journal that names any other is not this game's.
+std::set<std::string, std::less<>> admitted;
 /// A folder whose journal cannot be written holds every file back until then.
 double journalDueAt = 0;
 int journalFailures = 0;
@@ -57,30 +69,65 @@ double WaitAfter(int failures) {
   return std::min(LONGEST_WAIT_SECONDS, FIRST_WAIT_SECONDS * static_cast<double>(1 << std::min(failures - 1, 16)));
 }
 
-// Each file as its name, a line with its length and its bytes; the journal is written whole or not at all.
+/// What lies in the file's place, as a journal records it.
+std::string FoundAt(const fs::path& path) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(path, error))) return std::string(NO_FILE);
+  try {
+    return Md5(ReadFile(path));
+  } catch (const std::exception&) {
+    return std::string(NO_BYTES);
+  }
+}
+
+// The layout's line, then each file as its name, what lies in its place now, a line with its length and its bytes; the
+// journal is written whole or not at all.
 std::string Encoded(const std::vector<const HeldFile*>& files) {
-  std::string text;
+  std::string text = std::string(LAYOUT_LINE) + "\n";
   for (const HeldFile* file : files) {
-    text += file->path.filename().string() + "\n" + std::to_string(file->bytes.size()) + "\n" + file->bytes + "\n";
+    text += file->path.filename().string() + "\n" + FoundAt(file->path) + "\n" + std::to_string(file->bytes.size()) +
+            "\n" + file->bytes + "\n";
   }
   return text;
 }
 
+/// The text up to the next line's end, taken off it; none where no line ends.
+std::optional<std::string_view> TakeLine(std::string_view& text) {
+  const size_t end = text.find('\n');
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view line = text.substr(0, end);
+  text.remove_prefix(end + 1);
+  return line;
+}
+
+bool IsFound(std::string_view found) {
+  return found == NO_FILE || found == NO_BYTES ||
+         (found.size() == 32 && found.find_first_not_of("0123456789abcdef") == std::string_view::npos);
+}
+
+/// A journal reads when it names only files that steps write, each once. The older layout, left by a game before
+/// journals recorded what their steps found, still reads.
 bool Decode(std::string_view text, const fs::path& folder, std::vector<HeldFile>& files) {
+  const bool isRecordingFound = text.starts_with(std::string(LAYOUT_LINE) + "\n");
+  if (isRecordingFound) text.remove_prefix(LAYOUT_LINE.size() + 1);
   while (!text.empty()) {
-    const size_t nameEnd = text.find('\n');
-    if (nameEnd == std::string_view::npos) return false;
-    const std::string name(text.substr(0, nameEnd));
-    text.remove_prefix(nameEnd + 1);
-    const size_t sizeEnd = text.find('\n');
+    const std::optional<std::string_view> name = TakeLine(text);
+    if (!name || !admitted.contains(*name) || std::ranges::find(files, folder / *name, &HeldFile::path) != files.end())
+      return false;
+    std::optional<std::string> found;
+    if (isRecordingFound) {
+      const std::optional<std::string_view> line = TakeLine(text);
+      if (!line || !IsFound(*line)) return false;
+      found.emplace(*line);
+    }
+    const std::optional<std::string_view> sizeLine = TakeLine(text);
+    if (!sizeLine) return false;
     size_t size = 0;
-    if (sizeEnd == std::string_view::npos ||
-        std::from_chars(text.data(), text.data() + sizeEnd, size).ptr != text.data() + sizeEnd)
+    const std::from_chars_result sized = std::from_chars(sizeLine->data(), sizeLine->data() + sizeLine->size(), size);
+    if (sized.ec != std::errc() || sized.ptr != sizeLine->data() + sizeLine->size() || size >= text.size() ||
+        text[size] != '\n')
       return false;
-    text.remove_prefix(sizeEnd + 1);
-    if (size >= text.size() || text[size] != '\n' || !StaysInsideFolder(name) || name.find('/') != std::string::npos)
-      return false;
-    files.push_back({folder / name, std::string(text.substr(0, size))});
+    files.push_back({.path = folder / *name, .bytes = std::string(text.substr(0, size)), .found = std::move(found)});
     text.remove_prefix(size + 1);
   }
   return true;
@@ -93,6 +140,17 @@ bool IsOnDisk(const HeldFile& file) {
   } catch (const std::system_error&) {
     return false;
   }
+}
+
+/// Whether a step that a journal tells may be finished here: each of its files is as the step found it or as it leaves
+/// it, or what stood in the way of its write has gone. A journal from another folder's game, or one that the files were
+/// written past, would put an older or a foreign moment over this one.
+bool FitsFolder(const std::vector<HeldFile>& files) {
+  return std::ranges::all_of(files, [](const HeldFile& file) {
+    if (!file.found || IsOnDisk(file)) return true;
+    const std::string now = FoundAt(file.path);
+    return now == *file.found || (*file.found == NO_BYTES && now == NO_FILE);
+  });
 }
 
 std::vector<HeldFile>::iterator Find(const fs::path& path) { return std::ranges::find(held, path, &HeldFile::path); }
@@ -141,13 +199,15 @@ void ReadFolder(const fs::path& folder) {
   foldersWithJournal.insert(folder);
   std::vector<HeldFile> files;
   const std::optional<std::string> text = SafeFile::Read(journal);
-  if (!text || !Decode(*text, folder, files)) {
+  const bool reads = text && Decode(*text, folder, files);
+  if (!reads || !FitsFolder(files)) {
     // Where it lies, the next step would write over it.
     const fs::path aside = fs::path(journal).concat(DAMAGED_SUFFIX);
     std::error_code error;
     fs::rename(journal, aside, error);
     if (!error) foldersWithJournal.erase(folder);
-    Log::Error("The journal {} does not read, and is kept as {} for a person to look at", journal.string(),
+    Log::Error("The journal {} {}, and is kept as {} for a person to look at", journal.string(),
+               reads ? "does not fit the files beside it" : "does not read",
                (error ? journal : aside).filename().string());
     return;
   }
@@ -260,6 +320,11 @@ bool Journal::Write(const std::filesystem::path& path, std::string bytes) {
   Hold(path, std::move(bytes));
   Commit();
   return Find(path) == held.end();
+}
+
+void Journal::Admit(std::string fileName) {
+  const std::scoped_lock lock(guard);
+  admitted.insert(std::move(fileName));
 }
 
 void Journal::HoldUntil(const std::filesystem::path& path, std::function<bool()> isReady) {

@@ -10,8 +10,9 @@ namespace engine {
 /// Brings the saves to the disk so that a kill at any moment leaves one moment of play behind.
 ///
 /// Files that change together are written in one step. A step of more than one file first lays all of their bytes in
-/// "saves.journal" beside them, in one write, and the first read of that folder in the next run finishes the step that
-/// a kill cut short. A file that cannot be written stays in the journal, is read from there, and is tried again less
+/// "saves.journal" beside them, in one write, with what lies in each file's place, and the first read of that folder in
+/// the next run finishes the step that a kill cut short, where each file is still as the step found it or as it leaves
+/// it. A file that cannot be written stays in the journal, is read from there, and is tried again less
 /// and less often, while every other file is saved as usual: the journal and the files together always tell one moment.
 /// Main thread only.
 class Journal {
@@ -28,6 +29,10 @@ class Journal {
 
   /// Gives the file these bytes, at once or at the end of the open step. False while its bytes are held back.
   static bool Write(const std::filesystem::path& path, std::string bytes);
+
+  /// Names a file that steps write, at install and before the first read of its folder. A journal that names any other
+  /// file, or one file twice, is not this game's and finishes nothing.
+  static void Admit(std::string fileName);
 
   /// Writes to the file are held back, as a failed one is, until isReady gives true when a write is tried. For a file
   /// that must not be written over yet.

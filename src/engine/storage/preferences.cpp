@@ -16,7 +16,7 @@ using Entries = std::map<std::string, Json>;
 
 bool hasUnsavedChanges = false;
 
-std::filesystem::path FilePath() { return Folders::Persistent() / "preferences.json"; }
+std::filesystem::path FilePath() { return Folders::Persistent() / Preferences::FILE_NAME; }
 
 Entries Load() {
   Entries entries;

@@ -26,6 +26,8 @@ class Preferences {
 
   /// Writes the file if anything has changed.
   static void Save();
+
+  static constexpr const char* FILE_NAME = "preferences.json";
 };
 
 }  // namespace engine

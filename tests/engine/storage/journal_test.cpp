@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/storage/crypto/checksum.h"
 #include "engine/storage/file.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/install.h"
@@ -31,7 +32,14 @@ int InAnotherRun(const std::function<void()>& work) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+/// The two files that the tests' steps write, as the game admits its records.
+void AdmitFiles() {
+  Journal::Admit("home.json");
+  Journal::Admit("basket.json");
+}
+
 void WriteTogether(const fs::path& folder, const char* bytes) {
+  AdmitFiles();
   const Journal::Step together;
   Journal::Write(folder / "home.json", bytes);
   Journal::Write(folder / "basket.json", bytes);
@@ -52,6 +60,7 @@ TEST(Journal, AKillDuringAStepLeavesBothFilesOldOrBothNew) {
       {"home.json", Step::Opened, "new"},        {"home.json", Step::Renamed, "new"},
       {"basket.json", Step::Opened, "new"},      {"basket.json", Step::Renamed, "new"},
   };
+  AdmitFiles();
   int number = 0;
   for (const Case& kill : cases) {
     SCOPED_TRACE(std::string(kill.file) + " " + std::to_string(static_cast<int>(kill.step)));
@@ -100,13 +109,41 @@ TEST(Journal, AFileThatCannotBeWrittenHoldsBackOnlyItself) {
   EXPECT_FALSE(fs::exists(folder / Journal::FILE_NAME));
 }
 
-// Whatever a journal that does not read says, it finishes no step, and it is kept aside before the next step.
-TEST(Journal, AJournalThatDoesNotReadChangesNoFile) {
+/// A journal as the game writes it: for each file, the MD5 of what its step found there ("none" for no file, "other"
+/// for one that does not read), and the bytes that the step leaves.
+std::string Journaled(std::initializer_list<std::tuple<const char*, const char*, std::string>> files) {
+  std::string text = "journal 2\n";
+  for (const auto& [name, found, bytes] : files) {
+    const std::string_view state = found;
+    text += fmt::format("{}\n{}\n{}\n{}\n", name, state == "none" || state == "other" ? std::string(state) : Md5(found),
+                        bytes.size(), bytes);
+  }
+  return text;
+}
+
+// A journal that does not read, or that is not of this folder's game, finishes no step, and it is kept aside before
+// the next step: one of another folder, one that the files were saved past, one that names a file twice or a file that
+// steps never write (the game's settings, a record's good copy), one in either layout cut short.
+TEST(Journal, AJournalThatDoesNotReadOrFitChangesNoFile) {
   const std::string journals[] = {
-      "home.json\n3\nne",        "home.json\n18446744073709551615\nbasket.json\n0\n\n",
-      "home.json\nthree\nnew\n", "../home.json\n3\nnew\n",
+      "home.json\n3\nne",
+      "home.json\n18446744073709551615\nbasket.json\n0\n\n",
+      "home.json\n99999999999999999999\n\n",
+      "home.json\nthree\nnew\n",
+      "../home.json\n3\nnew\n",
       "in/home.json\n3\nnew\n",
+      "settings.yaml\n3\nnew\n",
+      "home.json.good\n3\nnew\n",
+      "home.json\n3\nnew\nhome.json\n2\n{}\n",
+      Journaled({{"home.json", "old", "new"}, {"home.json", "new", "{}"}}),
+      Journaled({{"home.json", "old", "new"}, {"settings.yaml", "none", "new"}}),
+      Journaled({{"home.json", "another game's", "new"}, {"basket.json", "another game's", "new"}}),
+      Journaled({{"home.json", "none", "new"}, {"basket.json", "none", "new"}}),
+      Journaled({{"home.json", "old", "new"}, {"basket.json", "older", "new"}}),
+      Journaled({{"home.json", "old", "new"}, {"basket.json", "old", "new"}}).substr(0, 60),
+      "journal 2\nhome.json\n3\nnew\n",
   };
+  AdmitFiles();
   int number = 0;
   for (const std::string& journal : journals) {
     SCOPED_TRACE(journal);
@@ -117,9 +154,52 @@ TEST(Journal, AJournalThatDoesNotReadChangesNoFile) {
     WriteFile(folder / Journal::FILE_NAME, journal);
     EXPECT_EQ(Read(folder / "home.json"), "old");
     EXPECT_EQ(Read(folder / "basket.json"), "old");
+    EXPECT_FALSE(fs::exists(folder / "settings.yaml"));
+    EXPECT_EQ(ReadFile(folder / "home.json"), "old");
     WriteTogether(folder, "new");
-    EXPECT_EQ(ReadFile(folder / (Journal::FILE_NAME + std::string(".damaged"))), journal);
+    EXPECT_EQ(Read(folder / (Journal::FILE_NAME + std::string(".damaged"))), journal);
     EXPECT_FALSE(fs::exists(folder.parent_path() / "home.json"));
+  }
+}
+
+// A step that a kill cut short is finished where each file is as the step found it or as it leaves it, and where the
+// file that could not be written is no longer in the way; a journal of the older layout, left by the game before it
+// recorded what its steps found, is finished as it always was.
+TEST(Journal, AStepCutShortIsFinishedOverTheFilesThatItFound) {
+  struct Case {
+    std::string journal;
+    std::string_view home;
+    /// Empty for no file.
+    std::string_view basket;
+  };
+  const Case cases[] = {
+      {Journaled({{"home.json", "old", "new"}, {"basket.json", "old", "new"}}), "old", "old"},
+      {Journaled({{"home.json", "old", "new"}, {"basket.json", "old", "new"}}), "new", "old"},
+      {Journaled({{"home.json", "old", "new"}, {"basket.json", "none", "new"}}), "new", ""},
+      {Journaled({{"home.json", "old", "new"}, {"basket.json", "other", "new"}}), "old", ""},
+      {Journaled({{"home.json", "old", "new"}, {"basket.json", "other", "new"}}), "old", "(a folder)"},
+      {"home.json\n3\nnew\nbasket.json\n3\nnew\n", "old", "old"},
+      {"home.json\n3\nnew\nbasket.json\n3\nnew\n", "new", "another game's"},
+  };
+  AdmitFiles();
+  int number = 0;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("{} over {} and {}", test.journal, test.home, test.basket));
+    const fs::path folder = test::TemporaryFolder() / std::to_string(++number);
+    fs::create_directories(folder);
+    WriteFile(folder / "home.json", test.home);
+    if (test.basket == "(a folder)") {
+      fs::create_directories(folder / "basket.json" / "in the way");
+    } else if (!test.basket.empty()) {
+      WriteFile(folder / "basket.json", test.basket);
+    }
+    WriteFile(folder / Journal::FILE_NAME, test.journal);
+    ASSERT_EQ(InAnotherRun(
+                  [&] { _exit(Read(folder / "home.json") == "new" && Read(folder / "basket.json") == "new" ? 0 : 1); }),
+              0);
+    EXPECT_EQ(ReadFile(folder / "home.json"), "new");
+    EXPECT_EQ(fs::exists(folder / Journal::FILE_NAME), test.basket == "(a folder)");
+    EXPECT_FALSE(fs::exists(folder / (Journal::FILE_NAME + std::string(".damaged"))));
   }
 }
 

@@ -20,10 +20,12 @@ class CharacterWalletData final : public ObjectDataBase<CharacterWalletData> {
 
   bool FileExists();
 
+  static constexpr const char* STREAM_FILE_NAME = "CharacterWalletData_saved";
+
   std::shared_ptr<WalletData> walletData;
 
  private:
-  std::filesystem::path StreamPath() { return DataPath() / "CharacterWalletData_saved"; }
+  std::filesystem::path StreamPath() { return DataPath() / STREAM_FILE_NAME; }
 };
 
 }  // namespace core
