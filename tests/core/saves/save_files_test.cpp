@@ -676,6 +676,53 @@ TEST(SaveFiles, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOverUntilItIs) {
   }
 }
 
+// A kill while the saves of such a file wait leaves them in the journal, with the basket's write of the same step: the
+// next start finishes that step, but writes over the damaged file only once it is kept aside.
+TEST(SaveFiles, AStepThatAKillCutShortWritesOverADamagedFileOnlyOnceItIsKeptAside) {
+  RemoveAllSaves();
+  WriteSave(HOME_FILE, "{");
+  WriteSave(CHARACTER_FILE, FreshFiles().at(CHARACTER_FILE));
+  const std::string& home = PLAYED.at(HOME_FILE);
+  const std::string& character = PLAYED.at(CHARACTER_FILE);
+  WriteSave(Journal::FILE_NAME, fmt::format("{}\n{}\n{}\n{}\n{}\n{}\n", HOME_FILE, home.size(), home, CHARACTER_FILE,
+                                            character.size(), character));
+  for (const bool isRefused : {true, false}) {
+    SCOPED_TRACE(isRefused);
+    // A start, ended by a kill once its saves have been tried again.
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SafeFile::Watch([&](const std::filesystem::path& written, SafeFile::Step step) {
+        if (step == SafeFile::Step::Opened && isRefused &&
+            written.filename().string().find(SaveFile::DAMAGED_SUFFIX) != std::string::npos)
+          throw std::runtime_error("read-only");
+      });
+      HomeIslandData homeRecord;
+      homeRecord.InitializeData();
+      CharacterData characterRecord;
+      characterRecord.InitializeData();
+      test::StepSeconds(60);
+      Journal::Retry();
+      _exit(homeRecord.TryGetHouseData(1) && characterRecord.carryingItemsData->GetEggData("Zebra") ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadSave(CHARACTER_FILE), character);
+    if (isRefused) {
+      EXPECT_EQ(ReadSave(HOME_FILE), "{");
+      EXPECT_TRUE(KeptAside(HOME_FILE).empty());
+    } else {
+      ASSERT_EQ(KeptAside(HOME_FILE).size(), 1u);
+      EXPECT_EQ(ReadFile(KeptAside(HOME_FILE).front()), "{");
+      EXPECT_EQ(ReadSave(HOME_FILE), home);
+      EXPECT_FALSE(HasSave(Journal::FILE_NAME));
+    }
+  }
+}
+
 TEST(SaveFiles, OnlyTheLatestDamagedFilesAreKeptAndEachOnce) {
   for (int damage = 0; damage < 2 * SaveFile::MAX_DAMAGED_KEPT; ++damage) {
     const std::string bytes = "{" + std::to_string(damage);
