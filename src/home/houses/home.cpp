@@ -241,8 +241,6 @@ void Home::SaveHouseData() {
 void Home::ApplyLoadedResidentActions(Callback& retrieveAction) {
   const auto status = m_residentData->Status();
   if (status == NOT_YET_FOUND) return CheckBackpack(retrieveAction);
-  // A game that ended between saving the resident and saving the basket has left the egg in both.
-  if (const auto egg = GameData::GetCarryingEggData(m_residentData->skin)) Character::RemoveItemFromBag(egg);
   if (status == HATCHING || status == WAITING_TO_HATCH) {
     ResumeHatching();
   } else {

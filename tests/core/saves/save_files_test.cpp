@@ -640,6 +640,65 @@ TEST(SaveFiles, WithoutAGoodCopyACalendarDayOutOfRangeFollowsTheCreaturesThatThe
   }
 }
 
+// A step of two files that a kill cut short, with a journal that did not read, leaves a creature in both: the load
+// keeps it where it came furthest, and the stale egg or box goes from the files too.
+TEST(SaveFiles, ACreatureHeldInTwoPlacesStaysWhereItCameFurthest) {
+  const std::string box = R"({"eggSkinName":"Tiger","giftSkinName":"Jungle","acc":"1","initIsland":0})";
+  const std::map<std::string, std::string> seeds = {
+      {"house", R"({"houseID":1,"currentTier":0,"residentData":{"status":1,"skin":"Tiger"}})"},
+      {"box at home", R"({"position":{"x":1.0,"y":2.0,"z":3.0},"boxData":)" + box + R"(,"id":7,"dur":54})"},
+      {"carried box", R"({"orderNumber":0,"boxData":)" + box + "}"},
+      {"carried egg", R"({"orderNumber":1,"skinName":"Tiger"})"},
+  };
+  struct Case {
+    std::vector<std::string> places;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {{"house", "carried egg"}, "house"},
+      {{"house", "carried box"}, "house"},
+      {{"house", "box at home"}, "house"},
+      {{"box at home", "carried box"}, "box at home"},
+      {{"carried box", "carried egg"}, "carried box"},
+      {{"house", "box at home", "carried box", "carried egg"}, "house"},
+      {{"carried egg"}, "carried egg"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(test.places, " and ")));
+    RemoveAllSaves();
+    const auto seeded = [&](const std::string& place) {
+      return std::ranges::count(test.places, place) > 0 ? seeds.at(place) : "";
+    };
+    WriteSave(HOME_FILE,
+              fmt::format(R"({{"housesData":[{}],"giftsData":[{}]}})", seeded("house"), seeded("box at home")));
+    const int carried = !seeded("carried box").empty() + !seeded("carried egg").empty();
+    WriteSave(CHARACTER_FILE, fmt::format(R"({{"carryingItemsData":{{"totalItems":{},"eggs":[{}],"boxes":[{}]}}}})",
+                                          carried, seeded("carried egg"), seeded("carried box")));
+    const Files before = FilesOnDisk();
+    // The records load once a run.
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      GameData::GetHomeIslandData();
+      _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+
+    HomeIslandData home;
+    ASSERT_TRUE(SaveFile::Read(Folders::Persistent() / HOME_FILE, TypeOf<HomeIslandData>(), &home));
+    CharacterData character;
+    ASSERT_TRUE(SaveFile::Read(Folders::Persistent() / CHARACTER_FILE, TypeOf<CharacterData>(), &character));
+    std::vector<std::string> places;
+    if (home.TryGetHouseData(1)) places.emplace_back("house");
+    for (const auto& atHome : home.giftsData) places.emplace_back(atHome->boxData->GiveEgg() ? "box at home" : "");
+    places.insert(places.end(), character.carryingItemsData->boxes.size(), "carried box");
+    places.insert(places.end(), character.carryingItemsData->eggs.size(), "carried egg");
+    EXPECT_THAT(places, testing::ElementsAre(test.kept));
+    if (test.places.size() == 1) EXPECT_EQ(FilesOnDisk(), before);
+  }
+}
+
 TEST(SaveFiles, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOverUntilItIs) {
   const std::filesystem::path path = Folders::Persistent() / HOME_FILE;
   for (const bool hasGoodCopy : {true, false}) {
