@@ -173,6 +173,15 @@ const std::map<std::string, std::string (*)()> REREAD = {
     {WALLET_FILE, [] { return Reread<CharacterWalletData>(WALLET_FILE); }},
 };
 
+/// A folder that refuses every copy of a damaged file while isRefused holds.
+void RefuseKeepingAside(const bool& isRefused) {
+  SafeFile::Watch([&isRefused](const std::filesystem::path& written, SafeFile::Step step) {
+    if (step == SafeFile::Step::Opened && isRefused &&
+        written.filename().string().find(SaveFile::DAMAGED_SUFFIX) != std::string::npos)
+      throw std::runtime_error("read-only");
+  });
+}
+
 template <class Record>
 void ExpectDefaultsAfterDamage(const std::string& file, const std::string& sound, std::vector<std::string> damaged) {
   damaged.insert(damaged.end(), {"[]", "null", "7", "\"text\"", std::string(100000, '[')});
@@ -708,11 +717,7 @@ TEST(SaveFiles, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOverUntilItIs) {
     if (hasGoodCopy) Reread<HomeIslandData>(HOME_FILE);
     WriteSave(HOME_FILE, "{");
     bool isRefused = true;
-    SafeFile::Watch([&](const std::filesystem::path& written, SafeFile::Step step) {
-      if (step == SafeFile::Step::Opened && isRefused &&
-          written.filename().string().find(SaveFile::DAMAGED_SUFFIX) != std::string::npos)
-        throw std::runtime_error("read-only");
-    });
+    RefuseKeepingAside(isRefused);
     HomeIslandData home;
     home.InitializeData();
     EXPECT_EQ(home.TryGetHouseData(1) != nullptr, hasGoodCopy);
@@ -752,11 +757,7 @@ TEST(SaveFiles, AStepThatAKillCutShortWritesOverADamagedFileOnlyOnceItIsKeptAsid
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      SafeFile::Watch([&](const std::filesystem::path& written, SafeFile::Step step) {
-        if (step == SafeFile::Step::Opened && isRefused &&
-            written.filename().string().find(SaveFile::DAMAGED_SUFFIX) != std::string::npos)
-          throw std::runtime_error("read-only");
-      });
+      RefuseKeepingAside(isRefused);
       HomeIslandData homeRecord;
       homeRecord.InitializeData();
       CharacterData characterRecord;
