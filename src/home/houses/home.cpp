@@ -19,14 +19,12 @@
 #include "home/passages/passages_controller.h"
 #include "presentation/popups/popup_get_diamonds.h"
 #include "presentation/widgets/price_tag.h"
-#include "world/character/character.h"
 
 namespace home {
 
 using core::GameData;
 using core::HomeConfig;
 using core::Wallet;
-using world::Character;
 using world::HomeAreaAccessType;
 using enum core::ResidentData::ResidentStatus;
 
