@@ -78,7 +78,7 @@ TEST(DamagedSaves, ABadByteAtHomeCostsNoCreatureAndABoxOfNoKnownSkinStillOpens) 
   EXPECT_EQ(ReadFile(kept.front()), damaged);
 }
 
-TEST(DamagedSaves, ACreatureThatTwoRecordsHoldIsFoundOnceAndTheCensusSeesEveryOtherTwice) {
+TEST(DamagedSaves, ACreatureThatTwoRecordsHoldIsFoundOnce) {
   // A grown Zebra under a number of no house, behind a record of its house that has not found it, as a changed number
   // leaves them.
   SeedHome(R"(, {"houseID": 2, "residentData": {"skin": "Zebra"}},
@@ -92,17 +92,14 @@ TEST(DamagedSaves, ACreatureThatTwoRecordsHoldIsFoundOnceAndTheCensusSeesEveryOt
   const std::string saved = ReadSave(HOME_FILE);
   EXPECT_EQ(saved.find(R"("Zebra")"), saved.rfind(R"("Zebra")")) << saved;
 
-  // Koala, in its box at home, carried as an egg too; and a second record of a house, which the load makes one.
+  // Koala, in its box at home, carried as an egg too, as a step cut short with a journal that does not read leaves
+  // it; and a second record of a house, which the load makes one. The start keeps Koala in its box alone.
   SeedHome(R"(, {"houseID": 5}, {"houseID": 5})");
   WriteSave("CharacterData_saved.json", R"({"dailyBonusData": {"upcomingIndex": -1, "allDailyBonusTaken": 1},
       "carryingItemsData": {"eggs": [{"skinName": "Koala"}]}})");
   Play([](Player&) {
-    try {
-      Census::Take(Folders::Persistent());
-      ADD_FAILURE() << "The census took a creature held twice";
-    } catch (const PlayFailure& failure) {
-      EXPECT_THAT(failure.what(), testing::EndsWith("held twice Koala"));
-    }
+    EXPECT_THAT(Census::Take(Folders::Persistent()), HasSubstr("\nKoala: in a gift at home\n"));
+    EXPECT_TRUE(GameData::GetCarryingItemsData()->eggs.empty());
   });
 }
 

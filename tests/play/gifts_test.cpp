@@ -6,6 +6,7 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/journal.h"
 #include "engine/storage/safe_file.h"
 #include "home/daily_bonus/daily_bonus_panel.h"
 #include "home/gifts/home_gift_box.h"
@@ -60,24 +61,40 @@ void KillAfterWrites(int count) {
   });
 }
 
+/// What the census finds, also where it fails: the seeds hold none of the calendar's creatures, which it misses.
+std::string CensusLines() {
+  try {
+    return Census::Take(Folders::Persistent());
+  } catch (const PlayFailure& failure) {
+    return failure.what();
+  }
+}
+
 auto StatusOf(const std::string& skin) { return GameData::GetResidentData(skin)->Status(); }
 int Diamonds() { return core::Wallet::Instance()->DiamondBalance(); }
 Ref<Object> Box() { return FindObject("@HomeGiftBox"); }
 std::size_t RobotCount() { return Scenes::FindComponents<home::Hatchbot9000>().size(); }
 
+// Also where the journal of that step is damaged by hand after the kill, so that it finishes nothing: the box then
+// stands at home and is still carried.
 TEST(Gifts, AKillAsACarriedBoxLandsNeitherLosesNorDeliversItTwice) {
-  SeedCarriedBox();
-  Play({.scene = "Home"}, [](Player& player) {
-    KillOnceWritten(HOME_FILE, [] { return ReadSave(HOME_FILE).find("Koala") != std::string::npos; });
-    player.Wait(3);
-    ADD_FAILURE() << "The box lands as Home opens";
-  });
-  Play({.scene = "Home"}, [](Player& player) {
-    player.Wait(3);
-    EXPECT_EQ(Scenes::FindComponents<home::HomeGiftBox>().size(), 1u);
-    EXPECT_EQ(GameData::GetHomeIslandBoxes().size(), 1u);
-    EXPECT_TRUE(GameData::GetCarryingItemsData()->boxes.empty());
-  });
+  for (const bool isJournalDamaged : {false, true}) {
+    SCOPED_TRACE(isJournalDamaged);
+    SeedCarriedBox();
+    Play({.scene = "Home"}, [](Player& player) {
+      KillOnceWritten(HOME_FILE, [] { return ReadSave(HOME_FILE).find("Koala") != std::string::npos; });
+      player.Wait(3);
+      ADD_FAILURE() << "The box lands as Home opens";
+    });
+    if (isJournalDamaged) WriteSave(Journal::FILE_NAME, "HomeIslandData_saved.json\n9999\n");
+    Play({.scene = "Home"}, [](Player& player) {
+      EXPECT_THAT(CensusLines(), HasSubstr("\nKoala: in a gift at home\n"));
+      player.Wait(3);
+      EXPECT_EQ(Scenes::FindComponents<home::HomeGiftBox>().size(), 1u);
+      EXPECT_EQ(GameData::GetHomeIslandBoxes().size(), 1u);
+      EXPECT_TRUE(GameData::GetCarryingItemsData()->boxes.empty());
+    });
+  }
 }
 
 TEST(Gifts, ACarriedBoxLandsWaitsOverARestartAndPays) {
@@ -159,17 +176,9 @@ TEST(Gifts, OddBoxesOpenAndClose) {
 }
 
 TEST(Gifts, NoKillDuringDeliveryOrOpeningLosesTheEggOrLeavesItInTheBox) {
-  // Koala in one place alone, as the census finds it. The seeds hold none of the calendar's creatures, which it misses.
+  // Koala in one place alone, as the census finds it.
   const auto census = [] {
-    Play([](Player&) {
-      std::string found;
-      try {
-        found = Census::Take(Folders::Persistent());
-      } catch (const PlayFailure& failure) {
-        found = failure.what();
-      }
-      EXPECT_THAT(found, testing::ContainsRegex("\nKoala: [^,\n]+\n"));
-    });
+    Play([](Player&) { EXPECT_THAT(CensusLines(), testing::ContainsRegex("\nKoala: [^,\n]+\n")); });
   };
   const auto expectOneKoala = [](Player& player) {
     player.Wait(2);

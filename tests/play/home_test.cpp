@@ -4,6 +4,7 @@
 #include "core/wallet/wallet.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/journal.h"
 #include "engine/storage/json.h"
 #include "home/daily_bonus/daily_bonus_panel.h"
 #include "home/hatching/hatchbot9000.h"
@@ -61,15 +62,22 @@ void WaitForRobot(Player& player, const std::string& skin, HatchbotState state) 
   player.WaitUntil("the robot of " + skin, [&] { return RobotOf(skin) && RobotOf(skin)->State() == state; });
 }
 
+// Also where the journal of that step is damaged by hand after the kill, so that the egg is still in the basket.
 TEST(Home, AKillAsTheRobotTakesTheEggLeavesItInTheRobotAlone) {
-  SeedAfterTheTutorial();
-  Play(At(1, "10:00:00"), [](Player& player) {
-    KillOnceWritten(HOME_FILE, [] { return StatusOf("Tiger") == HATCHING; });
-    WaitForRobot(player, "Tiger", HatchbotState::Incubating);
-    player.Wait(1);
-    ADD_FAILURE() << "The robot takes the egg";
-  });
-  Play([](Player&) { EXPECT_THAT(Census::Take(Folders::Persistent()), testing::HasSubstr("Tiger: in a robot\n")); });
+  for (const bool isJournalDamaged : {false, true}) {
+    SCOPED_TRACE(isJournalDamaged);
+    ClearSaves();
+    SeedAfterTheTutorial();
+    Play(At(1, "10:00:00"), [](Player& player) {
+      KillOnceWritten(HOME_FILE, [] { return StatusOf("Tiger") == HATCHING; });
+      WaitForRobot(player, "Tiger", HatchbotState::Incubating);
+      player.Wait(1);
+      ADD_FAILURE() << "The robot takes the egg";
+    });
+    if (isJournalDamaged) WriteSave(Journal::FILE_NAME, "CharacterData_saved.json\n9999\n");
+    Play({.scene = "Home"},
+         [](Player&) { EXPECT_THAT(Census::Take(Folders::Persistent()), testing::HasSubstr("Tiger: in a robot\n")); });
+  }
 }
 
 TEST(Home, OneSaveGoesFromTheFirstEggToTheSixthDayByFingerAndClockAlone) {

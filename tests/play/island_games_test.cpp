@@ -3,6 +3,7 @@
 #include "core/saves/game_data.h"
 #include "core/saves/island/island_activity_data.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/journal.h"
 #include "minigames/jumper/jumper.h"
 #include "minigames/jumper/jumper_player_controller.h"
 #include "minigames/spot/spot_correct.h"
@@ -125,20 +126,27 @@ TEST_P(IslandGames, AfterAMonkeyInTheGameThereIsAWayBackToTheIsland) {
   });
 }
 
+// Also where the journal of that step is damaged by hand after the kill, so that the island never saves it found.
 TEST(IslandGifts, AKillAsTheBoxReachesTheBasketLeavesItBothCarriedAndFoundOnTheIsland) {
-  Play({.scene = "Jungle"}, [](Player& player) {
-    WaitUntilFree(player);
-    KillOnceWritten("CharacterData_saved.json", [] { return !core::GameData::GetCarryingItemsData()->boxes.empty(); });
-    BeginClimb(player, *FindObject("Main/Jumper")->GetComponent<minigames::Jumper>());
-    WinClimb(player);
-    player.Wait(30);
-    ADD_FAILURE() << "The climb's box reaches the basket";
-  });
-  Play({.scene = "Jungle"}, [](Player& player) {
-    WaitUntilFree(player);
-    ASSERT_EQ(core::GameData::GetCarryingItemsData()->boxes.size(), 1u);
-    EXPECT_EQ(core::GameData::GetIslandData(core::Island::Jungle)->foundGiftBoxes, std::vector<int>{0});
-  });
+  for (const bool isJournalDamaged : {false, true}) {
+    SCOPED_TRACE(isJournalDamaged);
+    ClearSaves();
+    Play({.scene = "Jungle"}, [](Player& player) {
+      WaitUntilFree(player);
+      KillOnceWritten("CharacterData_saved.json",
+                      [] { return !core::GameData::GetCarryingItemsData()->boxes.empty(); });
+      BeginClimb(player, *FindObject("Main/Jumper")->GetComponent<minigames::Jumper>());
+      WinClimb(player);
+      player.Wait(30);
+      ADD_FAILURE() << "The climb's box reaches the basket";
+    });
+    if (isJournalDamaged) WriteSave(engine::Journal::FILE_NAME, "Jungle_IslandData_saved.json\n9999\n");
+    Play({.scene = "Jungle"}, [](Player& player) {
+      WaitUntilFree(player);
+      ASSERT_EQ(core::GameData::GetCarryingItemsData()->boxes.size(), 1u);
+      EXPECT_EQ(core::GameData::GetIslandData(core::Island::Jungle)->foundGiftBoxes, std::vector<int>{0});
+    });
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include "engine/render/ground/clearing.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/journal.h"
 #include "play.h"
 #include "playtest/journeys/fighting.h"
 #include "playtest/journeys/gardening.h"
@@ -77,19 +78,25 @@ TEST(Rescue, AKillDuringTheEscapeKeepsTheEggAndPlainFightsFollow) {
   });
 }
 
+// Also where the journal of that step is damaged by hand after the kill, so that the island never saves it rescued.
 TEST(Rescue, AKillAsTheEggReachesTheBasketLeavesItBothCarriedAndRescued) {
-  Play({.scene = "Jungle"}, [](Player& player) {
-    WaitUntilFree(player);
-    KillOnceWritten(CHARACTER_FILE, [] { return static_cast<bool>(GameData::GetCarryingEggData("Zebra")); });
-    WinFight(player, Named<EggBailout>("Main/Rescue"));
-    player.Wait(10);
-    ADD_FAILURE() << "The rescued egg reaches the basket";
-  });
-  Play({.scene = "Jungle"}, [](Player& player) {
-    WaitUntilFree(player);
-    EXPECT_TRUE(GameData::GetCarryingEggData("Zebra"));
-    EXPECT_FALSE(FindObject("Main/Rescue/Raccoon")) << "The rescue waits again";
-  });
+  for (const bool isJournalDamaged : {false, true}) {
+    SCOPED_TRACE(isJournalDamaged);
+    ClearSaves();
+    Play({.scene = "Jungle"}, [](Player& player) {
+      WaitUntilFree(player);
+      KillOnceWritten(CHARACTER_FILE, [] { return static_cast<bool>(GameData::GetCarryingEggData("Zebra")); });
+      WinFight(player, Named<EggBailout>("Main/Rescue"));
+      player.Wait(10);
+      ADD_FAILURE() << "The rescued egg reaches the basket";
+    });
+    if (isJournalDamaged) WriteSave(Journal::FILE_NAME, "Jungle_IslandData_saved.json\n9999\n");
+    Play({.scene = "Jungle"}, [](Player& player) {
+      WaitUntilFree(player);
+      EXPECT_TRUE(GameData::GetCarryingEggData("Zebra"));
+      EXPECT_FALSE(FindObject("Main/Rescue/Raccoon")) << "The rescue waits again";
+    });
+  }
 }
 
 /// The three diamonds that watering pays fly to the bar together, and each is kept when the game is ended at once.

@@ -1,8 +1,11 @@
 #include "core/saves/game_data.h"
 
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <utility>
 
+#include "core/foundation/home_config.h"
 #include "core/saves/character/character_data_transition.h"
 #include "core/saves/clothes/clothes_data.h"
 #include "core/saves/island/islands_data_facade.h"
@@ -28,6 +31,43 @@ struct Records {
 /// Kept in one place for the whole run, as records handed out by reference live on.
 std::unique_ptr<Records> records;
 
+/// A creature in two places, as a step of two files that a kill cut short leaves it where its journal could not be
+/// read: housed and still an egg in the basket, or a box at home and still carried. It stays where it came furthest: a
+/// house (the record of its number, as its plot reads it), then a box at home, then the basket, boxes before eggs. The
+/// stale egg or box goes, and the records that changed are saved together.
+void SettleCreaturesHeldTwice(Records& loaded) {
+  HomeIslandData& home = loaded.homeIslandData;
+  CarryingItemsData& basket = *loaded.characterData.carryingItemsData;
+  std::set<std::string, std::less<>> placed;
+  for (const auto& house : home.housesData) {
+    const std::string skin = HomeConfig::GetBabySkinName(house->houseID);
+    if (!skin.empty() && house->residentData &&
+        house->residentData->StoredStatus() != ResidentData::ResidentStatus::NOT_YET_FOUND)
+      placed.insert(skin);
+  }
+  std::vector<std::string> settled;
+  const auto isStale = [&](std::string_view skin) {
+    if (placed.emplace(skin).second) return false;
+    settled.emplace_back(skin);
+    return true;
+  };
+  const bool isHomeChanged = std::erase_if(home.giftsData, [&](const auto& box) {
+                               return box->boxData->GiveEgg() && isStale(box->boxData->eggSkinName);
+                             }) > 0;
+  const std::size_t homeSettled = settled.size();
+  for (const auto& box : RecordList<PortableItemData_Box>(basket.boxes)) {
+    if (box->boxData->GiveEgg() && isStale(box->boxData->eggSkinName)) basket.RemoveBoxData(box);
+  }
+  for (const auto& egg : RecordList<PortableItemData_Egg>(basket.eggs)) {
+    if (isStale(egg->skinName)) basket.RemoveEggData(egg->skinName);
+  }
+  if (settled.empty()) return;
+  Log::Warning("Held in two places, and now where each came furthest: {}", fmt::join(settled, ", "));
+  const Journal::Step together;
+  if (isHomeChanged) home.SaveToFile();
+  if (settled.size() > homeSettled) loaded.characterData.SaveToFile();
+}
+
 /// The wallet's read comes back here for the houses and the islands, so the records exist before any of them loads.
 Records& Loaded() {
   if (!records) {
@@ -38,11 +78,8 @@ Records& Loaded() {
     records->characterData.InitializeData();
     records->clothesData.InitializeData();
     records->achievementsData.InitializeData();
-    records->characterData.dailyBonusData->FindUpcomingDay([](std::string_view skin) {
-      const bool isInHouse = records->homeIslandData.GetResidentData(std::string(skin))->StoredStatus() !=
-                             ResidentData::ResidentStatus::NOT_YET_FOUND;
-      return isInHouse || records->characterData.carryingItemsData->GetEggData(skin) != nullptr;
-    });
+    SettleCreaturesHeldTwice(*records);
+    records->characterData.dailyBonusData->FindUpcomingDay(&GameData::IsCreatureHeld);
   }
   return *records;
 }
@@ -153,6 +190,15 @@ void GameData::SetHouseData(std::shared_ptr<HouseData> targetData) { Home().SetH
 
 std::shared_ptr<ResidentData> GameData::GetResidentData(const std::string& skinName) {
   return Home().GetResidentData(skinName);
+}
+
+bool GameData::IsCreatureHeld(std::string_view skinName) {
+  if (Home().GetResidentData(std::string(skinName))->StoredStatus() != ResidentData::ResidentStatus::NOT_YET_FOUND)
+    return true;
+  const CarryingItemsData& basket = *GetCarryingItemsData();
+  const auto holds = [&](const auto& box) { return box->boxData->GiveEgg() && box->boxData->eggSkinName == skinName; };
+  return basket.GetEggData(skinName) || std::ranges::any_of(basket.boxes, holds) ||
+         std::ranges::any_of(Home().giftsData, holds);
 }
 
 int GameData::GetHatchedBabiesCount() { return Home().GetHatchedBabiesCount(); }

@@ -71,6 +71,9 @@ class GameData {
   static void SetHouseData(std::shared_ptr<HouseData> targetData);
   /// For a skin that no house holds, a new resident that is stored nowhere.
   static std::shared_ptr<ResidentData> GetResidentData(const std::string& skinName);
+  /// Whether the creature is in a house or a robot, carried as an egg or in a gift, or in a gift at home: the place
+  /// that it came from has given it.
+  static bool IsCreatureHeld(std::string_view skinName);
   static int GetHatchedBabiesCount();
   static int GetFullyUpgradedHousesCount();
   static bool WasHomeVisitedBefore();

@@ -91,6 +91,15 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
   return aside;
 }
 
+/// Keeps what lies at the path aside. Where that cannot be done, the record's saves wait, as a failed write does, and
+/// try again to keep it aside before each write.
+std::optional<std::filesystem::path> KeepAsideOrHold(const std::filesystem::path& path,
+                                                     const std::optional<std::string>& bytes) {
+  std::optional<std::filesystem::path> aside = KeepAside(path, bytes);
+  if (!aside) Journal::HoldUntil(path, [path, bytes] { return KeepAside(path, bytes).has_value(); });
+  return aside;
+}
+
 }  // namespace
 
 void SaveFile::Write(const std::filesystem::path& path, const Type& type, const void* record) {
@@ -117,27 +126,42 @@ SaveFile::Reading SaveFile::Map(const std::string& bytes, const Type& type, void
 }
 
 bool SaveFile::ReadKept(const std::filesystem::path& path, const Reader& reader) {
+  // What lies on disk is judged before the journal is asked for the file: the bytes that it holds from a step that a
+  // kill cut short are written over the file once it is read, and the file may be a damaged one that the run before
+  // could not keep aside.
+  const std::optional<std::string> onDisk = SafeFile::ReadOnDisk(path);
+  std::error_code error;
+  const bool isThere = std::filesystem::exists(std::filesystem::symlink_status(path, error));
+  const Reading diskReading = onDisk ? reader(*onDisk) : Reading::Damaged;
+  std::optional<std::filesystem::path> aside;
+  const bool isDiskDamaged = isThere && diskReading != Reading::Well;
+  if (isDiskDamaged) aside = KeepAsideOrHold(path, onDisk);
   // The bytes may come from the journal, for a file that could not be written.
   const std::optional<std::string> bytes = SafeFile::Read(path);
-  std::error_code error;
-  if (!bytes && !std::filesystem::exists(std::filesystem::symlink_status(path, error))) return false;
+  if (!bytes && !isThere) return false;
+  const Reading reading = bytes == onDisk ? diskReading : bytes ? reader(*bytes) : Reading::Damaged;
   const std::filesystem::path good = Beside(path, GOOD_SUFFIX);
-  const Reading reading = bytes ? reader(*bytes) : Reading::Damaged;
   if (reading == Reading::Well) {
+    if (isDiskDamaged && bytes != onDisk) {
+      Log::Warning("{} did not read well, and the journal's bytes take its place once it is {}",
+                   path.filename().string(), aside ? fmt::format("kept as {}", aside->filename().string()) : "kept");
+    }
     SafeFile::Write(good, *bytes);
     return true;
   }
-  const std::optional<std::filesystem::path> aside = KeepAside(path, bytes);
-  if (!aside) {
-    // The record's saves wait, as a failed write does, and try again to keep the file aside before each write.
-    Journal::HoldUntil(path, [path, bytes] { return KeepAside(path, bytes).has_value(); });
-  }
+  // The journal's bytes that do not read either are kept too, unless the damaged file must be kept first.
+  if (bytes != onDisk && (aside || !isDiskDamaged)) aside = KeepAsideOrHold(path, bytes);
   const std::string where =
       aside ? fmt::format("kept as {}", aside->filename().string()) : "could not be kept, and is not written over";
   if (const std::optional<std::string> goodBytes = SafeFile::Read(good);
       goodBytes && reader(*goodBytes) == Reading::Well) {
     Log::Warning("{} did not read well ({}); its last good copy takes its place", path.filename().string(), where);
-    if (aside) SafeFile::Write(path, *goodBytes);
+    if (bytes != onDisk) {
+      // What the journal holds for the file did not read either: the good copy takes its place there too.
+      WriteBytes(path, *goodBytes);
+    } else if (aside) {
+      SafeFile::Write(path, *goodBytes);
+    }
     return true;
   }
   if (reading == Reading::Mended && reader(*bytes) == Reading::Mended) {

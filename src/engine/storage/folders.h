@@ -17,7 +17,8 @@ class Folders {
 
   /// Keeps every other process out of the persistent folder for as long as this one runs: two games writing the same
   /// saves would mix two moments of play. False when another process holds it; a folder that cannot be opened, as one
-  /// that cannot be written, is no reason to refuse.
+  /// that cannot be written, is no reason to refuse. Where the folder cannot be locked, a file in it that names this
+  /// process claims it until the process ends, and a claim of a process that has ended is taken over.
   static bool ClaimPersistent();
 
   /// For saves and downloads. It is created when asked for, if that can be done.

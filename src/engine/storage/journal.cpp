@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -40,6 +41,9 @@ struct HeldFile {
   double dueAt = 0;
   /// As a journal read at start tells it, what its step found in the file's place; none in the older journal.
   std::optional<std::string> found;
+  /// Taken from the journal of a run that a kill ended, over other bytes on disk: those may be a damaged file that the
+  /// run could not keep aside, so they are written over only once the file has been read.
+  bool isUnread = false;
 };
 
 /// Oldest first. A file that is held already keeps its place and takes the newer bytes.
@@ -159,6 +163,7 @@ void Hold(fs::path path, std::string bytes) {
   const auto file = Find(path);
   if (file != held.end()) {
     file->bytes = std::move(bytes);
+    file->isUnread = false;
   } else {
     held.push_back({std::move(path), std::move(bytes)});
   }
@@ -212,7 +217,10 @@ void ReadFolder(const fs::path& folder) {
     return;
   }
   for (HeldFile& file : files) {
-    if (Find(file.path) == held.end()) held.push_back(std::move(file));
+    if (Find(file.path) != held.end()) continue;
+    std::error_code error;
+    file.isUnread = fs::exists(fs::symlink_status(file.path, error)) && !IsOnDisk(file);
+    held.push_back(std::move(file));
   }
   Commit();
 }
@@ -248,7 +256,7 @@ void CommitFolder(const fs::path& folder) {
   for (const HeldFile& file : held) {
     if (file.path.parent_path() != folder) continue;
     files.push_back(&file);
-    isAnyDue = isAnyDue || file.dueAt <= now;
+    isAnyDue = isAnyDue || (file.dueAt <= now && !file.isUnread);
   }
   const fs::path journal = folder / Journal::FILE_NAME;
   if (files.empty()) return ForgetJournal(folder);
@@ -272,7 +280,7 @@ void CommitFolder(const fs::path& folder) {
     }
   }
   for (auto file = held.begin(); file != held.end();) {
-    if (file->path.parent_path() != folder || file->dueAt > now) {
+    if (file->path.parent_path() != folder || file->dueAt > now || file->isUnread) {
       ++file;
       continue;
     }
@@ -337,7 +345,9 @@ std::optional<std::string> Journal::Held(const std::filesystem::path& path) {
   ReadFolder(path.parent_path());
   const auto file = Find(path);
   if (file == held.end()) return std::nullopt;
-  return file->bytes;
+  std::string bytes = file->bytes;
+  if (std::exchange(file->isUnread, false)) Commit();
+  return bytes;
 }
 
 void Journal::Retry() {

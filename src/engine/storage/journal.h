@@ -38,7 +38,9 @@ class Journal {
   /// that must not be written over yet.
   static void HoldUntil(const std::filesystem::path& path, std::function<bool()> isReady);
 
-  /// The bytes that the file is to have and does not have on disk yet, if any.
+  /// The bytes that the file is to have and does not have on disk yet, if any. A step that a kill cut short writes no
+  /// file over other bytes before this has been asked for it: its reader reads what lies on disk first, and may keep
+  /// it aside or hold the file back.
   static std::optional<std::string> Held(const std::filesystem::path& path);
 
   /// Tries again what is held back, once its wait is over. Runs every frame.

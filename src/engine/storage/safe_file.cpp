@@ -26,6 +26,10 @@ std::optional<std::string> ReadFromDisk(const std::filesystem::path& path, size_
 
 std::optional<std::string> SafeFile::Read(const std::filesystem::path& path) {
   if (std::optional<std::string> held = Journal::Held(path)) return held;
+  return ReadOnDisk(path);
+}
+
+std::optional<std::string> SafeFile::ReadOnDisk(const std::filesystem::path& path) {
   return ReadFromDisk(path, MAX_READ_BYTES);
 }
 

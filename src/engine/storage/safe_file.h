@@ -18,6 +18,8 @@ class SafeFile {
   /// The file's bytes, or none if it is missing, cannot be read, is not a regular file or is longer than
   /// MAX_READ_BYTES. Bytes that the journal holds back for it come first.
   static std::optional<std::string> Read(const std::filesystem::path& path);
+  /// As Read, for what lies on disk alone.
+  static std::optional<std::string> ReadOnDisk(const std::filesystem::path& path);
 
   /// Gives the file these bytes, creating its folder if need be. Bytes equal to those on disk are not written again.
   /// A failure keeps the old file, logs why and gives false.

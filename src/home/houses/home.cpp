@@ -19,14 +19,12 @@
 #include "home/passages/passages_controller.h"
 #include "presentation/popups/popup_get_diamonds.h"
 #include "presentation/widgets/price_tag.h"
-#include "world/character/character.h"
 
 namespace home {
 
 using core::GameData;
 using core::HomeConfig;
 using core::Wallet;
-using world::Character;
 using world::HomeAreaAccessType;
 using enum core::ResidentData::ResidentStatus;
 
@@ -241,8 +239,6 @@ void Home::SaveHouseData() {
 void Home::ApplyLoadedResidentActions(Callback& retrieveAction) {
   const auto status = m_residentData->Status();
   if (status == NOT_YET_FOUND) return CheckBackpack(retrieveAction);
-  // A game that ended between saving the resident and saving the basket has left the egg in both.
-  if (const auto egg = GameData::GetCarryingEggData(m_residentData->skin)) Character::RemoveItemFromBag(egg);
   if (status == HATCHING || status == WAITING_TO_HATCH) {
     ResumeHatching();
   } else {

@@ -71,7 +71,13 @@ void IslandZone::SetUpActivity(Activity& activity) {
   activity.OnActivityCompleted.Add(this, &IslandZone::SaveActivityData);
 
   // A rescue is in no slot: it waits until it is done, and is then gone for good.
-  if (Ref(activity).As<EggBailout>()) {
+  if (const auto rescue = Ref(activity).As<EggBailout>()) {
+    // A rescue whose creature is held already is done: the save of that was lost to a kill and a journal that did not
+    // read, and the creature would be given twice.
+    if (!data->completed && GameData::IsCreatureHeld(rescue->EggSkin())) {
+      data->SetCompleted(true);
+      SaveActivityData(activity, true);
+    }
     if (data->completed) {
       m_eggRescued = true;
       activity.Disable();

@@ -28,6 +28,8 @@ void EggBailout::Complete() {
   core::SoundInterface::PlaySoundOneShot(core::ActionSounds::EnemyUnlockEgg, Owner());
 }
 
+std::string EggBailout::EggSkin() const { return m_egg ? m_egg->Skin() : std::string(); }
+
 void EggBailout::Enemy_OnDefeated(Enemy& enemy) {
   if (WasLastStanding(enemy)) BeginCollectingEgg();
 }

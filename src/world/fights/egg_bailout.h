@@ -15,6 +15,8 @@ class EggBailout final : public Fighting {
   void Initialize() override;
   void SetToWaiting() override;
   void Complete() override;
+  /// The creature that the egg holds; empty before the rescue is initialised.
+  std::string EggSkin() const;
 
  private:
   void Enemy_OnDefeated(Enemy& enemy) override;

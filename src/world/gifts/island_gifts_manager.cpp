@@ -45,6 +45,16 @@ void IslandGiftsManager::Created() {
 }
 
 void IslandGiftsManager::EnableGiftSpawning() {
+  // A gift whose creature is held already was won: the island's count of it was lost to a kill and a journal that did
+  // not read, and the gift would be won twice.
+  bool isCounted = false;
+  for (int index = 0; index < std::ssize(m_gifts); ++index) {
+    const std::string& skin = m_gifts[index].eggSkinName;
+    if (skin.empty() || std::ranges::count(GiftsFound(), index) > 0 || !GameData::IsCreatureHeld(skin)) continue;
+    GameData::IncrementGiftBoxesFoundOnIsland(ThisIsland(), index);
+    isCounted = true;
+  }
+  if (isCounted) GameData::SaveIsland(ThisIsland());
   if (GiftsFound().size() < m_gifts.size()) ReassignMinigameAwardSpawning();
 }
 

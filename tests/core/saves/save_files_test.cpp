@@ -173,6 +173,15 @@ const std::map<std::string, std::string (*)()> REREAD = {
     {WALLET_FILE, [] { return Reread<CharacterWalletData>(WALLET_FILE); }},
 };
 
+/// A folder that refuses every copy of a damaged file while isRefused holds.
+void RefuseKeepingAside(const bool& isRefused) {
+  SafeFile::Watch([&isRefused](const std::filesystem::path& written, SafeFile::Step step) {
+    if (step == SafeFile::Step::Opened && isRefused &&
+        written.filename().string().find(SaveFile::DAMAGED_SUFFIX) != std::string::npos)
+      throw std::runtime_error("read-only");
+  });
+}
+
 template <class Record>
 void ExpectDefaultsAfterDamage(const std::string& file, const std::string& sound, std::vector<std::string> damaged) {
   damaged.insert(damaged.end(), {"[]", "null", "7", "\"text\"", std::string(100000, '[')});
@@ -640,6 +649,65 @@ TEST(SaveFiles, WithoutAGoodCopyACalendarDayOutOfRangeFollowsTheCreaturesThatThe
   }
 }
 
+// A step of two files that a kill cut short, with a journal that did not read, leaves a creature in both: the load
+// keeps it where it came furthest, and the stale egg or box goes from the files too.
+TEST(SaveFiles, ACreatureHeldInTwoPlacesStaysWhereItCameFurthest) {
+  const std::string box = R"({"eggSkinName":"Tiger","giftSkinName":"Jungle","acc":"1","initIsland":0})";
+  const std::map<std::string, std::string> seeds = {
+      {"house", R"({"houseID":1,"currentTier":0,"residentData":{"status":1,"skin":"Tiger"}})"},
+      {"box at home", R"({"position":{"x":1.0,"y":2.0,"z":3.0},"boxData":)" + box + R"(,"id":7,"dur":54})"},
+      {"carried box", R"({"orderNumber":0,"boxData":)" + box + "}"},
+      {"carried egg", R"({"orderNumber":1,"skinName":"Tiger"})"},
+  };
+  struct Case {
+    std::vector<std::string> places;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {{"house", "carried egg"}, "house"},
+      {{"house", "carried box"}, "house"},
+      {{"house", "box at home"}, "house"},
+      {{"box at home", "carried box"}, "box at home"},
+      {{"carried box", "carried egg"}, "carried box"},
+      {{"house", "box at home", "carried box", "carried egg"}, "house"},
+      {{"carried egg"}, "carried egg"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(test.places, " and ")));
+    RemoveAllSaves();
+    const auto seeded = [&](const std::string& place) {
+      return std::ranges::count(test.places, place) > 0 ? seeds.at(place) : "";
+    };
+    WriteSave(HOME_FILE,
+              fmt::format(R"({{"housesData":[{}],"giftsData":[{}]}})", seeded("house"), seeded("box at home")));
+    const int carried = !seeded("carried box").empty() + !seeded("carried egg").empty();
+    WriteSave(CHARACTER_FILE, fmt::format(R"({{"carryingItemsData":{{"totalItems":{},"eggs":[{}],"boxes":[{}]}}}})",
+                                          carried, seeded("carried egg"), seeded("carried box")));
+    const Files before = FilesOnDisk();
+    // The records load once a run.
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      GameData::GetHomeIslandData();
+      _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+
+    HomeIslandData home;
+    ASSERT_TRUE(SaveFile::Read(Folders::Persistent() / HOME_FILE, TypeOf<HomeIslandData>(), &home));
+    CharacterData character;
+    ASSERT_TRUE(SaveFile::Read(Folders::Persistent() / CHARACTER_FILE, TypeOf<CharacterData>(), &character));
+    std::vector<std::string> places;
+    if (home.TryGetHouseData(1)) places.emplace_back("house");
+    for (const auto& atHome : home.giftsData) places.emplace_back(atHome->boxData->GiveEgg() ? "box at home" : "");
+    places.insert(places.end(), character.carryingItemsData->boxes.size(), "carried box");
+    places.insert(places.end(), character.carryingItemsData->eggs.size(), "carried egg");
+    EXPECT_THAT(places, testing::ElementsAre(test.kept));
+    if (test.places.size() == 1) EXPECT_EQ(FilesOnDisk(), before);
+  }
+}
+
 TEST(SaveFiles, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOverUntilItIs) {
   const std::filesystem::path path = Folders::Persistent() / HOME_FILE;
   for (const bool hasGoodCopy : {true, false}) {
@@ -649,11 +717,7 @@ TEST(SaveFiles, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOverUntilItIs) {
     if (hasGoodCopy) Reread<HomeIslandData>(HOME_FILE);
     WriteSave(HOME_FILE, "{");
     bool isRefused = true;
-    SafeFile::Watch([&](const std::filesystem::path& written, SafeFile::Step step) {
-      if (step == SafeFile::Step::Opened && isRefused &&
-          written.filename().string().find(SaveFile::DAMAGED_SUFFIX) != std::string::npos)
-        throw std::runtime_error("read-only");
-    });
+    RefuseKeepingAside(isRefused);
     HomeIslandData home;
     home.InitializeData();
     EXPECT_EQ(home.TryGetHouseData(1) != nullptr, hasGoodCopy);
@@ -673,6 +737,49 @@ TEST(SaveFiles, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOverUntilItIs) {
     ASSERT_EQ(KeptAside(HOME_FILE).size(), 1u);
     EXPECT_EQ(ReadFile(KeptAside(HOME_FILE).front()), "{");
     EXPECT_EQ(ReadSave(HOME_FILE), *held);
+  }
+}
+
+// A kill while the saves of such a file wait leaves them in the journal, with the basket's write of the same step: the
+// next start finishes that step, but writes over the damaged file only once it is kept aside.
+TEST(SaveFiles, AStepThatAKillCutShortWritesOverADamagedFileOnlyOnceItIsKeptAside) {
+  RemoveAllSaves();
+  WriteSave(HOME_FILE, "{");
+  WriteSave(CHARACTER_FILE, FreshFiles().at(CHARACTER_FILE));
+  const std::string& home = PLAYED.at(HOME_FILE);
+  const std::string& character = PLAYED.at(CHARACTER_FILE);
+  WriteSave(Journal::FILE_NAME, fmt::format("{}\n{}\n{}\n{}\n{}\n{}\n", HOME_FILE, home.size(), home, CHARACTER_FILE,
+                                            character.size(), character));
+  for (const bool isRefused : {true, false}) {
+    SCOPED_TRACE(isRefused);
+    // A start, ended by a kill once its saves have been tried again.
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      RefuseKeepingAside(isRefused);
+      HomeIslandData homeRecord;
+      homeRecord.InitializeData();
+      CharacterData characterRecord;
+      characterRecord.InitializeData();
+      test::StepSeconds(60);
+      Journal::Retry();
+      _exit(homeRecord.TryGetHouseData(1) && characterRecord.carryingItemsData->GetEggData("Zebra") ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadSave(CHARACTER_FILE), character);
+    if (isRefused) {
+      EXPECT_EQ(ReadSave(HOME_FILE), "{");
+      EXPECT_TRUE(KeptAside(HOME_FILE).empty());
+    } else {
+      ASSERT_EQ(KeptAside(HOME_FILE).size(), 1u);
+      EXPECT_EQ(ReadFile(KeptAside(HOME_FILE).front()), "{");
+      EXPECT_EQ(ReadSave(HOME_FILE), home);
+      EXPECT_FALSE(HasSave(Journal::FILE_NAME));
+    }
   }
 }
 

@@ -1,7 +1,10 @@
 #include "engine/storage/journal.h"
 
+#include <cerrno>
 #include <functional>
 
+#include <dlfcn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +15,19 @@
 #include "engine/storage/install.h"
 #include "engine/storage/safe_file.h"
 #include "support/engine_test.h"
+
+/// What flock fails with, as on a file system without locks, while it is not 0.
+int lockFailure = 0;
+
+// This program's flock, in place of the C library's, so that a test can stand on such a file system.
+extern "C" int flock(int file, int operation) {
+  if (lockFailure != 0) {
+    errno = lockFailure;
+    return -1;
+  }
+  static const auto next = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
+  return next(file, operation);
+}
 
 namespace engine {
 namespace {
@@ -252,6 +268,22 @@ TEST(Folders, ASecondGameCannotClaimTheDataFolder) {
   Folders::UseFolder(test::TemporaryFolder());
   ASSERT_TRUE(Folders::ClaimPersistent());
   EXPECT_EQ(InAnotherRun([] { _exit(Folders::ClaimPersistent() ? 0 : 3); }), 3);
+}
+
+// Where the folder cannot be locked, a second game is refused all the same, and a game that was killed lets the next
+// in.
+TEST(Folders, WithoutLocksASecondGameCannotClaimTheDataFolderAndAKilledOneGivesItUp) {
+  for (const int failure : {ENOLCK, EINVAL}) {
+    SCOPED_TRACE(failure);
+    lockFailure = failure;
+    Folders::UseFolder(test::TemporaryFolder() / std::to_string(failure));
+    const auto claim = [] { _exit(Folders::ClaimPersistent() ? 0 : 3); };
+    EXPECT_EQ(InAnotherRun(claim), 0);
+    ASSERT_TRUE(Folders::ClaimPersistent());
+    ASSERT_TRUE(Folders::ClaimPersistent());
+    EXPECT_EQ(InAnotherRun(claim), 3);
+  }
+  lockFailure = 0;
 }
 
 }  // namespace
