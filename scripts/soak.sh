@@ -568,8 +568,9 @@ if [ "${1:-}" = case ]; then
   exit
 fi
 
-# Each line of standard input is one case; they run side by side, and are listed to count the verdicts against.
-run_cases() { tee -a "$work/cases" | xargs -P "$jobs" -L 1 "$0" case; }
+# Each line of standard input is one case; they run side by side, and are listed to count the verdicts against. A case
+# drawn twice at random runs once: two of one name would share a folder, and the second would find the first's game.
+run_cases() { awk '!seen[$0]++ { print; fflush() }' | tee -a "$work/cases" | xargs -P "$jobs" -L 1 "$0" case; }
 
 started=$(date +%s)
 part_started=$started

@@ -744,6 +744,9 @@ TEST(SaveFiles, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOverUntilItIs) {
 // next start finishes that step, but writes over the damaged file only once it is kept aside.
 TEST(SaveFiles, AStepThatAKillCutShortWritesOverADamagedFileOnlyOnceItIsKeptAside) {
   RemoveAllSaves();
+  // As the game's start admits them: a journal naming any other file is not finished.
+  Journal::Admit(HOME_FILE);
+  Journal::Admit(CHARACTER_FILE);
   WriteSave(HOME_FILE, "{");
   WriteSave(CHARACTER_FILE, FreshFiles().at(CHARACTER_FILE));
   const std::string& home = PLAYED.at(HOME_FILE);
