@@ -213,8 +213,10 @@ void AssetBundleDownloader::Succeed(const Worker& worker) {
 bool AssetBundleDownloader::MatchesManifest(const fs::path& file, const ResourcesManifestRawData::AssetBundle& bundle) {
   std::error_code error;
   const auto size = static_cast<int64_t>(fs::file_size(file, error));
-  // As the asset bundles read them, a size or a CRC of 0 states nothing.
-  bool isRight = !error && (bundle.Size == 0 || size == bundle.Size);
+  // Both fields may be left out of a record, and read as 0 then: a size or a CRC of 0 states nothing, as the asset
+  // bundles read them. No bundle is empty, though, so nothing that unpacks to no bytes is one, whatever its record
+  // says.
+  bool isRight = !error && size > 0 && (bundle.Size == 0 || size == bundle.Size);
   if (isRight && bundle.Crc != 0) {
     try {
       isRight = Crc32OfFile(file) == bundle.Crc;

@@ -21,6 +21,9 @@ PlatformSettings Parse(const std::filesystem::path& file) {
     node.At("bannerSize").Fail("a banner needs a width and a height, such as [728, 90]");
   }
   if (settings.dpi && *settings.dpi < 0) node.At("dpi").Fail("the dpi cannot be negative");
+  if (settings.dpi && !(*settings.dpi <= PlatformSettings::MAX_DPI)) {
+    node.At("dpi").Fail(fmt::format("no screen has more than {} pixels to the inch", PlatformSettings::MAX_DPI));
+  }
   if (settings.safeArea && !(settings.safeArea->Width() > 0 && settings.safeArea->Height() > 0)) {
     node.At("safeArea").Fail("the safe area is empty");
   }

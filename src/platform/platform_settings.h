@@ -29,6 +29,9 @@ struct PlatformSettings {
   static constexpr size_t MAX_FILE_SIZE = 64 * 1024;
   /// A real banner takes no more of the screen's height, and leaves the rows that it pushes aside on the screen.
   static constexpr float MAX_BANNER_HEIGHT_SHARE = 0.15f;
+  /// The densest phone screens have about 800 pixels to the inch. Sizes held in inches, as the distance that starts a
+  /// drag, grow with it, so a larger value could make them larger than the screen.
+  static constexpr float MAX_DPI = 1000;
 
   static void Describe(Fields<PlatformSettings>& fields);
 

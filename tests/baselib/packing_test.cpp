@@ -113,10 +113,28 @@ TEST(Unpacking, StopsAtTheSizeThatAManifestOrTheSettingsGive) {
   }
   EXPECT_TRUE(Compress::DecompressFile(In("unstated.7z"), In("whole"), 2 << 20));
   EXPECT_TRUE(unzips("small.zip")());
+  // Nothing unpacks that would leave less free space than the saves need.
+  settings.DownloadSizeLimitMiB = original.DownloadSizeLimitMiB;
   settings.FreeSpaceKeptMiB = int64_t{1} << 40;
   std::filesystem::remove_all(In("out"));
-  EXPECT_FALSE(unzips("small.zip")());
-  EXPECT_FALSE(std::filesystem::exists(In("out/small")));
+  const auto unpacksInTheBackground = [] {
+    try {
+      CryptUtils::DecompressFileLZMA(In("zeros.7z"), In("out"));
+      return true;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  };
+  const std::vector<Case> crowding{
+      {"a zip", unzips("small.zip"), "out/small"},
+      {"a stated length", [] { return Compress::DecompressFile(In("zeros.7z"), In("out"), 2 << 20); }, "out"},
+      {"a stream", [] { return Compress::DecompressFile(In("unstated.7z"), In("out"), 2 << 20); }, "out"},
+      {"a stated length in the background", unpacksInTheBackground, "out"},
+  };
+  for (const Case& unpack : crowding) {
+    EXPECT_FALSE(unpack.unpacks()) << unpack.what;
+    EXPECT_FALSE(std::filesystem::exists(In(unpack.output))) << unpack.what;
+  }
   settings = original;
 }
 

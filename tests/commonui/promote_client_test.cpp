@@ -586,6 +586,38 @@ TEST_F(PromoteService, FilesPastTheReadBoundAreRefusedUnread) {
   }
 }
 
+// A picture larger than any that the cache keeps is not kept, and one found there is damaged: a small file can hold a
+// picture of 16384 pixels square, which takes 1 GiB decoded.
+TEST_F(PromoteService, PicturesLargerThanAnyThatTheCacheKeepsAreNeitherKeptNorRead) {
+  const std::filesystem::path folder = Folders::Persistent() / "more_game";
+  const std::string url = m_server.Url();
+  const std::string picasso = "https://images.test/app/wide.png";
+  const std::string picassoFile = NativeCachedFile::PICASSO_ROOT() + NativeCachedFile::GetPicassoKey(picasso) + ".1";
+  Preferences::SetString(Client::CACHE_KEY, fmt::format("{0}cached.png|{1}/cached.png\n", url, folder.string()));
+  m_server.Serve("wide.png", Png(Bitmap::LARGEST_KEPT_SIDE + 1, 1));
+  m_server.Serve("tall.png", Png(100, Bitmap::LARGEST_KEPT_SIDE + 1));
+  m_server.Serve("widest.png", Png(Bitmap::LARGEST_KEPT_SIDE, 1));
+  CreateParentFolder(folder / "cached.png");
+  WriteFile(folder / "cached.png", "");
+  UseServer();
+  const Ref<Client> client = StartClient();
+  for (const bool isLarger : {false, true}) {
+    SCOPED_TRACE(isLarger);
+    const std::string bytes = Png(isLarger ? Bitmap::LARGEST_KEPT_SIDE + 1 : Bitmap::LARGEST_KEPT_SIDE, 1);
+    WriteFile(folder / "cached.png", bytes);
+    CreateParentFolder(picassoFile);
+    WriteFile(picassoFile, bytes);
+    EXPECT_EQ(client->GetTexture(url + "cached.png") != nullptr, !isLarger);
+    EXPECT_EQ(NativeCachedFile::GetPicassoTexture(picasso) != nullptr, !isLarger);
+  }
+  for (const char* name : {"wide.png", "tall.png", "widest.png"}) EXPECT_FALSE(client->GetTexture(url + name));
+  ASSERT_TRUE(test::StepUntilThreadsGive([&] { return IsFile(folder / "widest.png"); }));
+  StepPatiently(1);
+  EXPECT_FALSE(std::filesystem::exists(folder / "wide.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "tall.png"));
+  EXPECT_EQ(CountOf("wide.png"), 1u);
+}
+
 TEST_F(PromoteService, VideoFilesAreNamedByAStableHashAndTheirExtension) {
   const struct {
     const char* url;

@@ -108,6 +108,9 @@ TEST_F(BundlePool, ABundleIsInPlaceOnlyWhenItsSizeAndCrcAreThoseOfItsManifest) {
   baselib::Compress::CompressFile(test::TemporaryFolder() / "bundle");
   const std::string bomb = ReadFile(test::TemporaryFolder() / "zeros.7z");
   const std::string packed = ReadFile(test::TemporaryFolder() / "bundle.7z");
+  WriteFile(test::TemporaryFolder() / "empty", "");
+  baselib::Compress::CompressFile(test::TemporaryFolder() / "empty");
+  const std::string packedEmpty = ReadFile(test::TemporaryFolder() / "empty.7z");
   const auto packedSize = [](const std::string& file) { return static_cast<int64_t>(file.size()); };
 
   struct Case {
@@ -121,6 +124,12 @@ TEST_F(BundlePool, ABundleIsInPlaceOnlyWhenItsSizeAndCrcAreThoseOfItsManifest) {
       {"other bytes of the same size", test::SampleBytes(3000, 8), {.Size = size, .Crc = crc}, false},
       {"a shorter file", bytes.substr(0, 2000), {.Size = size, .Crc = crc}, false},
       {"a longer file", bytes + "more", {.Size = size}, false},
+      {"the bytes of a record that states neither size nor CRC", bytes, {}, true},
+      {"other bytes of a record that states only its CRC", test::SampleBytes(2000, 8), {.Crc = crc}, false},
+      {"a packed file that unpacks to nothing, for a record that states no size",
+       packedEmpty,
+       {.CompressSize = packedSize(packedEmpty), .IsCompress = true},
+       false},
       {"the listed bundle, packed",
        packed,
        {.Size = size, .CompressSize = packedSize(packed), .IsCompress = true, .Crc = crc},

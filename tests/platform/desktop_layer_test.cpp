@@ -185,7 +185,7 @@ TEST_F(Desktop, TheSettingsFileGivesTheAnswers) {
 TEST(PlatformSettings, AFaultyFileNamesItsLineAndGivesTheDefaults) {
   const std::filesystem::path file = test::TemporaryFolder() / "settings.yaml";
   for (const char* fault :
-       {"colour: red", "video: Maybe", "bannerSize: [728]", "dpi: -1", "rating: [1", "safeArea: 0"}) {
+       {"colour: red", "video: Maybe", "bannerSize: [728]", "dpi: -1", "dpi: 100000", "rating: [1", "safeArea: 0"}) {
     WriteFile(file, std::string("channel: OPPO\n") + fault);
     testing::internal::CaptureStderr();
     EXPECT_EQ(PlatformSettings::Read(file).channel, "AUDIT") << fault;

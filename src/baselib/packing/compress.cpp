@@ -27,10 +27,16 @@ bool Compress::CompressFileLZMA(const std::string& inFile, const std::string& ou
 }
 
 bool Compress::DecompressFileLZMA(const std::string& inFile, const std::string& outFile, int64_t maxSize) {
-  return engine::IsFile(inFile) && TryOrLog([&] {
-           const int64_t bound = maxSize > 0 ? maxSize : DownloadLimits::SizeLimit();
-           engine::DecompressLzmaFile(inFile, outFile, static_cast<uint64_t>(bound));
-         });
+  return engine::IsFile(inFile) && TryOrLog([&] { Unpack(inFile, outFile, maxSize); });
+}
+
+void Compress::Unpack(const std::string& inFile, const std::string& outFile, int64_t maxSize) {
+  const int64_t bound = maxSize > 0 ? maxSize : DownloadLimits::SizeLimit();
+  std::filesystem::path folder = std::filesystem::path(outFile).parent_path();
+  if (folder.empty()) folder = ".";
+  engine::DecompressLzmaFile(inFile, outFile, static_cast<uint64_t>(bound), [&](uint64_t bytes) {
+    return DownloadLimits::HasRoomFor(folder, static_cast<int64_t>(std::min<uint64_t>(bytes, INT64_MAX)));
+  });
 }
 
 }  // namespace baselib

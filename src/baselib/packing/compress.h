@@ -23,6 +23,9 @@ class Compress {
   static bool DecompressFile(const std::string& inFile, const std::string& outFile = "", int64_t maxSize = 0);
   static bool CompressFileLZMA(const std::string& inFile, const std::string& outFile);
   static bool DecompressFileLZMA(const std::string& inFile, const std::string& outFile, int64_t maxSize = 0);
+  /// As DecompressFileLZMA, within the same bounds and leaving the free space that the saves need (DownloadLimits),
+  /// but a failure is thrown, unlogged.
+  static void Unpack(const std::string& inFile, const std::string& outFile, int64_t maxSize = 0);
 
   /// The layout holds one file, so a folder is always refused.
   static bool CompressDirectory(const std::string& /*dir*/, const std::string& /*outFile*/) { return false; }

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "baselib/download/download_limits.h"
 #include "baselib/helpers/try_or_log.h"
+#include "baselib/packing/compress.h"
 #include "baselib/text/strings.h"
 #include "engine/storage/archive/lzma_file.h"
 #include "engine/storage/crypto/base64.h"
@@ -76,9 +76,7 @@ void CryptUtils::Md5FromFileAsyn(Text filePath, TextCallback onFinished) {
 
 void CryptUtils::CompressFileLZMA(Text inFile, Text outFile) { CompressLzmaFile(inFile, outFile); }
 
-void CryptUtils::DecompressFileLZMA(Text inFile, Text outFile) {
-  DecompressLzmaFile(inFile, outFile, DownloadLimits::SizeLimit());
-}
+void CryptUtils::DecompressFileLZMA(Text inFile, Text outFile) { Compress::Unpack(inFile, outFile); }
 
 void CryptUtils::CompressFileLZMAAsyn(Text inFile, Text outFile, Text key, TextCallback onFinished) {
   RunLzmaJob([=] { CompressFileLZMA(inFile, outFile); }, key, std::move(onFinished));

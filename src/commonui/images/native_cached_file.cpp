@@ -27,7 +27,7 @@ std::shared_ptr<Texture> NativeCachedFile::GetPicassoTexture(const std::string& 
   }
   std::optional<Bitmap> pixels;
   try {
-    pixels = Bitmap::Decode(ReadFile(file));
+    pixels = Bitmap::Decode(ReadFile(file), Bitmap::LARGEST_KEPT_SIDE);
   } catch (const std::exception& failure) {
     Log::Warning("{}", failure.what());
   }

@@ -4,8 +4,9 @@
 
 namespace commonui {
 
-PictureDecoding::PictureDecoding(std::string bytes)
-    : m_result(std::async(std::launch::async, [bytes = std::move(bytes)] { return Bitmap::Decode(bytes); })) {}
+PictureDecoding::PictureDecoding(std::string bytes, int largestSide)
+    : m_result(std::async(std::launch::async,
+                          [bytes = std::move(bytes), largestSide] { return Bitmap::Decode(bytes, largestSide); })) {}
 
 bool PictureDecoding::IsDone() const { return m_result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 

@@ -16,7 +16,8 @@ namespace commonui {
 ///     if (std::optional<Bitmap> pixels = decoding.Take()) Show(*pixels);
 class PictureDecoding {
  public:
-  explicit PictureDecoding(std::string bytes);
+  /// A picture with a side longer than `largestSide` is not decoded.
+  explicit PictureDecoding(std::string bytes, int largestSide = Bitmap::LARGEST_SIDE);
 
   bool IsDone() const;
   operator Until() const {

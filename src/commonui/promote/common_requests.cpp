@@ -73,7 +73,8 @@ Routine CommonRequests::RequestImage(std::string url, ImageCallback callback) {
     co_await NextFrame();
     co_return;
   }
-  PictureDecoding decoding(request->Body());
+  // What is fetched here is kept in the cache, which takes no larger picture.
+  PictureDecoding decoding(request->Body(), Bitmap::LARGEST_KEPT_SIDE);
   co_await decoding;
   if (std::optional<Bitmap> pixels = decoding.Take(); !pixels) {
     Log::Error("Could not decode the picture at {}", url);

@@ -205,10 +205,10 @@ std::shared_ptr<Texture> PromoteManager::GetTexture(const std::string& url, bool
     const auto cached = mCachedTextures.find(url);
     if (cached != mCachedTextures.end() && G::IsCacheValid(cached->second)) {
       try {
-        if (std::optional<Bitmap> pixels = Bitmap::Decode(ReadFile(cached->second))) {
+        if (std::optional<Bitmap> pixels = Bitmap::Decode(ReadFile(cached->second), Bitmap::LARGEST_KEPT_SIDE)) {
           return NamedTexture(std::move(*pixels));
         }
-        LogError("Not a picture: " + cached->second);
+        LogError("Not a picture, or larger than any that the cache keeps: " + cached->second);
       } catch (const std::exception& failure) {
         LogError(failure);
       }

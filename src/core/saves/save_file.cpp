@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/wall_clock.h"
+#include "engine/storage/file.h"
 #include "engine/storage/journal.h"
 #include "engine/storage/json_mapping.h"
 #include "engine/storage/safe_file.h"
@@ -33,13 +34,6 @@ Json WithoutNulls(const Json& json) {
 
 std::filesystem::path Beside(const std::filesystem::path& path, std::string_view suffix) {
   return std::filesystem::path(path).concat(suffix);
-}
-
-/// When what lies at the path was last changed, in the file clock's ticks; the first of all for what has no time.
-int64_t ChangedAt(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto changed = std::filesystem::last_write_time(path, error);
-  return error ? 0 : static_cast<int64_t>(changed.time_since_epoch().count());
 }
 
 /// The damaged files kept of a record, oldest first. The names tell the game's clock, which may be set back, so the
@@ -78,10 +72,12 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
   if (bytes) {
     if (!SafeFile::Write(aside, *bytes)) return std::nullopt;
   } else {
-    // A hard link to a link or a FIFO is one to the link or the FIFO, never to what it leads to.
+    // A hard link to a link or a FIFO is one to the link or the FIFO, never to what it leads to. Either keeps the time
+    // that it had, which would make it the oldest kept, the first to make room.
     std::filesystem::create_hard_link(path, aside, error);
     if (error) std::filesystem::rename(path, aside, error);
     if (error) return std::nullopt;
+    MarkChanged(aside);
   }
   kept.push_back(aside);
   for (size_t extra = kept.size() - std::min<size_t>(kept.size(), SaveFile::MAX_DAMAGED_KEPT); extra > 0; --extra) {

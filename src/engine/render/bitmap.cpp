@@ -15,8 +15,6 @@ namespace {
 
 constexpr int FULL = 255;
 constexpr int ALPHA = 3;
-/// No graphics card takes more, so a file that claims to be larger is not worth the memory.
-constexpr int LARGEST_SIDE = 16384;
 
 bool IsPngOrJpeg(std::string_view file) { return file.starts_with("\x89PNG") || file.starts_with("\xff\xd8"); }
 
@@ -39,12 +37,12 @@ Bitmap::Bitmap(int width, int height, std::vector<std::uint8_t> bytes)
   }
 }
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view file, int largestSide) {
   const auto* data = reinterpret_cast<const stbi_uc*>(file.data());
   const int length = static_cast<int>(file.size());
   int width = 0, height = 0;
   if (!IsPngOrJpeg(file) || !stbi_info_from_memory(data, length, &width, &height, nullptr)) return {};
-  if (std::max(width, height) > LARGEST_SIDE) return {};
+  if (std::max(width, height) > std::min(largestSide, LARGEST_SIDE)) return {};
   stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, nullptr, CHANNELS);
   if (!pixels) return {};
   Bitmap topFirst(width, height);

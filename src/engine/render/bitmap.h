@@ -15,13 +15,19 @@ namespace engine {
 class Bitmap {
  public:
   static constexpr int CHANNELS = 4;
+  /// No graphics card takes more, so a file that claims to be larger is not worth the memory.
+  static constexpr int LARGEST_SIDE = 16384;
+  /// The largest side of a picture that the game keeps in its data folder's caches (promotion pictures, which fill a
+  /// screen at most), with room; 64 MiB of pixels. A larger one there is damaged.
+  static constexpr int LARGEST_KEPT_SIDE = 4096;
 
   Bitmap() = default;
   Bitmap(int width, int height, Color fill = CLEAR);
   Bitmap(int width, int height, std::vector<std::uint8_t> bytes);
 
-  /// Reads a PNG or JPEG file's bytes; none when they are neither.
-  static std::optional<Bitmap> Decode(std::string_view file);
+  /// Reads a PNG or JPEG file's bytes; none when they are neither, or when either side is longer than `largestSide`,
+  /// which is found before a pixel is decoded.
+  static std::optional<Bitmap> Decode(std::string_view file, int largestSide = LARGEST_SIDE);
   /// The pixels of a packaged picture, trimmed, without touching OpenGL; none when there is no such picture.
   static std::optional<Bitmap> OfPicture(std::string_view name);
   std::string EncodePng() const;

@@ -91,6 +91,16 @@ bool IsFile(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
+int64_t ChangedAt(const std::filesystem::path& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return 0;
+  return static_cast<int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
+bool MarkChanged(const std::filesystem::path& path) {
+  return utimensat(AT_FDCWD, path.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 std::string ReadFile(const std::filesystem::path& path, size_t maxBytes) {
   std::string content;
   File(path, File::Mode::Read).ReadToEnd([&](std::string_view bytes) {

@@ -48,6 +48,12 @@ class File {
 /// Whether there is a file, and not a folder, at that path. It never throws.
 bool IsFile(const std::filesystem::path& path);
 
+/// When what lies at the path, itself and not what a link there leads to, was last changed, in nanoseconds of the
+/// system's clock; the first moment of all where nothing lies. It never throws.
+int64_t ChangedAt(const std::filesystem::path& path);
+/// Makes that moment now, also for a link or a FIFO, without following or opening it. False where it cannot.
+bool MarkChanged(const std::filesystem::path& path);
+
 /// Far beyond any save, setting, picture, manifest or bundle that the game reads whole, and far below what would
 /// exhaust the device: the bound for reading what anything outside the game may have put in its folders.
 inline constexpr size_t MAX_READ_BYTES = 64 * 1024 * 1024;

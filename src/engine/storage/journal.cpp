@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 /// A file that is held back waits this long before it is tried again, twice as long after each failure, up to the most.
 constexpr double FIRST_WAIT_SECONDS = 1;
 constexpr double LONGEST_WAIT_SECONDS = 60;
-/// Beside a journal that does not read, the name that it is kept under.
+/// Beside a journal that does not read, the name that it is kept under, and how many such are kept at most.
 constexpr const char* DAMAGED_SUFFIX = ".damaged";
 /// The first line of a journal that records, for each file, what its step found in the file's place. An older journal
 /// begins with a file's name, and never with this.
@@ -33,6 +33,7 @@ constexpr std::string_view LAYOUT_LINE = "journal 2";
 /// (a folder, a FIFO, a file longer than any save). Otherwise the MD5 of the file's bytes.
 constexpr std::string_view NO_FILE = "none";
 constexpr std::string_view NO_BYTES = "other";
+constexpr int MAX_DAMAGED_KEPT = 3;
 
 struct HeldFile {
   fs::path path;
@@ -171,24 +172,43 @@ void Hold(fs::path path, std::string bytes) {
 
 void Commit();
 
-/// Moves what lies in the journal's place, when it is not a regular file (a folder, a FIFO, a link to a device), to the
-/// name that a damaged journal is kept under, as no step could be written there for good. False while it stays.
+/// Moves the journal, or what lies in its place, to the name that a damaged journal is kept under, which the newer
+/// takes from the older. A folder there cannot be replaced by a rename, so the next name is taken
+/// ("saves.journal.damaged-1" and on, as a damaged save file's copies are named), and where all of them are taken the
+/// oldest makes room: so the place is always freed, and no more than MAX_DAMAGED_KEPT lie beside it. The name it took,
+/// none if it could not.
+std::optional<fs::path> MoveAside(const fs::path& journal, std::error_code& error) {
+  const fs::path first = fs::path(journal).concat(DAMAGED_SUFFIX);
+  std::vector<fs::path> names;
+  for (int again = 0; again < MAX_DAMAGED_KEPT; ++again)
+    names.push_back(again == 0 ? first : fs::path(first).concat("-" + std::to_string(again)));
+  for (const fs::path& name : names) {
+    const fs::file_status status = fs::symlink_status(name, error);
+    if (fs::exists(status) && !fs::is_directory(status)) fs::remove(name, error);
+    fs::rename(journal, name, error);
+    if (!error) return name;
+  }
+  const fs::path oldest = *std::ranges::min_element(names, {}, ChangedAt);
+  fs::remove_all(oldest, error);
+  if (!error) fs::rename(journal, oldest, error);
+  if (error) return std::nullopt;
+  return oldest;
+}
+
+/// Moves what lies in the journal's place, when it is not a regular file (a folder, a FIFO, a link to a device), aside
+/// as a damaged journal is kept, as no step could be written there for good. False while it stays.
 bool ClearPlace(const fs::path& journal) {
   std::error_code error;
   if (!fs::exists(fs::symlink_status(journal, error)) || IsFile(journal)) return true;
-  const fs::path aside = fs::path(journal).concat(DAMAGED_SUFFIX);
-  // One damaged journal is kept, as when one does not read: the newer takes the older's name.
-  if (fs::exists(fs::symlink_status(aside, error)) && !fs::is_directory(fs::symlink_status(aside, error)))
-    fs::remove(aside, error);
-  fs::rename(journal, aside, error);
-  if (error) {
+  const std::optional<fs::path> aside = MoveAside(journal, error);
+  if (!aside) {
     if (journalFailures == 0)
       Log::Error("The journal's place {} is not a regular file and cannot be moved aside: {}", journal.string(),
                  error.message());
     return false;
   }
   Log::Error("The journal's place {} was not a regular file, and is kept as {} for a person to look at",
-             journal.string(), aside.filename().string());
+             journal.string(), aside->filename().string());
   return true;
 }
 
@@ -207,13 +227,11 @@ void ReadFolder(const fs::path& folder) {
   const bool reads = text && Decode(*text, folder, files);
   if (!reads || !FitsFolder(files)) {
     // Where it lies, the next step would write over it.
-    const fs::path aside = fs::path(journal).concat(DAMAGED_SUFFIX);
     std::error_code error;
-    fs::rename(journal, aside, error);
-    if (!error) foldersWithJournal.erase(folder);
+    const std::optional<fs::path> aside = MoveAside(journal, error);
+    if (aside) foldersWithJournal.erase(folder);
     Log::Error("The journal {} {}, and is kept as {} for a person to look at", journal.string(),
-               reads ? "does not fit the files beside it" : "does not read",
-               (error ? journal : aside).filename().string());
+               reads ? "does not fit the files beside it" : "does not read", aside.value_or(journal).filename().string());
     return;
   }
   for (HeldFile& file : files) {
@@ -225,14 +243,31 @@ void ReadFolder(const fs::path& folder) {
   Commit();
 }
 
-void Failed(HeldFile& file, const std::exception& failure) {
-  if (++file.failures == 1) {
-    Log::Error(
-        "Could not save {}: {}. Its bytes are kept in the journal and everything else is still saved; it is "
-        "tried again less and less often, at least every {} s",
-        file.path.string(), failure.what(), LONGEST_WAIT_SECONDS);
+/// True at the first failure, which is told once it is known where the bytes wait.
+bool Failed(HeldFile& file) {
+  file.dueAt = Time::RealNow() + WaitAfter(++file.failures);
+  return file.failures == 1;
+}
+
+/// Lays the bytes of every file of the folder that waits in its journal, whole or not at all; why, when it cannot.
+std::optional<std::string> WriteJournal(const fs::path& folder) {
+  const fs::path journal = folder / Journal::FILE_NAME;
+  std::vector<const HeldFile*> files;
+  for (const HeldFile& file : held) {
+    if (file.path.parent_path() == folder) files.push_back(&file);
   }
-  file.dueAt = Time::RealNow() + WaitAfter(file.failures);
+  try {
+    // Where the place cannot be cleared, the step waits whole: its files written one by one could leave an egg in
+    // both or in neither after a kill, and a folder that refuses this rename refuses those of every write too.
+    if (!ClearPlace(journal)) throw std::system_error(ENOTDIR, std::generic_category(), "Not a regular file");
+    SafeFile::WriteOrThrow(journal, Encoded(files));
+    foldersWithJournal.insert(folder);
+    journalFailures = 0;
+    return std::nullopt;
+  } catch (const std::exception& failure) {
+    journalDueAt = Time::RealNow() + WaitAfter(++journalFailures);
+    return failure.what();
+  }
 }
 
 /// Once every file of the folder has its bytes, its journal has nothing left to tell.
@@ -263,22 +298,15 @@ void CommitFolder(const fs::path& folder) {
   if (!isAnyDue) return;
   if (files.size() > 1 || foldersWithJournal.contains(folder)) {
     if (journalDueAt > now) return;
-    try {
-      // Where the place cannot be cleared, the step waits whole: its files written one by one could leave an egg in
-      // both or in neither after a kill, and a folder that refuses this rename refuses those of every write too.
-      if (!ClearPlace(journal)) throw std::system_error(ENOTDIR, std::generic_category(), "Not a regular file");
-      SafeFile::WriteOrThrow(journal, Encoded(files));
-      foldersWithJournal.insert(folder);
-      journalFailures = 0;
-    } catch (const std::exception& failure) {
-      if (++journalFailures == 1) {
+    if (const std::optional<std::string> failure = WriteJournal(folder)) {
+      if (journalFailures == 1) {
         Log::Error("Could not save {}: {}. Every save waits, and is tried again less and less often", journal.string(),
-                   failure.what());
+                   *failure);
       }
-      journalDueAt = now + WaitAfter(journalFailures);
       return;
     }
   }
+  std::vector<std::pair<fs::path, std::string>> failedFirst;
   for (auto file = held.begin(); file != held.end();) {
     if (file->path.parent_path() != folder || file->dueAt > now || file->isUnread) {
       ++file;
@@ -293,11 +321,25 @@ void CommitFolder(const fs::path& folder) {
       if (file->failures > 0) Log::Info("Saved {} after all", file->path.string());
       file = held.erase(file);
     } catch (const std::exception& failure) {
-      Failed(*file++, failure);
+      if (Failed(*file)) failedFirst.emplace_back(file->path, failure.what());
+      ++file;
     }
   }
   if (std::ranges::none_of(held, [&](const HeldFile& file) { return file.path.parent_path() == folder; }))
-    ForgetJournal(folder);
+    return ForgetJournal(folder);
+  // A file that waits outlives a kill only in the journal, which a step of one file has not written yet.
+  std::optional<std::string> unkept;
+  if (!foldersWithJournal.contains(folder))
+    unkept = journalDueAt > now ? "it waits to be tried again" : WriteJournal(folder);
+  for (const auto& [path, reason] : failedFirst) {
+    const std::string where =
+        unkept ? fmt::format("in memory alone, as the journal cannot be written either ({})", *unkept)
+               : std::string("in the journal");
+    Log::Error(
+        "Could not save {}: {}. Its bytes are kept {} and everything else is still saved; it is tried again less "
+        "and less often, at least every {} s",
+        path.string(), reason, where, LONGEST_WAIT_SECONDS);
+  }
 }
 
 void Commit() {

@@ -328,7 +328,11 @@ TEST(SaveFiles, AFailedWriteWaitsInTheJournalWhileTheLaterOnesLand) {
   house->residentData->SetStatus(ResidentData::ResidentStatus::HATCHING);
   GameData::SetHouseData(house);
   GameData::SaveHomeIsland();
-  EXPECT_EQ(FilesOnDisk(), played);
+  // At once, so that a kill before the next write loses nothing.
+  Files onDisk = FilesOnDisk();
+  EXPECT_THAT(onDisk[Journal::FILE_NAME], testing::HasSubstr(R"("status":1,"skin":"Zebra")"));
+  onDisk.erase(Journal::FILE_NAME);
+  EXPECT_EQ(onDisk, played);
   GameData::GetCarryingItemsData()->RemoveEggData("Zebra");
   GameData::SaveCharacter();
   EXPECT_EQ(ReadFile(Folders::Persistent() / HOME_FILE), played.at(HOME_FILE));
@@ -792,10 +796,25 @@ TEST(SaveFiles, OnlyTheLatestDamagedFilesAreKeptAndEachOnce) {
     for (int start = 0; start < 2; ++start)
       EXPECT_EQ(Rewritten<HomeIslandData>(HOME_FILE, bytes), FreshFiles().at(HOME_FILE));
   }
-  std::vector<std::string> kept;
-  for (const auto& path : KeptAside(HOME_FILE)) kept.push_back(ReadFile(path));
-  std::ranges::sort(kept);
-  EXPECT_THAT(kept, testing::ElementsAre("{3", "{4", "{5"));
+  const auto keptBytes = [] {
+    std::vector<std::string> kept;
+    for (const auto& path : KeptAside(HOME_FILE)) {
+      kept.push_back(std::filesystem::is_fifo(std::filesystem::symlink_status(path)) ? "FIFO" : ReadFile(path));
+    }
+    std::ranges::sort(kept);
+    return kept;
+  };
+  EXPECT_THAT(keptBytes(), testing::ElementsAre("{3", "{4", "{5"));
+  // What is kept by its name is as new as the copies written, whatever time it had, so the next makes room with the
+  // oldest written.
+  const std::filesystem::path path = Folders::Persistent() / HOME_FILE;
+  std::filesystem::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::days(400));
+  Reread<HomeIslandData>(HOME_FILE);
+  EXPECT_THAT(keptBytes(), testing::ElementsAre("FIFO", "{4", "{5"));
+  Rewritten<HomeIslandData>(HOME_FILE, "{6");
+  EXPECT_THAT(keptBytes(), testing::ElementsAre("FIFO", "{5", "{6"));
 }
 
 }  // namespace

@@ -220,13 +220,31 @@ TEST(Journal, AStepCutShortIsFinishedOverTheFilesThatItFound) {
 }
 
 // A folder or a FIFO in the journal's place would hold back every step for good: it is kept aside, and saving goes on.
+// Also where folders lie at the names that it is kept under: it then takes the next, and the oldest makes room.
 TEST(Journal, AJournalPlaceThatIsNoFileIsKeptAsideAndEveryStepLands) {
-  for (const bool isFolder : {true, false}) {
-    SCOPED_TRACE(isFolder);
-    const fs::path folder = test::TemporaryFolder() / (isFolder ? "folder" : "fifo");
+  struct Case {
+    bool isFolder;
+    int foldersAside;
+    const char* keptAs;
+  };
+  const Case cases[] = {
+      {true, 0, ".damaged"},    {false, 0, ".damaged"},  {true, 1, ".damaged-1"},
+      {false, 1, ".damaged-1"}, {true, 2, ".damaged-2"}, {false, 3, ".damaged"},
+  };
+  int number = 0;
+  for (const Case& place : cases) {
+    SCOPED_TRACE(std::to_string(place.isFolder) + " " + std::to_string(place.foldersAside));
+    const fs::path folder = test::TemporaryFolder() / std::to_string(++number);
     const fs::path journal = folder / Journal::FILE_NAME;
+    const std::string names[] = {".damaged", ".damaged-1", ".damaged-2"};
     fs::create_directories(folder);
-    if (isFolder) {
+    for (int aside = 0; aside < place.foldersAside; ++aside) {
+      const fs::path kept = fs::path(journal).concat(names[aside]);
+      fs::create_directories(kept / "kept before");
+      // The first is the oldest.
+      fs::last_write_time(kept, fs::file_time_type::clock::now() - std::chrono::hours(10 - aside));
+    }
+    if (place.isFolder) {
       fs::create_directories(journal / "in the way");
     } else {
       ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
@@ -236,9 +254,42 @@ TEST(Journal, AJournalPlaceThatIsNoFileIsKeptAsideAndEveryStepLands) {
     EXPECT_EQ(Read(folder / "home.json"), "newer");
     EXPECT_EQ(ReadFile(folder / "basket.json"), "newer");
     EXPECT_EQ(ReadFile(folder / "home.json"), "newer");
-    const fs::file_status aside = fs::symlink_status(fs::path(journal).concat(".damaged"));
-    EXPECT_EQ(aside.type(), isFolder ? fs::file_type::directory : fs::file_type::fifo);
+    const fs::path aside = fs::path(journal).concat(place.keptAs);
+    EXPECT_EQ(fs::symlink_status(aside).type(), place.isFolder ? fs::file_type::directory : fs::file_type::fifo);
+    if (place.isFolder) EXPECT_TRUE(fs::exists(aside / "in the way"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(journal)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2 + std::clamp(place.foldersAside + 1, 1, 3));
+  }
+}
+
+// A file of a step of its own that cannot be written outlives a kill in the journal, as one of a larger step does; and
+// the log says where its bytes wait.
+TEST(Journal, AFileWrittenAloneThatCannotBeWrittenIsKeptInTheJournal) {
+  for (const bool isJournalRefused : {false, true}) {
+    SCOPED_TRACE(isJournalRefused);
+    const fs::path folder = test::TemporaryFolder() / (isJournalRefused ? "refused" : "written");
+    const fs::path blocked = folder / "home.json";
+    fs::create_directories(blocked / "in the way");
+    SafeFile::Watch([&](const fs::path& path, Step step) {
+      if (isJournalRefused && path.filename() == Journal::FILE_NAME && step == Step::Opened)
+        throw std::runtime_error("refused");
+    });
+    EXPECT_FALSE(Journal::Write(blocked, "alone"));
+    SafeFile::Watch({});
+    EXPECT_EQ(fs::exists(folder / Journal::FILE_NAME), !isJournalRefused);
+    if (!isJournalRefused) EXPECT_EQ(InAnotherRun([&] { _exit(Read(blocked) == "alone" ? 0 : 1); }), 0);
+    const std::string where = isJournalRefused ? "kept in memory alone" : "kept in the journal";
+    EXPECT_EQ(std::ranges::count_if(test::LoggedLines(),
+                                    [&](const std::string& line) {
+                                      return line.starts_with("Could not save " + blocked.string()) &&
+                                             line.find(where) != std::string::npos;
+                                    }),
+              1);
+    fs::remove_all(blocked);
+    test::StepSeconds(61);
+    Journal::Retry();
+    EXPECT_EQ(ReadFile(blocked), "alone");
+    EXPECT_FALSE(fs::exists(folder / Journal::FILE_NAME));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 #include <fmt/format.h>
@@ -16,6 +17,8 @@ namespace {
 constexpr uint32_t DICTIONARY_SIZE = 4 << 20;
 constexpr size_t PROPERTIES_SIZE = 5;
 constexpr size_t CHUNK_SIZE = 64 * 1024;
+/// How often the room left on the disk is asked while a file unpacks.
+constexpr uint64_t ROOM_CHECK_BYTES = 1 << 20;
 /// A header may ask for a dictionary of 4 GiB; the largest that common packers use is 64 MiB.
 constexpr uint64_t DECODER_MEMORY_LIMIT = 130 << 20;
 
@@ -27,11 +30,19 @@ void Check(lzma_ret result) {
   throw FormatError("The LZMA file is damaged");
 }
 
+void CheckRoom(const LzmaRoomCheck& hasRoomFor, uint64_t bytes) {
+  if (!hasRoomFor(bytes)) {
+    throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
+                            "Unpacking the LZMA file would leave too little free space");
+  }
+}
+
 /// Owns an encoder or a decoder and runs a file through it.
 struct Coder {
   ~Coder() { lzma_end(&stream); }
 
-  void Run(File& source, File& target, uint64_t maxSize = UINT64_MAX) {
+  void Run(File& source, File& target, uint64_t maxSize = UINT64_MAX, const LzmaRoomCheck& hasRoomFor = {},
+           uint64_t stated = UINT64_MAX) {
     std::vector<char> input(CHUNK_SIZE);
     std::vector<char> output(CHUNK_SIZE);
     lzma_action action = LZMA_RUN;
@@ -47,6 +58,9 @@ struct Coder {
       Check(result);
       if (stream.total_out > maxSize)
         throw FormatError(fmt::format("The LZMA file unpacks to more than {} bytes", maxSize));
+      const uint64_t before = stream.total_out - (output.size() - stream.avail_out);
+      if (hasRoomFor && before / ROOM_CHECK_BYTES != stream.total_out / ROOM_CHECK_BYTES)
+        CheckRoom(hasRoomFor, stated == UINT64_MAX ? 0 : stated - std::min(stated, stream.total_out));
       target.Write({output.data(), output.size() - stream.avail_out});
     }
   }
@@ -77,7 +91,8 @@ void CompressLzmaFile(const std::filesystem::path& source, const std::filesystem
   output.Commit();
 }
 
-void DecompressLzmaFile(const std::filesystem::path& source, const std::filesystem::path& target, uint64_t maxSize) {
+void DecompressLzmaFile(const std::filesystem::path& source, const std::filesystem::path& target, uint64_t maxSize,
+                        const LzmaRoomCheck& hasRoomFor) {
   File input(source, File::Mode::Read);
   std::array<char, PROPERTIES_SIZE + sizeof(uint64_t)> header{};
   // All ones is the layout's mark for a length that is not stated.
@@ -86,11 +101,12 @@ void DecompressLzmaFile(const std::filesystem::path& source, const std::filesyst
   if (stated != UINT64_MAX && stated > maxSize) {
     throw FormatError(fmt::format("The LZMA file would unpack to {} bytes, more than {}", stated, maxSize));
   }
+  if (hasRoomFor) CheckRoom(hasRoomFor, stated == UINT64_MAX ? 0 : stated);
   input.Seek(0);
   Coder coder;
   Check(lzma_alone_decoder(&coder.stream, DECODER_MEMORY_LIMIT));
   PendingFile output(target);
-  coder.Run(input, output, maxSize);
+  coder.Run(input, output, maxSize, hasRoomFor, stated);
   output.Commit();
 }
 
