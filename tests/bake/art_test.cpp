@@ -108,6 +108,18 @@ TEST(Painter, APictureKeepsTheLongestRunOfRowsThatAreOpaqueFromSideToSide) {
   }
 }
 
+TEST(Painter, APictureKeepsItsLargestOpaqueRectanglesApartFromEachOther) {
+  // A board across the frame, a post beneath it, a patch too small to keep and a box that is not quite opaque.
+  const auto pictures = Paint({{"art/a.svg", R"(<svg viewBox="0 0 100 100" pixels="1">
+    <rect x="0" y="20" width="100" height="40" fill="#f00" paint="flat" line="0"/>
+    <rect x="40" y="60" width="30" height="40" fill="#00f" paint="flat" line="0"/>
+    <rect x="0" y="80" width="10" height="10" fill="#0f0" paint="flat" line="0"/>
+    <rect x="80" y="60" width="20" height="40" fill="#f00" opacity="0.99" paint="flat" line="0"/></svg>)"}});
+  ASSERT_EQ(pictures.size(), 1U);
+  EXPECT_THAT(pictures[0].layout.opaqueAreas,
+              testing::ElementsAre(glm::vec4(0, -60, 100, -20), glm::vec4(40, -100, 70, -60)));
+}
+
 TEST(Painter, APictureOfEvenRowsKeepsTheColoursOfItsRowsAtTheEndsOfEachEvenStretch) {
   constexpr std::string_view BAND = R"(<rect x="-5" y="-5" width="20" height="50" paint="flat" line="0" )";
   const std::vector<std::pair<std::string, bool>> cases{

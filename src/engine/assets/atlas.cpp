@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view SIGNATURE = "atlas3\n";
+constexpr std::string_view SIGNATURE = "atlas4\n";
 constexpr int MAX_PAGE_SIZE = 4096;
 
 /// The index is the fields in this order, numbers as they lie in memory, each list after its length.
@@ -32,6 +32,7 @@ void Transfer(Stream& stream, AnyAtlas& atlas) {
     for (auto& point : stream.List(picture.outline)) stream.Values(point);
     for (auto& stop : stream.List(picture.gradient)) stream.Values(stop.height, stop.color);
     stream.Values(picture.opaqueRows);
+    for (auto& area : stream.List(picture.opaqueAreas)) stream.Values(area);
   }
 }
 

@@ -31,6 +31,9 @@ struct AtlasPage {
 /// The most rows that a picture drawn without its pixels keeps.
 inline constexpr std::size_t MOST_GRADIENT_STOPS = 16;
 
+/// The most opaque rectangles that a picture keeps.
+inline constexpr std::size_t MOST_OPAQUE_AREAS = 4;
+
 /// A row of a picture and its colour (straight alpha), for a picture drawn without its pixels.
 struct AtlasStop {
   /// In units from the pivot, y up: the middle of the row.
@@ -69,6 +72,9 @@ struct AtlasPicture {
   /// What lies under it there is hidden, apart from the pixel or two at its edges that sampling blends with the rows
   /// beyond.
   glm::vec2 opaqueRows{};
+  /// The largest upright rectangles in which every pixel is opaque, each apart from those before it, largest first, at
+  /// most MOST_OPAQUE_AREAS: left, bottom, right and top, in units. What a picture drawn over something hides of it.
+  std::vector<glm::vec4> opaqueAreas;
 
   glm::vec2 UvAt(glm::vec2 position) const {
     return uvMin + (position - trimMin) / (trimMax - trimMin) * (uvMax - uvMin);

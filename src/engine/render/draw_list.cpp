@@ -5,6 +5,7 @@
 #include "engine/assets/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/batcher.h"
+#include "engine/render/gl/shader.h"
 #include "engine/render/picture.h"
 #include "engine/render/polygon.h"
 
@@ -85,6 +86,51 @@ void DrawList::AddQuads(std::span<const Vertex> vertices, const Paint& paint) {
 }
 
 void DrawList::AddPicture(const Picture& picture, const Mat4& placement, Color tint, const Material* material) {
+  // Sampling blends a pixel of the picture with its neighbours, and at a smaller level, which a page is drawn at until
+  // its finer ones are up, with theirs in turn: at the smallest, four of the picture's pixels to a side of each.
+  constexpr float BLENDED_PIXELS = 8, BLENDED_ON_SCREEN = 1;
+  const std::uint32_t before = m_batcher->Added();
+  DrawPicture(picture, placement, tint, material);
+  if (picture.OpaqueAreas().empty() || !IsOpaque(tint, material)) return;
+  const float blended = BLENDED_PIXELS / picture.PixelsPerUnit();
+  for (const Vec4& area : picture.OpaqueAreas()) {
+    Hide({Vec2(area.x, area.y) + blended, Vec2(area.z, area.w) - blended}, placement, BLENDED_ON_SCREEN, before);
+  }
+}
+
+bool DrawList::IsOpaque(Color tint, const Material* material) {
+  if (!material || !*material) return tint.a >= 1;
+  const Material::Settings& settings = *material->operator->();
+  return tint.a * settings.color.a >= 1 && settings.blend != Blend::Additive &&
+         (!settings.shader || settings.shader == &Shader::Named(Material::DEFAULT_SHADER));
+}
+
+void DrawList::Hide(const Rect& area, const Mat4& placement, float inset, std::uint32_t before) {
+  const Mat4 toClip = m_toClip * placement;
+  const auto quad = RectangleQuad(area, {}, WHITE);
+  std::array<Vec4, QUAD_CORNERS> corners;
+  for (std::size_t i = 0; i < QUAD_CORNERS; ++i) corners[i] = toClip * Vec4(quad[i].position, 1);
+  // Only a rectangle at one depth, as the batcher cuts only there.
+  if (!(corners[0].w > 0) ||
+      std::ranges::any_of(corners, [&](const Vec4& corner) { return corner.w != corners[0].w; })) {
+    return;
+  }
+  std::array<Vec2, QUAD_CORNERS> pixels;
+  for (std::size_t i = 0; i < QUAD_CORNERS; ++i)
+    pixels[i] = (Vec2(corners[i]) / corners[i].w * 0.5f + 0.5f) * m_targetSize;
+  // Bottom left, top left, top right, bottom right. The top and the bottom must stay level; the sides may lean, as a
+  // plant swaying in the wind does, and then the upright rectangle between them is hidden.
+  constexpr float NEAR_ENOUGH = 1e-3f;
+  if (std::abs(pixels[1].y - pixels[2].y) >= NEAR_ENOUGH || std::abs(pixels[0].y - pixels[3].y) >= NEAR_ENOUGH) return;
+  const auto [bottomLeft, bottomRight] = std::minmax(pixels[0].x, pixels[3].x);
+  const auto [topLeft, topRight] = std::minmax(pixels[1].x, pixels[2].x);
+  const auto [bottom, top] = std::minmax(pixels[0].y, pixels[1].y);
+  const Rect hidden{Vec2(std::max(bottomLeft, topLeft), bottom) + inset,
+                    Vec2(std::min(bottomRight, topRight), top) - inset};
+  if (hidden.min.x < hidden.max.x && hidden.min.y < hidden.max.y) m_batcher->Hide(hidden, before);
+}
+
+void DrawList::DrawPicture(const Picture& picture, const Mat4& placement, Color tint, const Material* material) {
   const std::span<const Vec2> outline = picture.Outline();
   const std::size_t count = std::min(outline.size(), Picture::MAX_OUTLINE);
   if (count < 3) return;
@@ -137,7 +183,10 @@ void DrawList::AddPicture(const Picture& picture, const Rect& target, const Rect
   if (!picture) {
     // A plain backdrop over the whole screen hides all that came before, and a fill costs nothing a pixel.
     if ((!material || !*material) && tint.a >= 1 && Covers(target)) return Fill(tint);
-    return AddQuads(RectangleQuad(target, source, tint), {.material = material});
+    const std::uint32_t before = m_batcher->Added();
+    AddQuads(RectangleQuad(target, source, tint), {.material = material});
+    if (IsOpaque(tint, material)) Hide(target, Mat4(1), 0, before);
+    return;
   }
 
   const Rect frame = picture.Frame();
@@ -174,7 +223,10 @@ void DrawList::AddSlicedPicture(const Picture& picture, const Rect& target, floa
       const Rect area{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
       if (row == 1 && column == 1 && isMiddlePlain) {
         const Vec4 middle = picture.Gradient().front().color;
-        AddQuads(RectangleQuad(area, {}, tint * Color{middle.r, middle.g, middle.b, middle.a}), {.material = material});
+        const Color color = tint * Color{middle.r, middle.g, middle.b, middle.a};
+        const std::uint32_t before = m_batcher->Added();
+        AddQuads(RectangleQuad(area, {}, color), {.material = material});
+        if (IsOpaque(color, material)) Hide(area, Mat4(1), 0, before);
         continue;
       }
       const Rect uv{picture.UvAt({us[column], vs[row]}), picture.UvAt({us[column + 1], vs[row + 1]})};

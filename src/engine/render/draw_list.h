@@ -99,6 +99,14 @@ class DrawList {
   int Submit();
 
  private:
+  /// AddPicture, but for what it hides.
+  void DrawPicture(const Picture& picture, const Mat4& placement, Color tint, const Material* material);
+  /// Whether what is drawn with this tint and material covers what lies beneath wherever its picture is opaque.
+  static bool IsOpaque(Color tint, const Material* material);
+  /// Leaves out what lies in this rectangle (under the current transform and then `placement`), less `inset` pixels
+  /// all round, of the draws before the batcher's `before`, if it lies at one depth with its top and bottom level:
+  /// the upright rectangle within it.
+  void Hide(const Rect& area, const Mat4& placement, float inset, std::uint32_t before);
   /// A picture that is an even gradient, by its colours alone.
   void AddGradient(const Picture& picture, const Mat4& placement, Color tint, const Material* material);
   /// Whether this rectangle, under the current transform, covers all of the target, with no clip or mask in the way.

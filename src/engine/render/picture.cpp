@@ -98,6 +98,8 @@ std::span<const AtlasStop> Picture::Gradient() const { return Place().gradient; 
 
 Vec2 Picture::OpaqueRows() const { return Place().opaqueRows; }
 
+std::span<const Vec4> Picture::OpaqueAreas() const { return Place().opaqueAreas; }
+
 Vec2 Picture::Pivot() const {
   const Vec2 size = Size();
   return size.x > 0 && size.y > 0 ? -Frame().min / size : Vec2(0.5f);

@@ -57,6 +57,8 @@ class Picture {
   /// The bottom and the top of the longest run of rows that are opaque from side to side of the trimmed rectangle,
   /// as the bake found them; empty (x not below y) for none.
   Vec2 OpaqueRows() const;
+  /// The largest upright rectangles in which every pixel is opaque, as the bake found them (left, bottom, right, top).
+  std::span<const Vec4> OpaqueAreas() const;
   const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
 
   /// The same picture on a repeating texture of its own, whose coordinates 0 to 1 span the frame. Keep the result.

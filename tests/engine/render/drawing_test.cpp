@@ -1,3 +1,5 @@
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/atlas.h"
 #include "engine/base/random.h"
@@ -399,6 +401,101 @@ TEST_F(DrawingTest, AnEvenGradientAndAPlainMiddleAreDrawnByTheirColoursAsTheirPi
   EXPECT_GT(panels.Pixel(50, 50).r, 0.9f);
   for (int x = 12; x < 90; x += 3) EXPECT_THAT(panels.Pixel(x, 50), IsColor(panels.Pixel(x + 100, 50))) << x;
   for (int y = 12; y < 90; y += 3) EXPECT_THAT(panels.Pixel(50, y), IsColor(panels.Pixel(150, y))) << y;
+}
+
+TEST_F(DrawingTest, WhatAnOpaquePictureHidesIsLeftOutAndNoPixelChanges) {
+  const Picture board = Picture::Find("samples/board");
+  ASSERT_FALSE(board.OpaqueAreas().empty());
+  const Rect whole{Vec2(0), Vec2(200, 100)}, onBoard{{20, 10}, {120, 60}};
+  const auto addBoard = [&](DrawList& list, Color tint = WHITE) {
+    list.AddPicture(board, onBoard, {Vec2(0), Vec2(1)}, tint);
+  };
+  const Mat4 turned = glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(70, 35, 0)), 0.3f, FORWARD),
+                                 Vec3(onBoard.Size() / board.Size(), 1));
+  Mat4 leaning = glm::scale(glm::translate(Mat4(1), Vec3(onBoard.Center(), 0)), Vec3(onBoard.Size() / board.Size(), 1));
+  leaning[1][0] = 0.03f;
+  struct Case {
+    std::string_view what;
+    std::function<void(DrawList&)> draw;
+    bool isHidden;
+  };
+  const std::vector<Case> cases{
+      {"upright", [&](DrawList& list) { addBoard(list); }, true},
+      {"translucent", [&](DrawList& list) { addBoard(list, WHITE.WithAlpha(0.9f)); }, false},
+      {"turned", [&](DrawList& list) { list.AddPicture(board, turned, WHITE); }, false},
+      {"leaning, as a plant in the wind does", [&](DrawList& list) { list.AddPicture(board, leaning, WHITE); }, true},
+      {"in a mask",
+       [&](DrawList& list) {
+         list.PushMask([&] { AddBox(list, whole); });
+         addBoard(list);
+         list.PopMask();
+       },
+       false},
+      {"outside a mask of its corners, as a rounded rectangle is",
+       [&](DrawList& list) {
+         list.PushMask(
+             [&] {
+               AddBox(list, {onBoard.min, onBoard.min + 4.0f});
+               AddBox(list, {onBoard.max - 4.0f, onBoard.max});
+             },
+             true);
+         addBoard(list);
+         list.PopMask();
+       },
+       true},
+  };
+  // A page first drawn goes up at its smallest level, and finer in the frames after.
+  Rendering::OnOverlay.Add([&](DrawList& list) { addBoard(list); });
+  for (int frame = 0; frame < Texture::MIP_LEVELS; ++frame) Rendering::DrawFrame();
+  for (const Case& drawn : cases) {
+    const auto screensOf = [&](const std::function<void(DrawList&)>& draw) {
+      Rendering::OnOverlay.Clear();
+      Rendering::OnOverlay.Add(draw);
+      Rendering::Screenshot();
+      return Rendering::ScreensDrawn();
+    };
+    const double alone = screensOf(drawn.draw);
+    const double over = screensOf([&](DrawList& list) {
+      AddBox(list, whole, RED);
+      drawn.draw(list);
+    });
+    // The board's picture is opaque but for its rounded corners, and more than half of what lies under it is left
+    // out: all but a rim where sampling blends.
+    if (drawn.isHidden) {
+      EXPECT_LT(over, 1 + alone - 0.5 * onBoard.Width() * onBoard.Height() / whole.Width() / whole.Height())
+          << drawn.what;
+    } else {
+      EXPECT_NEAR(over, 1 + alone, 1e-4) << drawn.what;
+    }
+  }
+  Rendering::OnOverlay.Clear();
+
+  // Boxes under the boards, half under them and beside them, some in a clip, and boards over them and one another.
+  const std::array pictures{PictureOf(RED.WithAlpha(0.7f)), PictureOf(GREEN), PictureOf(BLUE.WithAlpha(0.5f)),
+                            Picture()};
+  Random random(1);
+  std::vector<std::function<void(DrawList&)>> draws;
+  for (int i = 0; i < 150; ++i) {
+    if (i % 30 == 29) {
+      const Rect area = Rect::FromSize({random.Range(-20.0f, 150.0f), random.Range(-20.0f, 70.0f)}, {70, 40});
+      draws.push_back([&board, area](DrawList& list) { list.AddPicture(board, area, {Vec2(0), Vec2(1)}, WHITE); });
+      continue;
+    }
+    const Rect area = Rect::FromSize({random.Range(-5.0f, 200.0f), random.Range(-5.0f, 100.0f)}, Vec2(15));
+    const Picture picture = random.Pick(pictures);
+    const bool isClipped = i % 7 == 0;
+    draws.push_back([area, picture, isClipped](DrawList& list) {
+      if (isClipped) list.PushClip({area.min + 3.0f, area.max});
+      list.AddPicture(picture, area, {Vec2(0), Vec2(1)}, WHITE);
+      if (isClipped) list.PopClip();
+    });
+  }
+  RenderTexture together(200, 100), oneByOne(200, 100);
+  for (const auto& draw : draws) oneByOne.Draw(draw);
+  together.Draw([&](DrawList& list) {
+    for (const auto& draw : draws) draw(list);
+  });
+  EXPECT_TRUE(std::ranges::equal(together.ReadPixels().Bytes(), oneByOne.ReadPixels().Bytes()));
 }
 
 TEST_F(DrawingTest, WhatIsTooFaintToShowIsLeftOutAndAnythingStrongerOrReplacingIsDrawn) {

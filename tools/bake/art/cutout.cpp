@@ -110,6 +110,46 @@ std::optional<std::pair<int, int>> OpaqueRows(const Image& image) {
   return longest;
 }
 
+std::vector<Box> OpaqueAreas(const Image& image, std::size_t most, int least) {
+  std::vector<char> isOpaque(image.pixels.size());
+  std::ranges::transform(image.pixels, isOpaque.begin(), [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+  std::vector<Box> areas;
+  std::vector<int> heights(image.width + 1), rising;
+  while (areas.size() < most) {
+    // Each row in turn, with how far the opaque pixels reach up from it in each column: the largest rectangle standing
+    // on the row spans the columns either side of one that are no lower than it.
+    Box best;
+    int bestArea = 0;
+    std::ranges::fill(heights, 0);
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        heights[x] = isOpaque[static_cast<std::size_t>(y) * image.width + x] ? heights[x] + 1 : 0;
+      }
+      rising.clear();
+      for (int x = 0; x <= image.width; ++x) {
+        while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+          const int height = heights[rising.back()];
+          rising.pop_back();
+          const int left = rising.empty() ? 0 : rising.back() + 1;
+          if (height >= least && x - left >= least && height * (x - left) > bestArea) {
+            bestArea = height * (x - left);
+            best = {Point(left, y + 1 - height), Point(x, y + 1)};
+          }
+        }
+        rising.push_back(x);
+      }
+    }
+    if (bestArea == 0) break;
+    for (int y = static_cast<int>(best.min.y); y < static_cast<int>(best.max.y); ++y) {
+      for (int x = static_cast<int>(best.min.x); x < static_cast<int>(best.max.x); ++x) {
+        isOpaque[static_cast<std::size_t>(y) * image.width + x] = 0;
+      }
+    }
+    areas.push_back(best);
+  }
+  return areas;
+}
+
 std::optional<std::vector<std::pair<int, std::uint32_t>>> EvenStretchesOfRows(const Image& image,
                                                                               std::size_t mostRows) {
   constexpr int STEP = 1;

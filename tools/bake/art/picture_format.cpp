@@ -14,6 +14,9 @@ constexpr float DEFAULT_UNIT = 100;
 constexpr float DEFAULT_PIXELS_PER_UNIT = 64;
 constexpr int MAX_PIXELS = 4000;
 constexpr float SPARE_PIXELS = 2;
+/// Drawing leaves out a few pixels inside each edge of an opaque rectangle, where sampling blends in what lies beyond,
+/// so a narrower or lower one hides next to nothing.
+constexpr int LEAST_OPAQUE_AREA = 24;
 
 /// From a pixel with premultiplied alpha to a colour with straight alpha, from 0 to 1.
 glm::vec4 Straight(std::uint32_t pixel) {
@@ -91,6 +94,14 @@ PaintedPicture PictureFormat::Paint(const Figure& figure, const std::optional<st
   if (const auto opaque = m_repeats ? std::nullopt : OpaqueRows(picture.image)) {
     layout.opaqueRows = {layout.trimMax.y - halfRow * static_cast<float>(2 * opaque->second + 2),
                          layout.trimMax.y - halfRow * static_cast<float>(2 * opaque->first)};
+  }
+  if (!m_repeats) {
+    const Point unitsPerPixel = (layout.trimMax - layout.trimMin) / Point(picture.image.width, picture.image.height);
+    for (const Box& area : OpaqueAreas(picture.image, engine::MOST_OPAQUE_AREAS, LEAST_OPAQUE_AREA)) {
+      layout.opaqueAreas.emplace_back(
+          layout.trimMin.x + area.min.x * unitsPerPixel.x, layout.trimMax.y - area.max.y * unitsPerPixel.y,
+          layout.trimMin.x + area.max.x * unitsPerPixel.x, layout.trimMax.y - area.min.y * unitsPerPixel.y);
+    }
   }
   if (const auto rows = keepsFrame ? std::nullopt : EvenRows(picture.image)) {
     layout.gradient = {{layout.trimMin.y + halfRow, Straight(rows->second)},

@@ -27,10 +27,18 @@ class Batcher {
 
   bool IsUnrestricted() const { return m_clips.size() == 1 && m_masks.empty(); }
 
+  /// How many draws have been added since the last fill or submission: what Hide takes.
+  std::uint32_t Added() const { return m_added; }
+  /// Leaves out what lies in `area` (in pixels) of the first `before` draws since the last fill or submission, as a
+  /// later draw covers all of it opaque. Only a draw that lies at one depth (what an upright camera or a canvas shows)
+  /// is cut, and nothing that sets a mask. While a mask is open, only what it leaves out nowhere is hidden: the rows
+  /// of the area clear of each piece of a shape that is drawn outside of.
+  void Hide(const Rect& area, std::uint32_t before);
+
   void Fill(Color color);
   /// The pixels that the draws added since the last fill or submission cover, each counted as often as it is drawn:
-  /// each triangle's area within its clip. A fill costs none.
-  double PixelsDrawn() const { return m_pixels; }
+  /// each triangle's area within its clip, less what a later draw hides. A fill costs none.
+  double PixelsDrawn();
   int Submit();
 
  private:
@@ -54,6 +62,8 @@ class Batcher {
   struct Mask {
     StencilUse outer;
     Rect shapeArea;
+    /// Whether what follows is drawn where the shape is not.
+    bool isInverted = false;
     /// The corners of the shape's triangles as drawn, in clip space, to clear the mask's bit just where it was set.
     std::vector<Vec4> shape;
   };
@@ -73,6 +83,8 @@ class Batcher {
   Batch& BatchFor(const DrawState& state, const Material::Floats& floats, const Rect& area);
   Source SourceFor(std::span<const Vertex> vertices, const Texture* texture, const Shader* shader) const;
   void DropBatches();
+  /// Cuts out of the batches what the hidden areas cover.
+  void LeaveOutHidden();
 
   Vec2 m_targetSize;
   const Shader* m_defaultShader;
@@ -85,6 +97,16 @@ class Batcher {
   /// For each cell, the last batch that draws in it.
   std::array<std::uint16_t, COLUMNS * ROWS> m_topBatch{};
   double m_pixels = 0;
+  std::uint32_t m_added = 0;
+  /// For each batch, the draw that each of its triangles came from, counted from the last fill or submission.
+  std::vector<std::vector<std::uint32_t>> m_drawOfTriangle;
+  /// For each draw, whether all its corners lie at one depth.
+  std::vector<bool> m_isAtOneDepth;
+  struct Hidden {
+    Rect area;
+    std::uint32_t before;
+  };
+  std::vector<Hidden> m_hidden;
 
   std::vector<Rect> m_clips;
   std::vector<Mask> m_masks;
