@@ -651,7 +651,7 @@ if [[ " $parts " == *" saves "* ]]; then
     for ((n = 1; n <= rating_writes; ++n)); do echo "rating $n"; done
     # The good copies are kept by a start late in the journey, or before the file's last write where that is earlier.
     late=${moving[count * 9 / 10]}
-    for file in $(ls "$work/finished" | grep -v '\.pending$'); do
+    for file in $(ls "$work/finished" | grep -v '\.pending$\|\.good$'); do
       from=$(awk -v f="$file" -v late="$late" '$1 == "write" && $3 == f { sub(":", "", $2); last = $2 + 0
         if (last >= late + 0) { found = 1; exit } } END { print found || !last ? late : last }' "$work/writes")
       for how in $damages; do echo "damage $file $how 0" && echo "damage $file $how 1 $from"; done
