@@ -120,6 +120,8 @@ TEST(Journal, AKillLeavesTheCopiesAsNewAsTheirFilesAndAgreeing) {
       Journal::Write(folder / name, bytes, (folder / name).concat(".copy"));
     }
   };
+  AdmitFiles();
+  for (const char* copy : {"home.json.copy", "basket.json.copy"}) Journal::Admit(copy);
   int number = 0;
   for (const Case& kill : cases) {
     SCOPED_TRACE(std::string(kill.file) + " " + std::to_string(static_cast<int>(kill.step)) +
