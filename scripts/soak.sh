@@ -12,9 +12,9 @@
 #           must read and each of the thirty creatures must be somewhere, and in one place only (the census, which
 #           must leave the folder as it was); a sample plays on to the journey's end. Then each save file of the
 #           finished journey is damaged in turn, in every way below: the game must start and play, and only that
-#           record may change. Damaged after a start, which keeps a good copy of each record, nothing may be lost at
-#           all; damaged before any, only what that record held, and the census must see a FIFO or a link to a device
-#           as damage. The reward for rating the game, which the journey never meets, is played for at Home once, and
+#           record may change. Damaged after a start, which keeps a good copy of each record, and play on from there
+#           to the journey's end, nothing may be lost at all; damaged before any, only what that record held, and the
+#           census must see a FIFO or a link to a device as damage. The reward for rating the game, which the journey never meets, is played for at Home once, and
 #           again after a kill before each of its writes: it may be paid once at most.
 #   monkey  random play in every scene and several seeds under the sanitizers, then the way home by finger.
 #   fuzz    each fuzz target for a while.
@@ -265,8 +265,8 @@ run_case() {
         { fail "$name: the rating reward was paid twice: $paid diamonds, against $(cat "$work/rating/diamonds")"; return 1; }
       pass "$name ($paid diamonds, against $(cat "$work/rating/diamonds") without the kill)"
       ;;
-    damage)  # damage FILE HOW COPIES
-      damage "$name" "$folder" "$2" "$3" "$4"
+    damage)  # damage FILE HOW COPIES [FROM]
+      damage "$name" "$folder" "$2" "$3" "$4" "${5:-}"
       ;;
     monkey)  # monkey SEED COUNT SCENE [COMMAND...]
       monkey "$name" "$folder" "$2" "$3" "$4" "${*:5}"
@@ -347,17 +347,29 @@ same_values() {
   [ -f "$1" ] && [ -f "$2" ] && { cmp -s "$1" "$2" || { [[ $1 == *.json ]] && cmp -s <(jq -S . "$1" 2>/dev/null) <(jq -S . "$2" 2>/dev/null); }; }
 }
 
-# damage NAME FOLDER FILE HOW COPIES: the finished journey's saves with one file damaged, after a start that keeps good
-# copies of the records (COPIES 1), or before any
+# damage NAME FOLDER FILE HOW COPIES [FROM]: the finished journey's saves with one file damaged, before any start
+# (COPIES 0), or after a start that keeps good copies of the records and play on from there to the journey's end
+# (COPIES 1): from the saves kept before write FROM, one that the file has, so that the file changes after that start
+# and a good copy kept by the start alone would be older than it
 damage() {
-  local name=$1 folder=$2 file=$3 how=$4 copies=$5 size other lost
-  cp -r "$work/finished/." "$folder"
+  local name=$1 folder=$2 file=$3 how=$4 copies=$5 from=${6:-} size other lost
   if [ "$copies" = 1 ]; then
+    cp -r "$work/kept/$from/." "$folder"
+    now=$(clock "$work/writes" "$from")
     if ! printf 'journey start\nwait 1\n' | play "$folder" "$work/$name.first.log"; then
       fail "$name: did not start before the damage: $(tail -n 2 "$work/$name.first.log" | tr '\n' ' ')"
       return 1
     fi
-    [[ $file != *_saved* ]] || [ -f "$folder/$file.good" ] || { fail "$name: the start kept no good copy"; return 1; }
+    [[ $file != *_saved* ]] || [ ! -f "$folder/$file" ] || [ -f "$folder/$file.good" ] ||
+      { fail "$name: the start kept no good copy"; return 1; }
+    if ! resume_script "$folder" | play "$folder" "$work/$name.on.log" --log-writes; then
+      fail "$name: did not play on before the damage: $(tail -n 2 "$work/$name.on.log" | tr '\n' ' ')"
+      return 1
+    fi
+    [ -z "$(clock "$work/$name.on.log")" ] || now=$(clock "$work/$name.on.log")
+    [ -e "$folder/$file" ] || { pass "$name (no such file)"; return 0; }
+  else
+    cp -r "$work/finished/." "$folder"
   fi
   cp "$folder/$file" "$work/$name.sound"
   size=$(stat -c %s "$folder/$file")
@@ -637,11 +649,15 @@ if [[ " $parts " == *" saves "* ]]; then
     done
     for ((i = 0; i < seconds_games; ++i)); do echo "second ${moving[$(random) % count]} $i"; done
     for ((n = 1; n <= rating_writes; ++n)); do echo "rating $n"; done
-    for file in $(ls "$work/finished" | grep -v '\.pending$'); do
-      for how in $damages; do echo "damage $file $how 0" && echo "damage $file $how 1"; done
+    # The good copies are kept by a start late in the journey, or before the file's last write where that is earlier.
+    late=${moving[count * 9 / 10]}
+    for file in $(ls "$work/finished" | grep -v '\.pending$\|\.good$'); do
+      from=$(awk -v f="$file" -v late="$late" '$1 == "write" && $3 == f { sub(":", "", $2); last = $2 + 0
+        if (last >= late + 0) { found = 1; exit } } END { print found || !last ? late : last }' "$work/writes")
+      for how in $damages; do echo "damage $file $how 0" && echo "damage $file $how 1 $from"; done
     done
     # The long cases first, so that the short ones fill in around them.
-  } | awk '{ print ($1 == "same" || $NF == 1 || $2 == 0) ? 0 : 1, $0 }' | sort -s -n -k1,1 | cut -d' ' -f2- | run_cases
+  } | awk '{ print ($1 == "same" || $NF == 1 || $2 == 0 || ($1 == "damage" && $4 == 1)) ? 0 : 1, $0 }' | sort -s -n -k1,1 | cut -d' ' -f2- | run_cases
   echo "Saves took $(($(date +%s) - started)) s"
   part_started=$(date +%s)
 fi

@@ -10,6 +10,7 @@
 #include "core/saves/home/home_island_data.h"
 #include "core/saves/island/island_data.h"
 #include "core/saves/progress/achievement_data.h"
+#include "core/saves/save_file.h"
 #include "core/saves/wallet/character_wallet_data.h"
 #include "core/scene_flow/black_fader.h"
 #include "core/scene_flow/intro_button_controller.h"
@@ -27,12 +28,16 @@ void InstallCore() {
   RegisterComponents<InputManager, Ground, CameraController, ColliderEvents>();
   RegisterComponents<AssetDeliveryPrefabLoader, EnvironmentPreparation>();
   RegisterComponents<SoundInterface, Wallet>();
-  // A step that a kill cut short is finished only over the files that steps write.
-  for (std::string name : {CharacterData::FileName(), HomeIslandData::FileName(), AchievementData::FileName(),
-                           ClothesData::FileName(), std::string(CharacterWalletData::STREAM_FILE_NAME)})
-    Journal::Admit(std::move(name));
+  // A step that a kill cut short is finished only over the files that steps write: the records' and their good copies.
+  const auto admit = [](const std::string& name) {
+    Journal::Admit(name);
+    Journal::Admit(name + std::string(SaveFile::GOOD_SUFFIX));
+  };
+  for (const std::string& name : {CharacterData::FileName(), HomeIslandData::FileName(), AchievementData::FileName(),
+                                  ClothesData::FileName(), std::string(CharacterWalletData::STREAM_FILE_NAME)})
+    admit(name);
   for (const Island island : EnumValues<Island>()) {
-    if (island != Island::Home) Journal::Admit(IslandData::FileName(EnumName(island)));
+    if (island != Island::Home) admit(IslandData::FileName(EnumName(island)));
   }
 }
 

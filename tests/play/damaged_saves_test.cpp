@@ -21,21 +21,28 @@ using enum core::ResidentData::ResidentStatus;
 constexpr auto HOME_FILE = "HomeIslandData_saved.json";
 constexpr auto CENSUS_FILE = "census.txt";
 
+/// A file as the game writes it, with its good copy.
+void WriteWithCopy(const std::string& name, std::string_view contents) {
+  WriteSave(name, contents);
+  WriteSave(name + std::string(core::SaveFile::GOOD_SUFFIX), contents);
+}
+
 /// The first run's creature and the calendar's six grown, and a box of a skin that no box has, holding Koala, whose
 /// wait is long over; and the houses given.
 void SeedHome(std::string_view moreHouses = "") {
-  WriteSave("AchievementData_saved.json", R"({"tutorialCompleted": true})");
-  WriteSave("CharacterData_saved.json", R"({"dailyBonusData": {"upcomingIndex": -1, "allDailyBonusTaken": 1}})");
+  WriteWithCopy("AchievementData_saved.json", R"({"tutorialCompleted": true})");
+  WriteWithCopy("CharacterData_saved.json", R"({"dailyBonusData": {"upcomingIndex": -1, "allDailyBonusTaken": 1}})");
   std::string houses;
   for (const char* skin : {"Tiger", "FireFox", "Panda", "SunnyBear", "DragonFluff", "CandyFluff", "FluffyLightning"}) {
     houses += fmt::format(R"({}{{"houseID": {}, "currentTier": 1, "residentData": {{"skin": "{}", "status": 4}}}})",
                           houses.empty() ? "" : ",", core::HomeConfig::GetHouseNumber(skin), skin);
   }
   houses += moreHouses;
-  WriteSave(HOME_FILE, fmt::format(R"({{"visited": true, "housesData": [{}], "giftsData": [{{"position": {{"x": 58.3,
+  WriteWithCopy(HOME_FILE,
+                fmt::format(R"({{"visited": true, "housesData": [{}], "giftsData": [{{"position": {{"x": 58.3,
       "y": 0, "z": -29}}, "boxData": {{"eggSkinName": "Koala", "giftSkinName": "NoSuchBox", "acc": "1"}},
       "timestamp": "01/01/2026 10:00:00", "dur": 54}}]}})",
-                                   houses));
+                            houses));
 }
 
 std::vector<std::filesystem::path> KeptAside() {
@@ -95,7 +102,7 @@ TEST(DamagedSaves, ACreatureThatTwoRecordsHoldIsFoundOnce) {
   // Koala, in its box at home, carried as an egg too, as a step cut short with a journal that does not read leaves
   // it; and a second record of a house, which the load makes one. The start keeps Koala in its box alone.
   SeedHome(R"(, {"houseID": 5}, {"houseID": 5})");
-  WriteSave("CharacterData_saved.json", R"({"dailyBonusData": {"upcomingIndex": -1, "allDailyBonusTaken": 1},
+  WriteWithCopy("CharacterData_saved.json", R"({"dailyBonusData": {"upcomingIndex": -1, "allDailyBonusTaken": 1},
       "carryingItemsData": {"eggs": [{"skinName": "Koala"}]}})");
   Play([](Player&) {
     EXPECT_THAT(Census::Take(Folders::Persistent()), HasSubstr("\nKoala: in a gift at home\n"));
@@ -136,8 +143,10 @@ TEST(DamagedSaves, TheCensusJudgesTheFolderAsTheNextStartReadsItAndChangesNothin
   std::string zebra = ReadFile(folder / (HOME_FILE + std::string(core::SaveFile::GOOD_SUFFIX)));
   zebra.insert(zebra.find('[') + 1,
                R"({"houseID": 2, "currentTier": 1, "residentData": {"skin": "Zebra", "status": 4}},)");
-  for (const std::string& journal :
-       {fmt::format("{}\n{}\n{}\n", HOME_FILE, zebra.size(), zebra), std::string("no step")}) {
+  // The step gives the good copy these bytes too, as every step of the game does.
+  const std::string step = fmt::format("{}{}\n{}\n{}\n", HOME_FILE, core::SaveFile::GOOD_SUFFIX, zebra.size(), zebra) +
+                           fmt::format("{}\n{}\n{}\n", HOME_FILE, zebra.size(), zebra);
+  for (const std::string& journal : {step, std::string("no step")}) {
     WriteSave(Journal::FILE_NAME, journal);
     Play([&](Player&) {
       const auto before = FolderState();

@@ -25,7 +25,8 @@ TEST(Playground, EverythingAnswersAFinger) {
 
 TEST(Playground, TheSameInputEndsInTheSameTreeWhetherOrNotFramesAreDrawn) {
   for (const bool draws : {false, true}) {
-    WriteSave("CharacterData_saved.json", "");
+    // Each run starts afresh: without the place that the one before saved, nor the good copy that holds it too.
+    for (const char* file : {"CharacterData_saved.json", "CharacterData_saved.json.good"}) WriteSave(file, "");
     Play(PLAYGROUND, [draws](Player& player) {
       Monkey monkey(player);
       for (int i = 0; i < 30; ++i) {

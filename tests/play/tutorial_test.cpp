@@ -234,9 +234,12 @@ TEST(FirstRun, LostProgressOnALaterDayReplaysItWithoutTheCalendarAndOneTiger) {
     WatchTheLanding();
     PlayTheTutorial(player);
   });
-  // As if the run had been killed at the boat, after the basket was saved and before the flag.
-  WriteSave(CHARACTER_FILE, ReadSave("boat.json"));
-  WriteSave(PROGRESS_FILE, "");
+  // As if the run had been killed at the boat, after the basket was saved and before the flag: each file with the good
+  // copy that the game wrote with it.
+  for (const std::string copy : {"", ".good"}) {
+    WriteSave(CHARACTER_FILE + copy, ReadSave("boat.json"));
+    WriteSave(PROGRESS_FILE + copy, "");
+  }
   PlayOptions tomorrow;
   tomorrow.now = *DateTime::Parse("06/16/2026 10:00:00");
   Play(tomorrow, [](Player& player) {

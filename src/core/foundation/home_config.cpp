@@ -31,6 +31,8 @@ int HomeConfig::GetHouseNumber(std::string_view skinName) {
   return -1;
 }
 
+bool HomeConfig::IsCreature(std::string_view skinName) { return FindRow(skinName) != nullptr; }
+
 std::string HomeConfig::GetBabySkinName(int houseID) {
   const HomeAssignments* row = FindRow(houseID);
   return std::string(row ? row->BabyRigSkinName : "");
@@ -55,6 +57,14 @@ float HomeConfig::GetResidentHatchDuration(std::string_view residentName) {
   const HomeAssignments* row = FindRow(residentName);
   if (!row) return -1;
   return row->HatchDuration > LONGEST_SCALED_HATCH ? CAPPED_HATCH : row->HatchDuration * HATCH_FACTOR;
+}
+
+float HomeConfig::GetLongestResidentHatchDuration() {
+  float longest = 0;
+  for (const HomeAssignments& row : Assignments) {
+    longest = std::max(longest, GetResidentHatchDuration(row.BabyRigSkinName));
+  }
+  return longest;
 }
 
 int HomeConfig::GetResidentSatedDuration(std::string_view residentName) {

@@ -75,6 +75,8 @@ class HomeConfig {
 
   /// -1 for a creature without a house.
   static int GetHouseNumber(std::string_view skinName);
+  /// Whether the game has a creature of that name: each has a house.
+  static bool IsCreature(std::string_view skinName);
 
   /// A number without a house gives the empty name, and 0 for each price and count.
   static std::string GetBabySkinName(int houseID);
@@ -85,6 +87,8 @@ class HomeConfig {
 
   /// Both in seconds, and -1 for a creature without a house.
   static float GetResidentHatchDuration(std::string_view residentName);
+  /// The longest that GetResidentHatchDuration gives any creature.
+  static float GetLongestResidentHatchDuration();
   static int GetResidentSatedDuration(std::string_view residentName);
 };
 

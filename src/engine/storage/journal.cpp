@@ -38,6 +38,8 @@ constexpr int MAX_DAMAGED_KEPT = 3;
 struct HeldFile {
   fs::path path;
   std::string bytes;
+  /// Where the file keeps a copy of itself, if it does.
+  fs::path copy;
   int failures = 0;
   double dueAt = 0;
   /// As a journal read at start tells it, what its step found in the file's place; none in the older journal.
@@ -86,12 +88,16 @@ std::string FoundAt(const fs::path& path) {
 }
 
 // The layout's line, then each file as its name, what lies in its place now, a line with its length and its bytes; the
-// journal is written whole or not at all.
+// journal is written whole or not at all. A copy is a file of the step of its own, just before its file, so that
+// finishing the step gives it the same bytes.
 std::string Encoded(const std::vector<const HeldFile*>& files) {
   std::string text = std::string(LAYOUT_LINE) + "\n";
+  const auto add = [&](const fs::path& path, const std::string& bytes) {
+    text += path.filename().string() + "\n" + FoundAt(path) + "\n" + std::to_string(bytes.size()) + "\n" + bytes + "\n";
+  };
   for (const HeldFile* file : files) {
-    text += file->path.filename().string() + "\n" + FoundAt(file->path) + "\n" + std::to_string(file->bytes.size()) +
-            "\n" + file->bytes + "\n";
+    if (!file->copy.empty()) add(file->copy, file->bytes);
+    add(file->path, file->bytes);
   }
   return text;
 }
@@ -138,13 +144,17 @@ bool Decode(std::string_view text, const fs::path& folder, std::vector<HeldFile>
   return true;
 }
 
-bool IsOnDisk(const HeldFile& file) {
+bool HasBytes(const fs::path& path, const std::string& bytes) {
   try {
     // A longer file is not read whole: it cannot hold these bytes, and may be larger than memory.
-    return IsFile(file.path) && ReadFile(file.path, file.bytes.size()) == file.bytes;
+    return IsFile(path) && ReadFile(path, bytes.size()) == bytes;
   } catch (const std::system_error&) {
     return false;
   }
+}
+
+bool IsOnDisk(const HeldFile& file) {
+  return HasBytes(file.path, file.bytes) && (file.copy.empty() || HasBytes(file.copy, file.bytes));
 }
 
 /// Whether a step that a journal tells may be finished here: each of its files is as the step found it or as it leaves
@@ -160,13 +170,16 @@ bool FitsFolder(const std::vector<HeldFile>& files) {
 
 std::vector<HeldFile>::iterator Find(const fs::path& path) { return std::ranges::find(held, path, &HeldFile::path); }
 
-void Hold(fs::path path, std::string bytes) {
+void Hold(fs::path path, std::string bytes, fs::path copy) {
+  // A copy that a journal from an earlier run gave as a file of its own takes these bytes from now on.
+  if (!copy.empty()) std::erase_if(held, [&](const HeldFile& file) { return file.path == copy; });
   const auto file = Find(path);
   if (file != held.end()) {
     file->bytes = std::move(bytes);
     file->isUnread = false;
+    if (!copy.empty()) file->copy = std::move(copy);
   } else {
-    held.push_back({std::move(path), std::move(bytes)});
+    held.push_back({.path = std::move(path), .bytes = std::move(bytes), .copy = std::move(copy)});
   }
 }
 
@@ -231,14 +244,23 @@ void ReadFolder(const fs::path& folder) {
     const std::optional<fs::path> aside = MoveAside(journal, error);
     if (aside) foldersWithJournal.erase(folder);
     Log::Error("The journal {} {}, and is kept as {} for a person to look at", journal.string(),
-               reads ? "does not fit the files beside it" : "does not read", aside.value_or(journal).filename().string());
+               reads ? "does not fit the files beside it" : "does not read",
+               aside.value_or(journal).filename().string());
     return;
   }
-  for (HeldFile& file : files) {
-    if (Find(file.path) != held.end()) continue;
+  for (auto file = files.begin(); file != files.end(); ++file) {
+    // A copy stands just before its file, with its bytes, under the file's name and more: it is the file's again, so
+    // that a copy that cannot be written holds its file back as in the run that wrote the journal.
+    const auto next = std::next(file);
+    if (next != files.end() && next->bytes == file->bytes && file->path != next->path &&
+        file->path.filename().string().starts_with(next->path.filename().string())) {
+      next->copy = std::move(file->path);
+      continue;
+    }
+    if (Find(file->path) != held.end()) continue;
     std::error_code error;
-    file.isUnread = fs::exists(fs::symlink_status(file.path, error)) && !IsOnDisk(file);
-    held.push_back(std::move(file));
+    file->isUnread = fs::exists(fs::symlink_status(file->path, error)) && !HasBytes(file->path, file->bytes);
+    held.push_back(std::move(*file));
   }
   Commit();
 }
@@ -317,6 +339,9 @@ void CommitFolder(const fs::path& folder) {
         if (!ready->second()) throw std::runtime_error("what lies there may not be written over yet");
         readiness.erase(ready);
       }
+      // The copy first: a kill between the two leaves it one write ahead of its file, which then reads well and is
+      // taken, and a copy that fails holds its file back with it.
+      if (!file->copy.empty()) SafeFile::WriteOrThrow(file->copy, file->bytes);
       SafeFile::WriteOrThrow(file->path, file->bytes);
       if (file->failures > 0) Log::Info("Saved {} after all", file->path.string());
       file = held.erase(file);
@@ -364,10 +389,12 @@ Journal::Step::~Step() {
   if (--openSteps == 0) Commit();
 }
 
-bool Journal::Write(const std::filesystem::path& path, std::string bytes) {
+bool Journal::Write(const std::filesystem::path& path, std::string bytes) { return Write(path, std::move(bytes), {}); }
+
+bool Journal::Write(const std::filesystem::path& path, std::string bytes, const std::filesystem::path& copy) {
   const std::scoped_lock lock(guard);
   ReadFolder(path.parent_path());
-  Hold(path, std::move(bytes));
+  Hold(path, std::move(bytes), copy);
   Commit();
   return Find(path) == held.end();
 }
@@ -385,10 +412,11 @@ void Journal::HoldUntil(const std::filesystem::path& path, std::function<bool()>
 std::optional<std::string> Journal::Held(const std::filesystem::path& path) {
   const std::scoped_lock lock(guard);
   ReadFolder(path.parent_path());
-  const auto file = Find(path);
+  const auto file =
+      std::ranges::find_if(held, [&](const HeldFile& file) { return file.path == path || file.copy == path; });
   if (file == held.end()) return std::nullopt;
   std::string bytes = file->bytes;
-  if (std::exchange(file->isUnread, false)) Commit();
+  if (file->path == path && std::exchange(file->isUnread, false)) Commit();
   return bytes;
 }
 

@@ -29,6 +29,9 @@ class Journal {
 
   /// Gives the file these bytes, at once or at the end of the open step. False while its bytes are held back.
   static bool Write(const std::filesystem::path& path, std::string bytes);
+  /// As Write, and the copy is given the same bytes just before the file, in the same step, so that it is never older
+  /// than the file: what the game last wrote of it, for when something outside the game damages the file.
+  static bool Write(const std::filesystem::path& path, std::string bytes, const std::filesystem::path& copy);
 
   /// Names a file that steps write, at install and before the first read of its folder. A journal that names any other
   /// file, or one file twice, is not this game's and finishes nothing.

@@ -4,6 +4,7 @@
 #include <any>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -155,6 +156,16 @@ void ReadInteger(const Type& type, void* value, const Json& json, int& mended) {
   CheckRange(type.setInteger(value, Nearest(static_cast<double>(number), least, most)));
 }
 
+/// As a whole number, a number past what a float holds becomes the largest of its sign where a read counts mending.
+void ReadFloat(float& value, const Json& json, int& mended) {
+  const double number = json.AsNumber();
+  value = static_cast<float>(number);
+  if (std::isfinite(value)) return;
+  CheckRange(&mended != &uncounted);
+  ++mended;
+  value = number > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+}
+
 /// The code that reads an enumeration handles its members only, so a number from outside becomes the member that the
 /// enumeration names for it, or else the nearest one.
 void ReadEnum(const Type& type, void* value, std::int64_t number, int& mended) {
@@ -217,7 +228,7 @@ void Read(const Type& type, void* value, const Json& json, int& mended) {
     case Kind::Enum:
       return ReadEnum(type, value, WholeNumber(json, mended), mended);
     case Kind::Float:
-      return CheckRange(std::isfinite(*static_cast<float*>(value) = static_cast<float>(json.AsNumber())));
+      return ReadFloat(*static_cast<float*>(value), json, mended);
     case Kind::Double:
       *static_cast<double*>(value) = json.AsNumber();
       return;

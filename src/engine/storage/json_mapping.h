@@ -25,7 +25,8 @@ enum class JsonAbsence {
 };
 
 /// Attached to a record type with Fields::Note: after the record is read, brings the values that the game counts, loops
-/// or indexes with back within what it allows, and gives how many it changed.
+/// or indexes with back within what it allows, and gives how many it changed, or found wrong and could not mend (a
+/// name of nothing that the game has).
 struct JsonBounds {
   int (*mend)(void* record);
 

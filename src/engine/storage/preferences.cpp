@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/storage/damaged_file.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/journal.h"
 #include "engine/storage/json.h"
@@ -20,11 +21,23 @@ std::filesystem::path FilePath() { return Folders::Persistent() / Preferences::F
 
 Entries Load() {
   Entries entries;
+  const std::filesystem::path path = FilePath();
+  const std::optional<std::string> bytes = SafeFile::Read(path);
+  std::error_code error;
+  if (!bytes && !std::filesystem::exists(std::filesystem::symlink_status(path, error))) return entries;
   try {
-    const Json stored = Json::Parse(SafeFile::Read(FilePath()).value_or("{}"));
+    if (!bytes) throw FormatError("not a regular file");
+    const Json stored = Json::Parse(*bytes);
     for (const auto& [key, value] : stored.Members()) entries[key] = value;
-  } catch (const FormatError& error) {
-    Log::Warning("The preferences are unreadable and start afresh: {}", error.what());
+    return entries;
+  } catch (const FormatError& failure) {
+    entries.clear();
+    // As a damaged save: what it held is kept for a person to look at, and not written over until it is.
+    const std::optional<std::filesystem::path> aside = DamagedFile::KeepAside(path, bytes);
+    if (!aside) Journal::HoldUntil(path, [path, bytes] { return DamagedFile::KeepAside(path, bytes).has_value(); });
+    Log::Warning("The preferences are unreadable ({}) and start afresh: {}",
+                 aside ? "kept as " + aside->filename().string() : "could not be kept, and are not written over",
+                 failure.what());
   }
   return entries;
 }

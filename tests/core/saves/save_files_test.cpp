@@ -441,6 +441,13 @@ TEST(SaveFiles, ADamagedFileGivesWayToItsLastGoodCopyAndIsKeptAside) {
            {CLOTHES_FILE, {R"("categoryIndex":5)", R"("categoryIndex":5,"categoryIndex":0)"}},
            {PROGRESS_FILE, {R"("tutorialCompleted":true)", R"("tutorialCompleted":true,"tutorialCompleted":false)"}},
        })},
+      // A creature of no name that the game has cannot be told from the one that it was.
+      {"a creature's name one byte wrong", inFiles({
+                                               {CHARACTER_FILE, {R"("skinName":"Zebra")", R"("skinName":"Zebrb")"}},
+                                               {HOME_FILE, {R"("skin":"Tiger")", R"("skin":"Tigre")"}},
+                                           })},
+      {"a hatch duration past every creature's",
+       inFiles({{HOME_FILE, {R"("hatchDuration":2.4)", R"("hatchDuration":1e39)"}}})},
       // The record names its island: another island's would take this one's place, and lose what it holds.
       {"another island's record", inFiles({{JUNGLE_FILE, {R"("name":"Jungle")", R"("name":"Desert")"}}})},
       {"a calendar with no day left that was not all taken",
@@ -491,6 +498,48 @@ TEST(SaveFiles, ADamagedFileGivesWayToItsLastGoodCopyAndIsKeptAside) {
       ASSERT_EQ(kept.size(), 1u) << file << " with " << name;
       if (damaged) EXPECT_EQ(ReadFile(kept.front()), *damaged) << file << " with " << name;
       if (!damaged) EXPECT_FALSE(fs::is_regular_file(kept.front())) << file << " with " << name;
+    }
+  }
+}
+
+// The good copy is what the game last wrote of the file, not what a start read: a damage costs nothing that a later
+// save brought, and the records still agree.
+TEST(SaveFiles, ADamagedFileGivesWayToWhatTheGameLastWroteOfIt) {
+  namespace fs = std::filesystem;
+  const Files fresh = FreshFiles();
+  const Files sound = WritePlayedGame();
+  for (const auto& [file, reread] : REREAD) {
+    for (const bool isValueOutOfRange : {false, true}) {
+      SCOPED_TRACE(file + (isValueOutOfRange ? " with a value out of range" : " with a byte that is no text"));
+      RemoveAllSaves();
+      WriteSave(file, fresh.at(file));
+      ASSERT_EQ(reread(), fresh.at(file));
+      const fs::path path = Folders::Persistent() / file;
+      SaveFile::WriteBytes(path, sound.at(file));
+      const std::map<std::string, std::pair<std::string, std::string>> outOfRange = {
+          {HOME_FILE, {R"("status":4)", R"("status":99)"}},
+          {CHARACTER_FILE, {R"("upcomingIndex":2)", R"("upcomingIndex":2147483647)"}},
+          {JUNGLE_FILE, {R"("zoneId":1)", R"("zoneId":-7)"}},
+          {PROGRESS_FILE, {R"("homeDesertAreaAccessState":2)", R"("homeDesertAreaAccessState":99)"}},
+      };
+      std::string damaged = sound.at(file);
+      if (isValueOutOfRange && file == WALLET_FILE) {
+        damaged.replace(damaged.size() - 9, 4, "\x18\xfc\xff\xff");
+      } else if (isValueOutOfRange && outOfRange.contains(file)) {
+        const auto& [from, to] = outOfRange.at(file);
+        damaged.replace(damaged.find(from), from.size(), to);
+      } else if (isValueOutOfRange) {
+        continue;
+      } else if (file == WALLET_FILE) {
+        damaged.resize(damaged.size() / 2);
+      } else {
+        damaged.insert(damaged.find(R"(":")") + 3, "\xe9");
+      }
+      WriteSave(file, damaged);
+
+      EXPECT_EQ(reread(), sound.at(file));
+      ASSERT_EQ(KeptAside(file).size(), 1u);
+      EXPECT_EQ(ReadFile(KeptAside(file).front()), damaged);
     }
   }
 }
@@ -580,6 +629,21 @@ TEST(SaveFiles, WithoutAGoodCopyValuesOutOfRangeAreMendedAndTheRestKept) {
       {HOME_FILE, R"({"housesData":[{"houseID":1e400,"residentData":{"status":1e20,"skin":"Tiger"}}]})",
        R"("houseID":1,"currentTier":0,"residentData":{"status":2,"skin":"Tiger")"},
       {JUNGLE_FILE, R"({"visitCount":99999999999})", R"("visitCount":2147483646,)"},
+      // A decimal number past what its field holds is the largest, and a hatch duration is at most the longest that
+      // the game gives a creature, since the clock shows what is left of it.
+      {HOME_FILE, R"({"housesData":[{"houseID":1,"residentData":{"status":1,"skin":"Tiger","hatchDuration":1e39}}]})",
+       R"("skin":"Tiger","hatchDuration":300.0,)"},
+      {HOME_FILE, R"({"housesData":[{"houseID":1,"residentData":{"status":1,"skin":"Tiger","hatchDuration":1e20}}]})",
+       R"("skin":"Tiger","hatchDuration":300.0,)"},
+      {HOME_FILE, R"({"housesData":[{"houseID":1,"residentData":{"status":1,"skin":"Tiger","hatchDuration":-1e39}}]})",
+       R"("skin":"Tiger","hatchDuration":0.0,)"},
+      // A name of no creature is kept as it is, where nothing better is to be had, but the file does not read well.
+      {CHARACTER_FILE, R"({"carryingItemsData":{"totalItems":1,"eggs":[{"orderNumber":0,"skinName":"CandyFluft"}]}})",
+       R"("skinName":"CandyFluft")"},
+      {HOME_FILE, R"({"housesData":[{"houseID":41,"residentData":{"status":4,"skin":"CandyFluft"}}]})",
+       R"("skin":"CandyFluft")"},
+      {HOME_FILE, R"({"giftsData":[{"boxData":{"eggSkinName":"CandyFluft"},"id":2}]})",
+       R"("eggSkinName":"CandyFluft")"},
   };
   for (const auto& [tier, mended] :
        std::vector<std::pair<std::string, std::string>>{{"99999999999", "2147483647"},

@@ -95,6 +95,54 @@ TEST(Journal, AKillDuringAStepLeavesBothFilesOldOrBothNew) {
   }
 }
 
+// Each file keeps a copy for when something outside damages it. Whatever write a kill cuts short, the copies agree with
+// each other as the files do, and none is older than its file: at most one write ahead of it, where a kill fell between
+// a file of no step and its copy.
+TEST(Journal, AKillLeavesTheCopiesAsNewAsTheirFilesAndAgreeing) {
+  struct Case {
+    bool together;
+    const char* file;
+    Step step;
+    const char* expected;
+    const char* expectedCopy;
+  };
+  const Case cases[] = {
+      {true, Journal::FILE_NAME, Step::Opened, "old", "old"}, {true, Journal::FILE_NAME, Step::Renamed, "new", "new"},
+      {true, "home.json.copy", Step::Renamed, "new", "new"},  {true, "home.json", Step::Opened, "new", "new"},
+      {true, "basket.json.copy", Step::Opened, "new", "new"}, {true, "basket.json", Step::Renamed, "new", "new"},
+      {false, "home.json.copy", Step::Opened, "old", "old"},  {false, "home.json.copy", Step::Renamed, "old", "new"},
+      {false, "home.json", Step::Opened, "old", "new"},       {false, "home.json", Step::Renamed, "new", "new"},
+  };
+  const auto write = [](const fs::path& folder, const char* bytes, bool together) {
+    const Journal::Step step;
+    for (const char* name : {"home.json", "basket.json"}) {
+      if (!together && std::string_view(name) == "basket.json") continue;
+      Journal::Write(folder / name, bytes, (folder / name).concat(".copy"));
+    }
+  };
+  AdmitFiles();
+  for (const char* copy : {"home.json.copy", "basket.json.copy"}) Journal::Admit(copy);
+  int number = 0;
+  for (const Case& kill : cases) {
+    SCOPED_TRACE(std::string(kill.file) + " " + std::to_string(static_cast<int>(kill.step)) +
+                 (kill.together ? " together" : " alone"));
+    const fs::path folder = test::TemporaryFolder() / std::to_string(++number);
+    ASSERT_EQ(InAnotherRun([&] { write(folder, "old", true); }), 0);
+    ASSERT_EQ(InAnotherRun([&] {
+                SafeFile::Watch([&](const fs::path& path, Step step) {
+                  if (path.filename() == kill.file && step == kill.step) _exit(7);
+                });
+                write(folder, "new", kill.together);
+              }),
+              7);
+    EXPECT_EQ(Read(folder / "home.json"), kill.expected);
+    EXPECT_EQ(Read(folder / "home.json.copy"), kill.expectedCopy);
+    EXPECT_EQ(Read(folder / "basket.json"), kill.together ? kill.expected : "old");
+    EXPECT_EQ(Read(folder / "basket.json.copy"), kill.together ? kill.expectedCopy : "old");
+    EXPECT_FALSE(fs::exists(folder / Journal::FILE_NAME));
+  }
+}
+
 // A folder in a file's place, a pending file of another user, a file that cannot be replaced: that file alone waits,
 // at a growing interval and with one line in the log, and its bytes outlive the run in the journal.
 TEST(Journal, AFileThatCannotBeWrittenHoldsBackOnlyItself) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "engine/base/application.h"
+#include "engine/storage/damaged_file.h"
 #include "engine/storage/file.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/install.h"
@@ -144,6 +145,13 @@ TEST(Preferences, SurviveADamagedFileAndRetryAFailedSave) {
   test::StepSeconds(1);
   Preferences::Save();
   EXPECT_EQ(ReadFile(file), R"({"count":1})");
+  // What the damaged file held is kept for a person to look at, as a damaged save is.
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(Folders::Persistent())) {
+    if (entry.path().filename().string().starts_with("preferences.json" + std::string(DamagedFile::SUFFIX)))
+      kept.push_back(ReadFile(entry.path()));
+  }
+  EXPECT_THAT(kept, testing::ElementsAre(R"({"count":)"));
 }
 
 TEST(File, TellsNamesThatLeaveAFolder) {

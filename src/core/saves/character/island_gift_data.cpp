@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "core/foundation/home_config.h"
+#include "engine/storage/json_mapping.h"
+
 namespace core {
 
 namespace {
@@ -19,7 +22,11 @@ void IslandGiftData::Describe(Fields<IslandGiftData>& fields) {
   fields.Optional("dressUpItems", &IslandGiftData::dressUpItems);
   fields.Optional("initIsland", &IslandGiftData::initIsland);
   fields.Optional("unlockDuration", &IslandGiftData::unlockDuration);
+  fields.Note(JsonBounds::Of<IslandGiftData>());
 }
+
+// As a carried egg of no creature: the box's own skin is mended where it is shown, for the box has a general one.
+int IslandGiftData::MendValues() const { return GiveEgg() && !HomeConfig::IsCreature(eggSkinName) ? 1 : 0; }
 
 IslandGiftData::IslandGiftData(std::string giftSkinName, Island island, int duration)
     : initIsland(island),

@@ -15,6 +15,8 @@ class IslandGiftData {
   static constexpr std::string_view GENERAL_SKIN = "General";
 
   static void Describe(Fields<IslandGiftData>& fields);
+  /// After a read: 1 for an egg of no creature, which is kept as it is.
+  int MendValues() const;
 
   IslandGiftData() = default;
   /// The wait, in seconds, is shortened here and once more when the box is placed.

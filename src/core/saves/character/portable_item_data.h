@@ -22,6 +22,8 @@ struct PortableItemData {
 /// A carried egg; there is at most one of each skin.
 struct PortableItemData_Egg : PortableItemData {
   static void Describe(Fields<PortableItemData_Egg>& fields);
+  /// After a read: 1 for an egg of no creature, which is kept as it is.
+  int MendValues() const;
 
   std::string skinName;
 };

@@ -1,5 +1,8 @@
 #include "core/saves/home/resident_data.h"
 
+#include "core/foundation/home_config.h"
+#include "engine/storage/json_mapping.h"
+
 namespace core {
 
 void ResidentData::Describe(Fields<ResidentData>& fields) {
@@ -8,6 +11,17 @@ void ResidentData::Describe(Fields<ResidentData>& fields) {
   fields.Optional("hatchDuration", &ResidentData::m_hatchDuration);
   fields.Optional("timestamp", &ResidentData::m_timestamp);
   fields.Optional("feedTS", &ResidentData::m_feedTS);
+  fields.Note(JsonBounds::Of<ResidentData>());
+}
+
+int ResidentData::MendValues() {
+  // The game gives each creature its hatch duration from the table of houses, so a longer one, or one below nothing,
+  // came from outside: the clock would show years left, or an egg that hatched before it began.
+  int mended = JsonBounds::Clamp(m_hatchDuration, 0.0f, HomeConfig::GetLongestResidentHatchDuration());
+  // A skin of no creature, as one changed byte in its name gives, cannot be told from another: the file does not read
+  // well, though the resident is kept as it is when there is nothing better to read.
+  if (!skin.empty() && !HomeConfig::IsCreature(skin)) ++mended;
+  return mended;
 }
 
 ResidentData::ResidentStatus ResidentData::Status() const {

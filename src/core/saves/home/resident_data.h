@@ -14,6 +14,8 @@ class ResidentData {
   enum class ResidentStatus { NOT_YET_FOUND, HATCHING, WAITING_TO_HATCH, BABY, GROWN };
 
   static void Describe(Fields<ResidentData>& fields);
+  /// After a read: a hatch duration within what the game gives any creature, and a skin that names one.
+  int MendValues();
 
   /// Both carry the skin, and may be raised any number of times for one resident.
   static inline Event<const std::string&> OnHatchReady;
