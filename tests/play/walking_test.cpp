@@ -1,5 +1,6 @@
 #include "playtest/journeys/walking.h"
 
+#include "core/saves/game_data.h"
 #include "core/wallet/wallet.h"
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
@@ -274,6 +275,37 @@ TEST(Walking, ACreatureThatComesBackInsideAGuardOrAChestWalksOutToItsJetty) {
       ASSERT_TRUE(IsWithinSomethingSolid(place));
       const Ref<world::Ship> ship = world::EntrancesController::GetEntranceShipObject(isHome ? "Jungle" : "Home");
       WalkTo(player, ship->exitPoint->Position(), {.within = 1.5f});
+    });
+  }
+}
+
+/// A saved place where the creature cannot stand (far out at sea, past every island, under the sea) is as none: the
+/// creature comes back where a start without one puts it, and is saved there.
+TEST(Walking, ACreatureSavedWhereItCannotStandComesBackWhereItCanWalkToItsJetty) {
+  const struct {
+    const char* scene;
+    Vec3 place;
+  } PLACES[] = {
+      {"Home", {1000, 0, 11.4f}},
+      {"Home", {3e38f, 0, 11.4f}},
+      {"Home", {19, -50, 11.4f}},
+      {"Jungle", {-1000, 0, -1000}},
+  };
+  for (const auto& [scene, place] : PLACES) {
+    SCOPED_TRACE(fmt::format("{} {}", scene, place));
+    const std::string island(scene);
+    const bool isHome = island == "Home";
+    ClearSaves();
+    WriteSave("CharacterData_saved.json",
+              fmt::format(R"({{"playerData": {{"lastScene": "{}", "lastSeenPosition": {{"x": {}, "y": {}, "z": {}}}}},
+                  "dailyBonusData": {{"upcomingIndex": -1, "allDailyBonusTaken": 1}}}})",
+                          scene, place.x, place.y, place.z));
+    if (isHome) WriteSave("HomeIslandData_saved.json", R"({"visited": true})");
+    Play({.scene = island}, [&](Player& player) {
+      WaitUntilFree(player);
+      const Ref<world::Ship> ship = world::EntrancesController::GetEntranceShipObject(isHome ? "Jungle" : "Home");
+      EXPECT_TRUE(CanReach(ship->exitPoint->Position(), 1.5f)) << fmt::format("{}", CreaturePosition());
+      EXPECT_TRUE(world::OpenPlace::IsOnGround(core::GameData::GetPlayerData()->lastSeenPosition));
     });
   }
 }
