@@ -235,6 +235,14 @@ bool IsWithinSomethingSolid(Vec3 point) {
   });
 }
 
+/// As a game closed there would leave it, with the day's bonus taken.
+void SaveTheCreatureAt(std::string_view scene, Vec3 place) {
+  WriteSave("CharacterData_saved.json",
+            fmt::format(R"({{"playerData": {{"lastScene": "{}", "lastSeenPosition": {{"x": {}, "y": {}, "z": {}}}}},
+                "dailyBonusData": {{"upcomingIndex": -1, "allDailyBonusTaken": 1}}}})",
+                        scene, place.x, place.y, place.z));
+}
+
 /// What stands where the creature was when the game closed may not have stood there then: a guard back at its post
 /// when the game comes back to a fight that the creature had won, a chest of another visit. The creature comes back
 /// inside it, and walks out and on to its jetty.
@@ -265,10 +273,7 @@ TEST(Walking, ACreatureThatComesBackInsideAGuardOrAChestWalksOutToItsJetty) {
     const std::string island(scene);
     const bool isHome = island == "Home";
     ClearSaves();
-    WriteSave("CharacterData_saved.json",
-              fmt::format(R"({{"playerData": {{"lastScene": "{}", "lastSeenPosition": {{"x": {}, "y": 0, "z": {}}}}},
-                  "dailyBonusData": {{"upcomingIndex": -1, "allDailyBonusTaken": 1}}}})",
-                          scene, place.x, place.z));
+    SaveTheCreatureAt(scene, place);
     if (record) WriteSave(isHome ? "HomeIslandData_saved.json" : island + "_IslandData_saved.json", record);
     Play({.scene = island}, [&](Player& player) {
       player.Step();
@@ -296,10 +301,7 @@ TEST(Walking, ACreatureSavedWhereItCannotStandComesBackWhereItCanWalkToItsJetty)
     const std::string island(scene);
     const bool isHome = island == "Home";
     ClearSaves();
-    WriteSave("CharacterData_saved.json",
-              fmt::format(R"({{"playerData": {{"lastScene": "{}", "lastSeenPosition": {{"x": {}, "y": {}, "z": {}}}}},
-                  "dailyBonusData": {{"upcomingIndex": -1, "allDailyBonusTaken": 1}}}})",
-                          scene, place.x, place.y, place.z));
+    SaveTheCreatureAt(scene, place);
     if (isHome) WriteSave("HomeIslandData_saved.json", R"({"visited": true})");
     Play({.scene = island}, [&](Player& player) {
       WaitUntilFree(player);
