@@ -3,6 +3,7 @@
 #include "baselib/files/file_helper.h"
 #include "packs/asset_bundle_base_game_manager.h"
 #include "packs/asset_bundle_base_game_manager_parts.h"
+#include "packs/asset_bundle_downloader.h"
 #include "packs/asset_bundle_manager.h"
 #include "packs/asset_bundle_sub_game_manager.h"
 
@@ -67,7 +68,14 @@ BundlePtr AssetBundleBaseGameManager<T>::LoadAssetBundle(const std::string& asse
   if (!Common::IsSafeName(assetbundlename) || !Common::IsSafeName(pack)) return nullptr;
   std::string file =
       (Settings().IsNeedHotFix ? Common::PATH() : Common::INITIAL_PATH()) + "/" + pack + "/" + assetbundlename;
-  if (!IsLocalFile(file)) {
+  // What lies in the data folder may be damaged or put there by another: a file that is not what the manifest states
+  // is taken as one not there yet.
+  const ResourcesManifestRawData::AssetBundle* record =
+      ResourcesManifest ? ResourcesManifest->GetAssetBundleInfo(assetbundlename, false) : nullptr;
+  const auto isInPlace = [&](const std::string& path) {
+    return IsLocalFile(path) && (!record || AssetBundleDownloader::MatchesManifest(Common::ToLocalPath(path), *record));
+  };
+  if (!isInPlace(file)) {
     const std::string live = Common::PATH() + "/" + pack + "/" + assetbundlename;
     try {
       baselib::FileHelper::SyncCopyStreamingAssetsToFile(Common::INITIAL_PATH() + "/" + pack + "/" + assetbundlename,
@@ -77,7 +85,7 @@ BundlePtr AssetBundleBaseGameManager<T>::LoadAssetBundle(const std::string& asse
     }
     file = live;
   }
-  if (!IsLocalFile(file)) return nullptr;
+  if (!isInPlace(file)) return nullptr;
   BundlePtr bundle = CreateFromFile(assetbundlename, file);
   if (bundle) bundle->SetName(assetbundlename);
   return bundle;

@@ -48,6 +48,9 @@ class AssetBundleDownloader {
   std::vector<std::string> CompleteDownloads() const;
   std::vector<std::string> FailedDownloads() const;
 
+  /// Whether a bundle's file has the size and CRC that its manifest states (a 0 states nothing); logs it if not.
+  static bool MatchesManifest(const std::filesystem::path& file, const ResourcesManifestRawData::AssetBundle& bundle);
+
  private:
   using Lock = std::unique_lock<std::mutex>;
 
@@ -78,7 +81,6 @@ class AssetBundleDownloader {
   void OnProgress(baselib::WebRequestDownload& download, int64_t bytes);
   void OnError(baselib::WebRequestDownload& download);
   void Succeed(const Worker& worker);
-  static bool MatchesManifest(const std::filesystem::path& file, const ResourcesManifestRawData::AssetBundle& bundle);
   std::vector<baselib::WebRequestDownload*> StopAll();
 
   const std::string m_url;

@@ -1,5 +1,10 @@
 #include "platform/platform_settings.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "appshell/bridge/ov_native_constants.h"
+#include "appshell/bridge/ov_native_h5.h"
 #include "engine/storage/safe_file.h"
 
 namespace platform {
@@ -63,7 +68,12 @@ PlatformSettings PlatformSettings::Read(const std::filesystem::path& file) {
 
 Vec2 PlatformSettings::BannerSizeOn(Vec2 screen) const {
   if (!bannerSize) return Vec2(0);
-  return {std::min(bannerSize->x, screen.x), std::min(bannerSize->y, screen.y * MAX_BANNER_HEIGHT_SHARE)};
+  // A user expects no banner larger than the largest of the standard sizes, and none over the buttons that leave.
+  const Vec2 largest = appshell::OVNative_H5::StandardBannerSize(appshell::OVNativeConstants::ADSIZE_IAB_LEADERBOARD);
+  const float inset = safeArea ? std::max(safeArea->min.x, screen.x - safeArea->max.x) : 0;
+  const float clearWidth = std::max(0.0f, std::floor(screen.x - 2 * (inset + screen.y * HUD_CORNER_HEIGHT_SHARE)));
+  return {std::min({bannerSize->x, largest.x, clearWidth}),
+          std::min({bannerSize->y, largest.y, screen.y * MAX_BANNER_HEIGHT_SHARE})};
 }
 
 }  // namespace platform

@@ -32,6 +32,9 @@ struct PlatformSettings {
   /// The densest phone screens have about 800 pixels to the inch. Sizes held in inches, as the distance that starts a
   /// drag, grow with it, so a larger value could make them larger than the screen.
   static constexpr float MAX_DPI = 1000;
+  /// How far from a side of the screen the HUD's corner buttons reach with their touch margins (0.35), as a share of
+  /// the screen's height, which their canvas follows. A banner stands at the middle of its edge and leaves them clear.
+  static constexpr float HUD_CORNER_HEIGHT_SHARE = 0.36f;
 
   static void Describe(Fields<PlatformSettings>& fields);
 
@@ -39,8 +42,8 @@ struct PlatformSettings {
   /// faulty.
   static PlatformSettings Read(const std::filesystem::path& file);
 
-  /// The banner's size on a screen of this size: `bannerSize`, within the screen's width and its share of the height.
-  /// Zero without a banner.
+  /// The banner's size on a screen of this size: `bannerSize`, within the largest standard banner, its share of the
+  /// screen's height and the width that the HUD's corner buttons leave. Zero without a banner.
   Vec2 BannerSizeOn(Vec2 screen) const;
 
   std::string channel = "AUDIT";

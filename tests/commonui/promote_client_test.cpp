@@ -318,6 +318,50 @@ TEST_F(PromoteService, AVideoLargerThanTheSettingsAllowIsNeitherHeldNorStored) {
   settings = original;
 }
 
+/// The files of the video folder, by name.
+std::vector<std::string> CachedVideos() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Folders::Persistent() / Client::VIDEO_FOLDER)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+std::vector<std::string> VideoNames(const std::string& url, std::initializer_list<const char*> videos) {
+  std::vector<std::string> names;
+  for (const char* video : videos) {
+    names.push_back(std::filesystem::path(Client::GetVideoShortLocalPath(url + video)).filename().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+// A server may name a new address in every offer: a video stays only while an offer that it belongs to is held.
+TEST_F(PromoteService, TheVideoFolderKeepsOnlyTheVideosOfTheOffersHeld) {
+  const std::string url = m_server.Url();
+  // Left by an earlier start, whose offers are gone.
+  WriteFile(Folders::Persistent() / Client::GetVideoShortLocalPath(url + "clips/old.mp4"), std::string(5000, 'o'));
+  std::atomic<int> asked = 0;
+  m_server.Handle(OFFER_PATH, [&](const Server::Request&) {
+    return Server::Reply{200, VideoOffer(url, fmt::format("clips/{}.mp4", ++asked))};
+  });
+  for (int clip = 1; clip <= 3; ++clip) m_server.Serve(fmt::format("clips/{}.mp4", clip), std::string(5000, 'v'));
+  UseServer();
+  const Ref<Client> client = StartClient();
+  const auto stored = [&](const char* video) {
+    return test::StepUntilThreadsGive([&] { return IsFile(Client::GetVideoFullLocalPath(url + video)); });
+  };
+  ASSERT_TRUE(stored("clips/2.mp4"));
+  EXPECT_EQ(CachedVideos(), VideoNames(url, {"clips/1.mp4", "clips/2.mp4"}));
+
+  // Shown and let go: the next offer's video takes its place.
+  ASSERT_TRUE(client->isInterstitialReady());
+  client->SetCurrentInterstitial();
+  ASSERT_TRUE(stored("clips/3.mp4"));
+  EXPECT_EQ(CachedVideos(), VideoNames(url, {"clips/2.mp4", "clips/3.mp4"}));
+}
+
 TEST_F(PromoteService, ReportsGoOutSignedFiveAPass) {
   std::mutex lock;
   std::vector<Json> reports;

@@ -77,6 +77,26 @@ TEST(Bundle, RefusesDamageAndAWrongCrc) {
   EXPECT_TRUE(good);
 }
 
+// A bundle may come from the data folder, put there by anyone: a few MiB of it can unpack to GiB.
+TEST(Bundle, WhatAnEntryUnpacksToAndWhatTheParserIsGivenAreBounded) {
+  const auto root = test::TemporaryFolder() / "packs";
+  packing::PackSource source{.Version = 2};
+  source.Bundles.push_back({.Name = "huge", .Files = {"templates/Bundled/Long.yaml", "text/long.txt"}});
+  PackBuilder::Write(
+      "mainapp", source,
+      [](const std::string& file) {
+        return file.ends_with(".yaml") ? "name: Long\n#" + std::string(17 << 20, ' ') + "\n"
+                                       : std::string(MAX_READ_BYTES + 1, 'x');
+      },
+      root);
+  const auto bundle = AssetBundle::LoadFromFile(root / "mainapp/mainapp/huge");
+  ASSERT_TRUE(bundle);
+  bundle->SetName("mainapp/huge");
+  EXPECT_FALSE(bundle->LoadAsset<TextAsset>("assets/mainapp/text/long.txt"));
+  EXPECT_THROW(bundle->LoadAsset<Template<>>("assets/mainapp/prefabs/bundled/long.prefab"), LoadError);
+  bundle->Unload(true);
+}
+
 TEST(Bundle, ThePackManifestListsTransitiveDependenciesAndOutlivesItsBundle) {
   const auto pack = BuildPack();
   const auto manifest = Common::LoadMainManifestByPath((pack / "AssetBundle").string());

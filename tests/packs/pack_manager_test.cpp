@@ -168,6 +168,39 @@ TEST_F(PackManager, AHostileManifestTouchesNothingOutsideThePack) {
   EXPECT_FALSE(Main().LoadAssetBundle("mainapp/../../victim/x"));
 }
 
+// The data folder's bundles are anyone's to change: one that is not what its manifest states is taken as one that is
+// not there yet, and comes again from the copy that the game ships.
+TEST_F(PackManager, ABundleThatIsNotWhatItsManifestStatesIsTakenAsOneNotThereYet) {
+  m_packs.Ship("mainapp", SHIPPED);
+  Settings().IsNeedHotFix = true;
+  Launch();
+  ASSERT_TRUE(Main().IsReady());
+  const fs::path live = LivePack() / "mainapp/more/a";
+  const std::string shipped = ReadFile(live);
+  const auto textOf = [](const BundlePtr& bundle) {
+    const auto text = bundle ? bundle->LoadAsset<TextAsset>("assets/mainapp/text/a.txt") : std::nullopt;
+    return text ? text->bytes : "(none)";
+  };
+  const std::string text = textOf(Main().LoadAssetBundle("mainapp/more/a"));
+  std::string flipped = shipped;
+  flipped[flipped.size() / 2] ^= 1;
+  // Another bundle in its place, one with a byte more, one with a byte less, one with a byte changed.
+  for (const std::string& wrong :
+       {ReadFile(LivePack() / "mainapp/more/b"), shipped + "x", shipped.substr(0, shipped.size() - 1), flipped}) {
+    Main().DisposeAssetBundle("mainapp/more/a", true);
+    SafeFile::WriteOrThrow(live, wrong);
+    EXPECT_EQ(textOf(Main().LoadAssetBundle("mainapp/more/a")), text);
+    EXPECT_EQ(ReadFile(live), shipped);
+  }
+  EXPECT_THAT(Log(), HasSubstr("does not match its manifest"));
+
+  // With no copy to come from, it is not loaded at all.
+  fs::remove(m_packs.Packaged() / "AssetBundle/mainapp/mainapp/more/a");
+  Main().DisposeAssetBundle("mainapp/more/a", true);
+  SafeFile::WriteOrThrow(live, shipped + "x");
+  EXPECT_FALSE(Main().LoadAssetBundle("mainapp/more/a"));
+}
+
 TEST_F(PackManager, LoadsBundlesWithTheirDependenciesFromEitherPack) {
   m_packs.Ship("mainapp", SHIPPED);
   m_packs.Ship(

@@ -159,11 +159,30 @@ TEST_F(Desktop, ABannerShowsOnlyIfItHasASize) {
   AdUtils::HideBanner();
   EXPECT_EQ(AdUtils::GetBannerRealSize(), Vec2(0));
 
-  // One as large as the screen would cover the rows that make way for it.
+  // One as large as the screen would cover the rows that make way for it, and the buttons in the corners: it is
+  // held to the largest standard banner, and narrower where the corners need it.
   m_settings.bannerSize = Vec2(5000, 5000);
-  AdUtils::ShowBanner(AdUtils::AdsPosition::Top);
-  EXPECT_EQ(AdUtils::GetBannerRealSize(), Vec2(1280, 108));
-  EXPECT_EQ(RectOf("Banner/Strip"), Rect::FromSize({0, 612}, {1280, 108}));
+  const struct {
+    Vec2 screen;
+    std::optional<Rect> safeArea;
+    Vec2 size;
+  } SCREENS[] = {
+      {{1280, 720}, std::nullopt, {728, 90}},
+      {{1680, 720}, std::nullopt, {728, 90}},
+      {{1024, 768}, std::nullopt, {std::floor(1024 - 2 * 768 * PlatformSettings::HUD_CORNER_HEIGHT_SHARE), 90}},
+      {{1280, 720},
+       Rect{{100, 0}, {1280, 720}},
+       {std::floor(1280 - 2 * (100 + 720 * PlatformSettings::HUD_CORNER_HEIGHT_SHARE)), 90}},
+      {{400, 720}, std::nullopt, {0, 90}},
+  };
+  for (const auto& [screen, safeArea, size] : SCREENS) {
+    SCOPED_TRACE(fmt::format("{}", screen));
+    Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    m_settings.safeArea = safeArea;
+    AdUtils::ShowBanner(AdUtils::AdsPosition::Top);
+    EXPECT_EQ(AdUtils::GetBannerRealSize(), size);
+    EXPECT_EQ(RectOf("Banner/Strip").Size(), size);
+  }
 }
 
 TEST_F(Desktop, TheSettingsFileGivesTheAnswers) {

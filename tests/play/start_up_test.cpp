@@ -113,6 +113,20 @@ TEST(StartUp, ASaveThatNamesNoSceneOpensHome) {
   });
 }
 
+// Scenes where the creature never saves: opened as its place, the first two led back to the title for good.
+TEST(StartUp, ASaveThatNamesASceneWhereTheCreatureDoesNotLiveOpensHome) {
+  for (const char* scene : {"Launch", "Intro", "Container", "Raft"}) {
+    SCOPED_TRACE(scene);
+    ClearSaves();
+    SaveLastScene(scene);
+    Play([](Player& player) {
+      StartPlaying(player);
+      EXPECT_EQ(Scenes::Active().Name(), "Home");
+      WaitUntilFree(player);
+    });
+  }
+}
+
 TEST(StartUp, EscapeSavesAndLeavesForTheMenuAndTheNextBarStillCounts) {
   FinishTheFirstRun();
   Play([](Player& player) {

@@ -1,5 +1,6 @@
 #include "playtest/journeys/walking.h"
 
+#include "core/saves/game_data.h"
 #include "core/wallet/wallet.h"
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
@@ -234,6 +235,14 @@ bool IsWithinSomethingSolid(Vec3 point) {
   });
 }
 
+/// As a game closed there would leave it, with the day's bonus taken.
+void SaveTheCreatureAt(std::string_view scene, Vec3 place) {
+  WriteSave("CharacterData_saved.json",
+            fmt::format(R"({{"playerData": {{"lastScene": "{}", "lastSeenPosition": {{"x": {}, "y": {}, "z": {}}}}},
+                "dailyBonusData": {{"upcomingIndex": -1, "allDailyBonusTaken": 1}}}})",
+                        scene, place.x, place.y, place.z));
+}
+
 /// What stands where the creature was when the game closed may not have stood there then: a guard back at its post
 /// when the game comes back to a fight that the creature had won, a chest of another visit. The creature comes back
 /// inside it, and walks out and on to its jetty.
@@ -264,16 +273,41 @@ TEST(Walking, ACreatureThatComesBackInsideAGuardOrAChestWalksOutToItsJetty) {
     const std::string island(scene);
     const bool isHome = island == "Home";
     ClearSaves();
-    WriteSave("CharacterData_saved.json",
-              fmt::format(R"({{"playerData": {{"lastScene": "{}", "lastSeenPosition": {{"x": {}, "y": 0, "z": {}}}}},
-                  "dailyBonusData": {{"upcomingIndex": -1, "allDailyBonusTaken": 1}}}})",
-                          scene, place.x, place.z));
+    SaveTheCreatureAt(scene, place);
     if (record) WriteSave(isHome ? "HomeIslandData_saved.json" : island + "_IslandData_saved.json", record);
     Play({.scene = island}, [&](Player& player) {
       player.Step();
       ASSERT_TRUE(IsWithinSomethingSolid(place));
       const Ref<world::Ship> ship = world::EntrancesController::GetEntranceShipObject(isHome ? "Jungle" : "Home");
       WalkTo(player, ship->exitPoint->Position(), {.within = 1.5f});
+    });
+  }
+}
+
+/// A saved place where the creature cannot stand (far out at sea, past every island, under the sea) is as none: the
+/// creature comes back where a start without one puts it, and is saved there.
+TEST(Walking, ACreatureSavedWhereItCannotStandComesBackWhereItCanWalkToItsJetty) {
+  const struct {
+    const char* scene;
+    Vec3 place;
+  } PLACES[] = {
+      {"Home", {1000, 0, 11.4f}},
+      {"Home", {3e38f, 0, 11.4f}},
+      {"Home", {19, -50, 11.4f}},
+      {"Jungle", {-1000, 0, -1000}},
+  };
+  for (const auto& [scene, place] : PLACES) {
+    SCOPED_TRACE(fmt::format("{} {}", scene, place));
+    const std::string island(scene);
+    const bool isHome = island == "Home";
+    ClearSaves();
+    SaveTheCreatureAt(scene, place);
+    if (isHome) WriteSave("HomeIslandData_saved.json", R"({"visited": true})");
+    Play({.scene = island}, [&](Player& player) {
+      WaitUntilFree(player);
+      const Ref<world::Ship> ship = world::EntrancesController::GetEntranceShipObject(isHome ? "Jungle" : "Home");
+      EXPECT_TRUE(CanReach(ship->exitPoint->Position(), 1.5f)) << fmt::format("{}", CreaturePosition());
+      EXPECT_TRUE(world::OpenPlace::IsOnGround(core::GameData::GetPlayerData()->lastSeenPosition));
     });
   }
 }

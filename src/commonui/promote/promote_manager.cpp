@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <set>
 
 #include "appshell/debug/runtime_debug.h"
 #include "baselib/download/download_limits.h"
@@ -468,10 +469,30 @@ Routine PromoteManager::DownloadVideo(std::string url) {
     co_return;
   }
   Log("INTERSTITIAL: video cache succeed <-- " + url);
+  RemoveVideosOfNoOffer();
   try {
     SafeFile::WriteOrThrow(path, request->Body());
   } catch (const std::exception& failure) {
     LogError(failure);
+  }
+}
+
+void PromoteManager::RemoveVideosOfNoOffer() const {
+  std::set<std::filesystem::path> named;
+  const auto name = [&](const InterstitialOffer& offer) {
+    if (offer && offer->materialsVid) {
+      named.insert(std::filesystem::path(GetVideoShortLocalPath(offer->materialsVid->vid)).filename());
+    }
+  };
+  for (const InterstitialOffer& offer : mInterstitialData) name(offer);
+  name(_currentInterstitial);
+  std::error_code error;
+  std::error_code ignored;
+  for (auto entry = std::filesystem::directory_iterator(Folders::Persistent() / VIDEO_FOLDER, error);
+       !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    if (entry->is_regular_file(ignored) && !named.contains(entry->path().filename())) {
+      std::filesystem::remove(entry->path(), ignored);
+    }
   }
 }
 

@@ -157,6 +157,9 @@ class PromoteManager final : public baselib::BootMonoSingleton<PromoteManager> {
   Routine SavePicture(std::string url, Bitmap pixels);
   void CacheVideo(const InterstitialOffer& offer);
   Routine DownloadVideo(std::string url);
+  /// Each offer may bring a video of a new address: the folder keeps only those of the offers waiting or shown, which
+  /// are the only ones that can still be played.
+  void RemoveVideosOfNoOffer() const;
   DisplayModel ModelOf(const MoreGameBaseItem& item);
 
   std::map<std::string, std::string> mCachedTextures;

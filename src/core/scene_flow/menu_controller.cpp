@@ -1,9 +1,11 @@
 #include "core/scene_flow/menu_controller.h"
 
 #include "core/saves/game_data.h"
+#include "core/saves/island/island.h"
 #include "core/scene_flow/loading_canvas.h"
 #include "core/scene_flow/scene_loader.h"
 #include "core/scene_flow/tutorial_funnel.h"
+#include "engine/scene/scenes.h"
 
 namespace core {
 
@@ -15,7 +17,10 @@ void MenuController::Describe(Fields<MenuController>& fields) {
 
 void MenuController::Started() {
   m_currentScene = !GameData::IsTutorialCompleted() ? m_tutorialSceneName : GameData::GetPlayerData()->lastScene;
-  if (m_currentScene.empty()) m_currentScene = m_homeIslandName;
+  // The creature saves only where it lives: a saved scene of the start or of a minigame would open without it, and
+  // leave nothing to go on from. A name of no scene goes on to the loader, which says so.
+  const bool isItsPlace = ParseEnum<Island>(m_currentScene) || m_currentScene == m_tutorialSceneName;
+  if (m_currentScene.empty() || (!isItsPlace && Scenes::Exists(m_currentScene))) m_currentScene = m_homeIslandName;
 }
 
 void MenuController::LoadScene() {

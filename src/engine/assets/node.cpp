@@ -16,6 +16,8 @@ namespace {
 /// Far more than any asset holds, and little enough memory, also when aliases repeat one value inside another.
 constexpr size_t MAX_VALUES = 500'000;
 constexpr size_t MAX_DEPTH = 128;
+/// Hundreds of times the largest asset: a text longer than this came from elsewhere, and would take the parser long.
+constexpr size_t MAX_BYTES = 16 * 1024 * 1024;
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -142,6 +144,10 @@ LoadError::LoadError(std::string_view file, int line, std::string_view reason)
                                   : fmt::format("{}: {}", file, reason)) {}
 
 Node Node::Parse(std::string_view yaml, std::string_view fileName) {
+  if (yaml.size() > MAX_BYTES) {
+    throw LoadError(fileName, 0,
+                    fmt::format("it has {} bytes, more than the {} that a file may have", yaml.size(), MAX_BYTES));
+  }
   std::istringstream stream{std::string(yaml)};
   Builder builder(fileName);
   try {

@@ -72,6 +72,9 @@ bool CharacterTravel::TryResume() {
       return true;
     }
   }
+  // A place where the creature cannot stand, far out at sea or past every island, is as good as none: from there it
+  // could never walk again, and each save would keep it there.
+  if (!OpenPlace::IsOnGround(saved->lastSeenPosition)) return false;
   m_character.Owner().SetPosition(saved->lastSeenPosition);
   // A child would look in vain for a creature that comes back behind the scenery.
   m_character.Owner().SetPosition(OpenPlace::Nearest(m_character));

@@ -54,14 +54,14 @@ bool Covers(const Camera& camera, const Bounds& box, Vec2 pixel) {
   return area && area->Contains(pixel);
 }
 
-bool IsOnGround(Vec3 place) {
+}  // namespace
+
+bool OpenPlace::IsOnGround(Vec3 place) {
   constexpr float ABOVE = 5;
   const auto hit = Physics::CastRay({place + Vec3(0, ABOVE, 0), Vec3(0, -1, 0)}, 2 * ABOVE,
                                     {.layers = LayerMask::Of({"Ground"}), .hitsTriggers = false});
   return hit && hit->collider->GetComponent<core::Ground>();
 }
-
-}  // namespace
 
 bool OpenPlace::IsHidden(const Character& creature) {
   const Ref<Camera> camera = Camera::Main();

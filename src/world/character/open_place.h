@@ -17,6 +17,9 @@ class OpenPlace {
   /// Whether a picture of the scenery is drawn over its middle, or either side of that, where it stands now.
   static bool IsHidden(const Character& creature);
 
+  /// Whether the ground, an island's or a jetty's, lies under the place, within a few units of its height.
+  static bool IsOnGround(Vec3 place);
+
  private:
   static bool IsOpen(Character& creature, Vec3 from, Vec3 place);
 };

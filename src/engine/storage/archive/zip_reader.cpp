@@ -90,7 +90,14 @@ void ZipReader::Read(size_t entry, const ByteSink& sink) const {
 
 std::string ZipReader::Read(size_t entry) const {
   std::string content;
-  Read(entry, [&](std::string_view bytes) { content += bytes; });
+  Read(entry, [&](std::string_view bytes) {
+    // Held whole, so bounded as every file that is read whole: a small archive can unpack to far more.
+    if (content.size() + bytes.size() > MAX_READ_BYTES) {
+      throw FormatError(fmt::format("Cannot read the zip entry \"{}\": it unpacks to more than {} bytes",
+                                    m_names.at(entry), MAX_READ_BYTES));
+    }
+    content += bytes;
+  });
   return content;
 }
 

@@ -23,6 +23,7 @@ class ZipReader {
 
   /// Hands over the content of the entry with that place in Names(), piece by piece.
   void Read(size_t entry, const ByteSink& sink) const;
+  /// The whole entry, which may unpack to at most MAX_READ_BYTES.
   std::string Read(size_t entry) const;
 
   /// What all entries together say that they unpack to. No entry is read past what it says.
