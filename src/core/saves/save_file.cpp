@@ -98,9 +98,9 @@ bool SaveFile::ReadKept(const std::filesystem::path& path, const Reader& reader)
   if (bytes != onDisk && (aside || !isDiskDamaged)) aside = KeepAsideOrHold(path, bytes);
   const std::string where =
       aside ? fmt::format("kept as {}", aside->filename().string()) : "could not be kept, and is not written over";
-  if (const std::optional<std::string> goodBytes = SafeFile::Read(good);
-      goodBytes && reader(*goodBytes) == Reading::Well) {
-    Log::Warning("{} did not read well ({}); its last good copy takes its place", path.filename().string(), where);
+  const std::optional<std::string> goodBytes = SafeFile::Read(good);
+  const Reading goodReading = goodBytes ? reader(*goodBytes) : Reading::Damaged;
+  const auto takeGoodCopy = [&] {
     if (bytes != onDisk) {
       // What the journal holds for the file did not read either: the good copy takes its place there too.
       WriteBytes(path, *goodBytes);
@@ -108,11 +108,22 @@ bool SaveFile::ReadKept(const std::filesystem::path& path, const Reader& reader)
       SafeFile::Write(path, *goodBytes);
     }
     return true;
+  };
+  if (goodReading == Reading::Well) {
+    Log::Warning("{} did not read well ({}); its last good copy takes its place", path.filename().string(), where);
+    return takeGoodCopy();
   }
   if (reading == Reading::Mended && reader(*bytes) == Reading::Mended) {
     Log::Warning("{} held values out of bounds ({}), and there is no good copy: they are mended",
                  path.filename().string(), where);
     return true;
+  }
+  // A good copy that holds values out of bounds still holds every creature that it names: mended, it is better than
+  // a record started anew.
+  if (goodReading == Reading::Mended && reader(*goodBytes) == Reading::Mended) {
+    Log::Warning("{} does not read ({}); its last good copy, whose values out of bounds are mended, takes its place",
+                 path.filename().string(), where);
+    return takeGoodCopy();
   }
   Log::Error("{} does not read ({}), and there is no good copy: the record starts anew", path.filename().string(),
              where);

@@ -544,6 +544,25 @@ TEST(SaveFiles, ADamagedFileGivesWayToWhatTheGameLastWroteOfIt) {
   }
 }
 
+// A file that does not read beside a good copy that only holds values out of bounds: the copy, mended, keeps every
+// creature that it names, where the record started anew before.
+TEST(SaveFiles, ADamagedFileBesideAGoodCopyOutOfBoundsTakesTheCopyMended) {
+  const Files sound = WritePlayedGame();
+  RemoveAllSaves();
+  std::string copy = sound.at(HOME_FILE);
+  copy.replace(copy.find(R"("status":4)"), 10, R"("status":99)");
+  WriteSave(std::string(HOME_FILE) + std::string(SaveFile::GOOD_SUFFIX), copy);
+  const std::string damaged = sound.at(HOME_FILE).substr(0, sound.at(HOME_FILE).size() / 2);
+  WriteSave(HOME_FILE, damaged);
+
+  HomeIslandData home;
+  home.InitializeData();
+  EXPECT_TRUE(home.TryGetHouseData(1));
+  ASSERT_EQ(KeptAside(HOME_FILE).size(), 1u);
+  EXPECT_EQ(ReadFile(KeptAside(HOME_FILE).front()), damaged);
+  EXPECT_EQ(ReadSave(HOME_FILE), copy);
+}
+
 TEST(SaveFiles, AFileLargerThanMemoryIsKeptAsideUnread) {
   namespace fs = std::filesystem;
   // Sparse, it takes no room on disk; read whole, it would take more memory than there is.
